@@ -1,0 +1,43 @@
+# Unit tests (pure functions and operations), headless scenarios, end-to-end scripts.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB TAVRUNE_UNIT_TESTS CONFIGURE_DEPENDS
+    tests/support/*.cpp tests/state/*_test.cpp tests/app/*_test.cpp tests/paging/*_test.cpp
+    tests/display/*_test.cpp tests/search/*_test.cpp tests/config/*_test.cpp
+    tests/document/*_test.cpp tests/mouse/*_test.cpp tests/platform/*_test.cpp
+    tests/platform/posix/*_test.cpp)
+add_executable(tavrune_unit_tests ${TAVRUNE_UNIT_TESTS})
+target_include_directories(tavrune_unit_tests PRIVATE tests)
+target_compile_options(tavrune_unit_tests PRIVATE ${TAVRUNE_WARNINGS})
+target_link_libraries(tavrune_unit_tests PRIVATE tavrune_core tavrune_headless GTest::gtest_main)
+gtest_discover_tests(tavrune_unit_tests PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+
+file(GLOB TAVRUNE_SCENARIO_TESTS CONFIGURE_DEPENDS tests/support/*.cpp tests/scenario/*_test.cpp)
+if(TAVRUNE_SCENARIO_TESTS)
+    add_executable(tavrune_scenario_tests ${TAVRUNE_SCENARIO_TESTS})
+    target_include_directories(tavrune_scenario_tests PRIVATE tests)
+    target_compile_options(tavrune_scenario_tests PRIVATE ${TAVRUNE_WARNINGS})
+    target_link_libraries(tavrune_scenario_tests PRIVATE tavrune_core tavrune_headless GTest::gtest_main)
+    add_dependencies(tavrune_scenario_tests tavrune_data)
+    gtest_discover_tests(tavrune_scenario_tests PROPERTIES LABELS scenario DISCOVERY_TIMEOUT 60)
+endif()
+
+# End-to-end scripts: each tests/e2e/NAME.sh drives build/tavrune under Xvfb.
+file(GLOB TAVRUNE_E2E_SCRIPTS CONFIGURE_DEPENDS tests/e2e/*_test.sh)
+foreach(script ${TAVRUNE_E2E_SCRIPTS})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME e2e.${name} COMMAND bash ${script} $<TARGET_FILE:tavrune>)
+    set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300)
+endforeach()
+
+# Windows program under Wine: each tests/wine/NAME.sh, given the cross build's folder.
+set(TAVRUNE_WINDOWS_BUILD "" CACHE PATH "Folder of the mingw-w64 build, for the wine tests")
+if(TAVRUNE_WINDOWS_BUILD)
+    file(GLOB TAVRUNE_WINE_SCRIPTS CONFIGURE_DEPENDS tests/wine/*_test.sh)
+    foreach(script ${TAVRUNE_WINE_SCRIPTS})
+        get_filename_component(name ${script} NAME_WE)
+        add_test(NAME wine.${name} COMMAND bash ${script} ${TAVRUNE_WINDOWS_BUILD})
+        set_tests_properties(wine.${name} PROPERTIES LABELS wine TIMEOUT 600 RUN_SERIAL TRUE)
+    endforeach()
+endif()

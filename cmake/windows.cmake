@@ -1,0 +1,1 @@
+# The Windows program and the cross-built unit tests.

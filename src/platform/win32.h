@@ -1,0 +1,22 @@
+// The operating-system services the core uses, under their Win32 and C runtime names.
+// On Windows these are the SDK's and the runtime's own; elsewhere our POSIX layer.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <ctime>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <shellapi.h>
+#else
+#include "platform/posix/api.h"
+#endif

@@ -1,0 +1,20 @@
+// Bounded wide-text helpers and the path separator of this platform.
+// Capacities are in characters and count the terminating NUL.
+#pragma once
+
+#include <cstddef>
+
+#ifdef _WIN32
+constexpr wchar_t pathSeparator = L'\\';
+#else
+constexpr wchar_t pathSeparator = L'/';
+#endif
+
+// Characters before the first NUL, at most capacity.
+size_t wideLength(const wchar_t* text, size_t capacity);
+
+// Copies source into target, cut to capacity - 1 characters; target stays terminated.
+void copyWide(wchar_t* target, size_t capacity, const wchar_t* source);
+
+// Appends source to the text in target, bounded the same way.
+void appendWide(wchar_t* target, size_t capacity, const wchar_t* source);

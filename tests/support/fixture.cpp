@@ -1,0 +1,72 @@
+// Test fixtures: temporary folders and the shown document.
+#include "support/fixture.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include "state/text.h"
+#include "state/viewer_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::atomic<int> folderCounter{0};
+}
+
+TempFolder::TempFolder()
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "tavrune";
+    for (char& c : name)
+        if (c == '/' || c == '\\')
+            c = '_';
+    folder = fs::temp_directory_path() / ("tavrune-test-" + name + "-" + std::to_string(folderCounter++));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+fs::path TempFolder::write(const std::string& name, std::string_view bytes) const
+{
+    fs::path file = folder / name;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file;
+}
+
+std::string TempFolder::read(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void ViewerTest::SetUp() { resetViewerState(); }
+
+void ViewerTest::TearDown()
+{
+    DocumentState& document = viewer().document;
+    if (document.file != nullptr)
+        fclose(document.file);
+    document.file = nullptr;
+}
+
+void ViewerTest::showFile(const fs::path& file)
+{
+    DocumentState& document = viewer().document;
+    if (document.file != nullptr)
+        fclose(document.file);
+    document.file = nullptr;
+    copyWide(document.documentPath, PathCapacity, file.wstring().c_str());
+    _wfopen_s(&document.file, document.documentPath, L"rb");
+    ASSERT_NE(document.file, nullptr);
+    _fseeki64(document.file, 0, SEEK_END);
+    document.fileSize = static_cast<FileOffset>(_ftelli64(document.file));
+}
