@@ -1,10 +1,6 @@
 // Temporary no-op drawing calls until the GDI layer replaces this file.
-#include "platform/posix/api.h"
+#include "platform/posix/surface.h"
 
-HDC BeginPaint(HWND, PAINTSTRUCT*) { return nullptr; }
-BOOL EndPaint(HWND, const PAINTSTRUCT*) { return TRUE; }
-HDC GetDC(HWND) { return nullptr; }
-int ReleaseDC(HWND, HDC) { return 1; }
 HDC CreateCompatibleDC(HDC) { return nullptr; }
 HBITMAP CreateCompatibleBitmap(HDC, int, int) { return nullptr; }
 HGDIOBJ SelectObject(HDC, HGDIOBJ) { return nullptr; }
@@ -25,3 +21,6 @@ HFONT CreateFontW(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DW
 {
     return nullptr;
 }
+HDC openWindowDc(Surface*) { return nullptr; }
+void closeWindowDc(HDC) {}
+const Surface* bitmapSurface(HBITMAP) { return nullptr; }

@@ -1,5 +1,5 @@
 // Temporary no-op window calls until the window layer replaces this file.
-#include "platform/posix/api.h"
+#include "platform/posix/surface.h"
 
 ATOM RegisterClassExW(const WNDCLASSEXW*) { return 1; }
 HICON LoadIconW(HINSTANCE, LPCWSTR) { return nullptr; }
@@ -48,3 +48,8 @@ HWND SetCapture(HWND) { return nullptr; }
 BOOL ReleaseCapture() { return TRUE; }
 UINT DragQueryFileW(HDROP, UINT, LPWSTR, UINT) { return 0; }
 void DragFinish(HDROP) {}
+HDC BeginPaint(HWND, PAINTSTRUCT*) { return nullptr; }
+BOOL EndPaint(HWND, const PAINTSTRUCT*) { return TRUE; }
+HDC GetDC(HWND) { return nullptr; }
+int ReleaseDC(HWND, HDC) { return 1; }
+Surface* windowBackingStore(HWND) { return nullptr; }
