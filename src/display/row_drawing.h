@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/win32.h"
+#include "state/viewer_state.h"
 
 constexpr int RowHeight = 18;
 constexpr int VisibleCapacity = MaxColumns + 1;
