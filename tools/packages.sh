@@ -1,0 +1,23 @@
+# Debian packages the build and the tests need, and a function that installs the missing ones.
+# Sourced by tools/run.sh and tools/test.sh.
+
+TAVRUNE_LINUX_PACKAGES="g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev
+    libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libfreetype-dev fonts-liberation"
+TAVRUNE_TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine"
+
+# Installs those of the given packages that are not installed yet.
+install_missing() {
+    missing=""
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $package"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    sudo_prefix=""
+    [ "$(id -u)" -ne 0 ] && sudo_prefix="sudo"
+    echo "Installing:$missing"
+    $sudo_prefix apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo_prefix apt-get install -y --no-install-recommends $missing
+}
