@@ -1,0 +1,79 @@
+// The contract between the POSIX window layer and a backend (a real display or the headless one).
+// The layer owns windows, the message queue, timers and input state; a backend owns the screen,
+// the clock and the event source. It registers a table of entries with setBackend and turns what
+// arrives into feed calls. Rectangles are outer window rectangles in screen coordinates; the
+// client area lies inside the virtual frame (kFrameBorder on three sides, kFrameTop on top).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/posix/api.h"
+#include "platform/posix/surface.h"
+
+// The virtual frame every window has: outer 906 x 644 holds a client area of 900 x 619.
+constexpr int kFrameBorder = 3;
+constexpr int kFrameTop = 22;
+
+// Timeout for waitForInput when no timer is pending.
+constexpr uint32_t kWaitForever = 0xFFFFFFFFu;
+
+// Mouse buttons for feedButton.
+enum class MouseButton { Left, Right };
+
+// Entries a backend provides. All must be set; the layer calls them on its one thread.
+struct Backend {
+    // Screen size in pixels and the work area a maximised window fills, in screen coordinates.
+    void (*screen)(int* width, int* height, RECT* workArea);
+    // Monotonic milliseconds; timers and the double-click interval run on it.
+    uint64_t (*clockMs)();
+    // Waits at most timeoutMs for input, feeding it; false when no input can ever arrive.
+    bool (*waitForInput)(uint32_t timeoutMs);
+    // The client pixels of a window changed: show them (after EndPaint and ReleaseDC).
+    void (*present)(HWND window, const Surface* store);
+    // A window was created (hidden) with this outer rectangle and title.
+    void (*windowCreated)(HWND window, const RECT* outer, LPCWSTR title);
+    // A window was shown or hidden.
+    void (*windowShown)(HWND window, bool visible);
+    // A window's outer rectangle changed (move, resize, maximise, restore).
+    void (*windowMoved)(HWND window, const RECT* outer);
+    // A window's title changed.
+    void (*windowTitle)(HWND window, LPCWSTR title);
+    // A window is being destroyed; the handle is invalid after this call.
+    void (*windowDestroyed)(HWND window);
+};
+
+// Registers the backend (null: the built-in idle screen of 1926 x 1105, clock stopped at 0).
+void setBackend(const Backend* backend);
+
+// ---- feeding input: each call queues messages in arrival order ----
+
+// A key went down (repeat: an auto-repeated key-down) or up; goes to the focus window.
+void feedKey(int virtualKey, bool down, bool repeat);
+// Sets the toggled state of a key (Caps Lock) without a message, to match the device.
+void feedKeyToggled(int virtualKey, bool on);
+// The pointer moved to a screen position; the window under it (or the capture) gets WM_MOUSEMOVE.
+void feedPointerMove(int screenX, int screenY);
+// A button went down or up at the current pointer position.
+void feedButton(MouseButton button, bool down);
+// The wheel turned by delta (120 a notch, positive away from the user).
+void feedWheel(int delta);
+// Keyboard focus moved to a window (null: to no window of ours).
+void feedFocus(HWND window);
+// The user clicked the close box.
+void feedClose(HWND window);
+// The user clicked the maximise, restore or minimise caption button.
+void feedMaximize(HWND window);
+void feedRestore(HWND window);
+void feedMinimize(HWND window);
+// The user moved a window so its outer rectangle starts at left, top.
+void feedUserMove(HWND window, int left, int top);
+// Files were dropped on a window (at most 16 paths kept; false when no drop handle is free).
+bool feedDropFiles(HWND window, const wchar_t* const* paths, int count);
+
+// ---- for backends and tests ----
+
+// Takes the next ready message in retrieval order without waiting; false when none is ready.
+bool takeReadyMessage(MSG* message);
+// The windows that exist, in creation order (for a backend that shows them).
+int windowCount();
+HWND windowAt(int index);
