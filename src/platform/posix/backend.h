@@ -48,6 +48,7 @@ void setBackend(const Backend* backend);
 // ---- feeding input: each call queues messages in arrival order ----
 
 // A key went down (repeat: an auto-repeated key-down) or up; goes to the focus window.
+// As on Windows, a retrieved key-down that is not a repeat flips the key's toggled state.
 void feedKey(int virtualKey, bool down, bool repeat);
 // Sets the toggled state of a key (Caps Lock) without a message, to match the device.
 void feedKeyToggled(int virtualKey, bool on);
@@ -67,13 +68,17 @@ void feedRestore(HWND window);
 void feedMinimize(HWND window);
 // The user moved a window so its outer rectangle starts at left, top.
 void feedUserMove(HWND window, int left, int top);
-// Files were dropped on a window (at most 16 paths kept; false when no drop handle is free).
+// Files were dropped on a window accepting files (at most 16 paths; false when not delivered).
 bool feedDropFiles(HWND window, const wchar_t* const* paths, int count);
 
 // ---- for backends and tests ----
 
 // Takes the next ready message in retrieval order without waiting; false when none is ready.
 bool takeReadyMessage(MSG* message);
+// Due time of the earliest timer on the backend's clock (UINT64_MAX when none runs).
+uint64_t nextTimerDueMs();
 // The windows that exist, in creation order (for a backend that shows them).
 int windowCount();
 HWND windowAt(int index);
+// Forgets every window, class, timer, queued message and input state, sending no message.
+void resetWindowLayer();
