@@ -260,7 +260,7 @@ constexpr DWORD DEFAULT_QUALITY = 0;
 
 // ---- code pages ----
 constexpr UINT CP_ACP = 0;       // Windows-1252 here, one byte one character
-constexpr UINT CP_UTF8 = 65001;  // used for paths
+constexpr UINT CP_UTF8 = 65001;  // for paths; invalid bytes round-trip as U+DC80 to U+DCFF
 
 // ---- windows, messages, timers and input (user32) ----
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass);
@@ -329,7 +329,7 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH bytes, int byteCount, 
                         int wideCount);
 
 // ---- C runtime ----
-// Wide path to the file system's UTF-8 bytes (invalid UTF-8 round-trips); text modes write LF as CR LF.
+// Path to UTF-8 bytes (invalid UTF-8 round-trips); text modes write LF as CR LF, reads stay raw.
 errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode);
 int _fseeki64(FILE* file, long long offset, int origin);
 long long _ftelli64(FILE* file);

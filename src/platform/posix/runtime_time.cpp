@@ -1,0 +1,54 @@
+// The runtime's date and time texts in local time (MM/DD/YY and HH:MM:SS, always eight
+// characters and a NUL) and its 64-bit decimal number reading.
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/posix/api.h"
+
+namespace
+{
+constexpr size_t StampCapacity = 9;
+
+// Writes the current local time in format; a buffer too small gets "" and ERANGE, a
+// missing one or a capacity of 0 is left alone with EINVAL.
+errno_t stampNow(char* buffer, size_t capacity, const char* format)
+{
+    if (buffer == nullptr || capacity == 0)
+        return EINVAL;
+    buffer[0] = 0;
+    if (capacity < StampCapacity)
+        return ERANGE;
+    time_t now = std::time(nullptr);
+    struct tm local {
+    };
+    if (localtime_r(&now, &local) == nullptr ||
+        std::strftime(buffer, capacity, format, &local) != StampCapacity - 1) {
+        buffer[0] = 0;
+        return EINVAL;
+    }
+    return 0;
+}
+} // namespace
+
+errno_t _strdate_s(char* buffer, size_t capacity)
+{
+    return stampNow(buffer, capacity, "%m/%d/%y");
+}
+
+errno_t _strtime_s(char* buffer, size_t capacity)
+{
+    return stampNow(buffer, capacity, "%H:%M:%S");
+}
+
+// Leading white space, an optional sign, then digits up to the first other byte; 0 when
+// there are none; a value out of range gives the nearest limit and sets ERANGE.
+long long _atoi64(const char* text)
+{
+    if (text == nullptr) {
+        errno = EINVAL;
+        return 0;
+    }
+    return std::strtoll(text, nullptr, 10);
+}
