@@ -1,0 +1,70 @@
+// The headless backend: a screen with no display and a fake clock, for tests. Tests post input,
+// move the pointer, press the caption buttons, drop files, advance the clock, pump messages until
+// idle, read client pixels and save a screenshot. The "main window" is the first window created.
+// Input calls queue messages; nothing runs until a pump (or GetMessageW) takes them.
+// GetMessageW never blocks here: with nothing ready it returns FALSE with WM_QUIT and exit code
+// -1, as if the program had been told to quit, since no input can arrive on its own.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/posix/backend.h"
+
+// What a pump saw: the quit message and its exit code, and how many messages it dispatched.
+struct HeadlessPump {
+    bool quit;
+    int exitCode;
+    int dispatched;
+};
+
+// Starts afresh: no windows, classes, timers or input, the clock at 0, the pointer at 0, 0 and
+// a screen whose full-screen client area (the maximised client area) is width x height.
+// The screen itself is that area plus the virtual frame: 1926 x 1105 for the default.
+void headlessStart(int fullScreenClientWidth = 1920, int fullScreenClientHeight = 1080);
+
+HWND headlessMainWindow();
+uint64_t headlessNow();
+
+// Keys: a key-down followed by `repeats` auto-repeated key-downs; a key-up; both.
+void headlessKeyDown(int virtualKey, int repeats = 0);
+void headlessKeyUp(int virtualKey);
+void headlessKeyPress(int virtualKey);
+// Presses and releases Caps Lock when its toggled state is not already `on`.
+void headlessCapsLock(bool on);
+
+// Pointer in screen coordinates, or in client coordinates of the main window.
+void headlessMovePointer(int screenX, int screenY);
+void headlessMovePointerToClient(int clientX, int clientY);
+// Buttons at the current pointer position.
+void headlessButtonDown(MouseButton button);
+void headlessButtonUp(MouseButton button);
+// The wheel by delta (120 a notch; positive away from the user).
+void headlessWheel(int delta);
+
+// The user's window actions on the main window: caption buttons, focus, dragging the caption.
+void headlessMaximize();
+void headlessRestore();
+void headlessMinimize();
+void headlessCloseBox();
+void headlessFocusLoss();
+void headlessFocusGain();
+void headlessMoveWindow(int left, int top);
+// Drops files on the main window; false when it does not accept files or no handle is free.
+bool headlessDropFiles(const wchar_t* const* paths, int count);
+
+// Dispatches every ready message (paints and due timers included) without blocking; stops at
+// WM_QUIT, or when a window is offered WM_PAINT again right after not validating it.
+HeadlessPump headlessPump();
+// Moves the clock forward by ms, pumping at each timer tick that falls due on the way and at
+// the end, as a program that is idle would receive them.
+HeadlessPump headlessAdvance(uint32_t ms);
+
+// A client pixel of a window (default: the main window); kHeadlessInvalidColor outside the client area.
+constexpr COLORREF kHeadlessInvalidColor = 0xFFFFFFFFu;
+COLORREF headlessPixel(int clientX, int clientY, HWND window = nullptr);
+// Writes the client area of a window (default: the main window) as an RGB PNG file.
+bool headlessSavePng(const char* path, HWND window = nullptr);
+
+// Presentations of backing stores so far, and the last title the main window was given.
+int headlessPresentCount();
+const wchar_t* headlessTitle();

@@ -1,0 +1,293 @@
+// Input fed by the backend becomes queued messages: keys for the focus window, pointer and button
+// messages for the window under the pointer (or the capture), the wheel for the focus window.
+// Keyboard state as GetKeyState reports it follows the key messages as they are retrieved; the
+// pointer position and the buttons follow the feed at once.
+#include "platform/posix/window_layer.h"
+
+namespace {
+
+constexpr int kKeyCount = 256;
+constexpr BYTE kDown = 0x80;
+constexpr BYTE kToggled = 0x01;
+constexpr int kVkF10 = 0x79;
+constexpr WPARAM kMkLeft = 0x0001;
+constexpr WPARAM kMkRight = 0x0002;
+constexpr WPARAM kMkShift = 0x0004;
+constexpr WPARAM kMkControl = 0x0008;
+constexpr uint64_t kDoubleClickMs = 500;
+constexpr int kDoubleClickSlop = 2;
+
+struct Click {
+    bool armed;
+    MouseButton button;
+    HWND window;
+    POINT point;
+    uint64_t time;
+};
+
+BYTE keyState[kKeyCount];  // as of the last retrieved message
+bool pressed[kKeyCount];   // as fed, for modifiers of messages being queued
+POINT cursor;
+HWND focus;
+HWND capture;
+Click lastClick;
+
+int keyIndex(int virtualKey) { return virtualKey & 0xFF; }
+
+WPARAM mouseKeys()
+{
+    WPARAM keys = 0;
+    keys |= pressed[VK_LBUTTON] ? kMkLeft : 0;
+    keys |= pressed[VK_RBUTTON] ? kMkRight : 0;
+    keys |= pressed[VK_SHIFT] ? kMkShift : 0;
+    keys |= pressed[VK_CONTROL] ? kMkControl : 0;
+    return keys;
+}
+
+// The window pointer input goes to: the capture, else the frontmost client area under it.
+HWND pointerTarget()
+{
+    if (capture != nullptr) {
+        return capture;
+    }
+    const Window* window = windowAtPoint(cursor);
+    return window != nullptr ? handleOf(window) : nullptr;
+}
+
+LPARAM clientParam(HWND handle)
+{
+    const Window* window = windowFromHandle(handle);
+    const POINT origin = clientOrigin(*window);
+    return pointParam(cursor.x - origin.x, cursor.y - origin.y);
+}
+
+void applyKey(int index, bool down)
+{
+    if (down && (keyState[index] & kDown) == 0) {
+        keyState[index] ^= kToggled;
+    }
+    keyState[index] = static_cast<BYTE>(down ? keyState[index] | kDown : keyState[index] & ~kDown);
+}
+
+// A second press of the same button on the same window, soon and close enough, is a double click.
+bool isDoubleClick(MouseButton button, HWND window)
+{
+    const Window* record = windowFromHandle(window);
+    if (!lastClick.armed || (record->classStyle & CS_DBLCLKS) == 0 ||
+        lastClick.button != button || lastClick.window != window) {
+        return false;
+    }
+    const int dx = cursor.x - lastClick.point.x;
+    const int dy = cursor.y - lastClick.point.y;
+    return nowMs() - lastClick.time <= kDoubleClickMs && dx >= -kDoubleClickSlop &&
+           dx <= kDoubleClickSlop && dy >= -kDoubleClickSlop && dy <= kDoubleClickSlop;
+}
+
+UINT buttonMessage(MouseButton button, bool down, bool doubleClick)
+{
+    if (button == MouseButton::Left) {
+        return !down ? WM_LBUTTONUP : doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+    }
+    return !down ? WM_RBUTTONUP : doubleClick ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN;
+}
+
+void queueFocusChange(HWND window)
+{
+    if (window == focus) {
+        return;
+    }
+    const HWND old = focus;
+    focus = window;
+    if (old != nullptr) {
+        postEntry(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0, QueuedCommand::None);
+    }
+    if (window != nullptr) {
+        postEntry(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0, QueuedCommand::None);
+    }
+}
+
+}  // namespace
+
+void noteRetrieved(const MSG& message)
+{
+    const UINT kind = message.message;
+    if (kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN) {
+        applyKey(keyIndex(static_cast<int>(message.wParam)), true);
+    } else if (kind == WM_KEYUP || kind == WM_SYSKEYUP) {
+        applyKey(keyIndex(static_cast<int>(message.wParam)), false);
+    }
+}
+
+void setFocusNow(HWND window)
+{
+    if (window == focus) {
+        return;
+    }
+    const HWND old = focus;
+    focus = window;
+    if (old != nullptr) {
+        sendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+    }
+    if (window != nullptr && focus == window) {
+        sendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    }
+}
+
+HWND focusWindow() { return focus; }
+
+void forgetWindowInput(HWND window)
+{
+    focus = focus == window ? nullptr : focus;
+    capture = capture == window ? nullptr : capture;
+    lastClick.armed = lastClick.armed && lastClick.window != window;
+}
+
+void resetInput()
+{
+    for (int index = 0; index < kKeyCount; ++index) {
+        keyState[index] = 0;
+        pressed[index] = false;
+    }
+    cursor = POINT{0, 0};
+    focus = nullptr;
+    capture = nullptr;
+    lastClick = Click{};
+}
+
+// lParam: repeat count 1, bit 29 with Alt, bit 30 when the key was already down, bit 31 on release.
+void feedKey(int virtualKey, bool down, bool repeat)
+{
+    const int index = keyIndex(virtualKey);
+    const bool wasDown = pressed[index] || repeat;
+    pressed[index] = down;
+    const bool alt = pressed[VK_MENU] || index == VK_MENU;
+    const bool system = (alt || index == kVkF10) && !pressed[VK_CONTROL];
+    if (focus == nullptr) {
+        applyKey(index, down);
+        return;
+    }
+    DWORD bits = 1;
+    bits |= alt ? (1u << 29) : 0;
+    bits |= (!down || wasDown) ? (1u << 30) : 0;
+    bits |= !down ? (1u << 31) : 0;
+    const UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP)
+                                : (down ? WM_KEYDOWN : WM_KEYUP);
+    if (!postEntry(focus, message, static_cast<WPARAM>(index), static_cast<LPARAM>(bits),
+                   QueuedCommand::None)) {
+        applyKey(index, down);
+    }
+}
+
+void feedKeyToggled(int virtualKey, bool on)
+{
+    const int index = keyIndex(virtualKey);
+    keyState[index] = static_cast<BYTE>(on ? keyState[index] | kToggled : keyState[index] & ~kToggled);
+}
+
+void feedPointerMove(int screenX, int screenY)
+{
+    cursor = POINT{screenX, screenY};
+    const HWND target = pointerTarget();
+    if (target == nullptr) {
+        return;
+    }
+    const WPARAM keys = mouseKeys();
+    const LPARAM where = clientParam(target);
+    if (!coalesceMouseMove(target, keys, where)) {
+        postEntry(target, WM_MOUSEMOVE, keys, where, QueuedCommand::None);
+    }
+}
+
+void feedButton(MouseButton button, bool down)
+{
+    const int key = button == MouseButton::Left ? VK_LBUTTON : VK_RBUTTON;
+    pressed[key] = down;
+    applyKey(key, down);
+    const HWND target = pointerTarget();
+    if (target == nullptr) {
+        lastClick.armed = false;
+        return;
+    }
+    bool doubleClick = false;
+    if (down) {
+        queueFocusChange(target);
+        doubleClick = isDoubleClick(button, target);
+        lastClick = Click{!doubleClick, button, target, cursor, nowMs()};
+    }
+    postEntry(target, buttonMessage(button, down, doubleClick), mouseKeys(), clientParam(target),
+              QueuedCommand::None);
+}
+
+// The wheel goes to the focus window, with the pointer in screen coordinates, as on Windows.
+void feedWheel(int delta)
+{
+    HWND target = focus != nullptr ? focus : pointerTarget();
+    if (target == nullptr || delta == 0) {
+        return;
+    }
+    const int clamped = delta < -32768 ? -32768 : delta > 32767 ? 32767 : delta;
+    const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(mouseKeys()),
+                                     static_cast<WORD>(static_cast<int16_t>(clamped)));
+    postEntry(target, WM_MOUSEWHEEL, wParam, pointParam(cursor.x, cursor.y), QueuedCommand::None);
+}
+
+void feedFocus(HWND window)
+{
+    queueFocusChange(windowFromHandle(window) != nullptr ? window : nullptr);
+}
+
+void feedClose(HWND window)
+{
+    if (windowFromHandle(window) != nullptr) {
+        postEntry(window, WM_CLOSE, 0, 0, QueuedCommand::None);
+    }
+}
+
+void feedMaximize(HWND window) { postEntry(window, 0, 0, 0, QueuedCommand::Maximize); }
+void feedRestore(HWND window) { postEntry(window, 0, 0, 0, QueuedCommand::Restore); }
+void feedMinimize(HWND window) { postEntry(window, 0, 0, 0, QueuedCommand::Minimize); }
+
+void feedUserMove(HWND window, int left, int top)
+{
+    postEntry(window, 0, static_cast<WPARAM>(left), top, QueuedCommand::Move);
+}
+
+SHORT GetKeyState(int virtualKey)
+{
+    const BYTE state = keyState[keyIndex(virtualKey)];
+    const int value = ((state & kDown) != 0 ? 0x8000 : 0) | ((state & kToggled) != 0 ? 1 : 0);
+    return static_cast<SHORT>(value);
+}
+
+BOOL GetCursorPos(LPPOINT point)
+{
+    if (point == nullptr) {
+        return FALSE;
+    }
+    *point = cursor;
+    return TRUE;
+}
+
+// A window that loses the capture to another, or by release, hears of it.
+HWND SetCapture(HWND window)
+{
+    const HWND old = capture;
+    if (windowFromHandle(window) == nullptr) {
+        return old;
+    }
+    capture = window;
+    if (old != nullptr && old != window) {
+        sendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
+    }
+    return old;
+}
+
+BOOL ReleaseCapture()
+{
+    const HWND old = capture;
+    capture = nullptr;
+    if (old != nullptr) {
+        sendMessage(old, WM_CAPTURECHANGED, 0, 0);
+    }
+    return TRUE;
+}

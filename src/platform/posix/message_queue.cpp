@@ -1,0 +1,207 @@
+// The message queue of the one thread: posted and input messages in arrival order, then WM_QUIT,
+// then WM_PAINT when nothing else waits, then due WM_TIMERs. When nothing is ready, GetMessageW
+// lets the backend wait for input until the next timer is due.
+#include "platform/posix/window_layer.h"
+
+namespace {
+
+constexpr int kQueueCapacity = 256;
+
+struct Entry {
+    MSG message;
+    QueuedCommand command;
+};
+
+Entry queue[kQueueCapacity];
+int queued = 0;
+bool quitPosted = false;
+int quitCode = 0;
+
+bool inRange(UINT message, UINT low, UINT high)
+{
+    return (low == 0 && high == 0) || (message >= low && message <= high);
+}
+
+bool matches(const MSG& message, HWND filter, UINT low, UINT high)
+{
+    return (filter == nullptr || message.hwnd == filter) && inRange(message.message, low, high);
+}
+
+void removeAt(int index)
+{
+    for (int next = index + 1; next < queued; ++next) {
+        queue[next - 1] = queue[next];
+    }
+    --queued;
+}
+
+// Carries out a queued user action; its messages are sent from here, in their turn.
+void runCommand(const Entry& entry)
+{
+    Window* window = windowFromHandle(entry.message.hwnd);
+    if (window == nullptr) {
+        return;
+    }
+    switch (entry.command) {
+    case QueuedCommand::Maximize: maximizeWindow(*window); break;
+    case QueuedCommand::Restore: restoreWindow(*window); break;
+    case QueuedCommand::Minimize: minimizeWindow(*window); break;
+    case QueuedCommand::Move:
+        moveWindowTo(*window, static_cast<int>(entry.message.wParam),
+                     static_cast<int>(entry.message.lParam));
+        break;
+    case QueuedCommand::None: break;
+    }
+}
+
+bool takeQueued(HWND filter, UINT low, UINT high, MSG* message)
+{
+    for (int index = 0; index < queued; ++index) {
+        if (!matches(queue[index].message, filter, low, high)) {
+            continue;
+        }
+        const Entry entry = queue[index];
+        removeAt(index);
+        if (entry.command != QueuedCommand::None) {
+            runCommand(entry);
+            index = -1;
+            continue;
+        }
+        *message = entry.message;
+        return true;
+    }
+    return false;
+}
+
+bool takeReady(MSG* message, HWND filter, UINT low, UINT high)
+{
+    if (takeQueued(filter, low, high, message)) {
+        noteRetrieved(*message);
+        return true;
+    }
+    if (quitPosted) {
+        quitPosted = false;
+        *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0, 0, {}};
+        return true;
+    }
+    if (inRange(WM_PAINT, low, high) && takePaint(filter, message)) {
+        return true;
+    }
+    return inRange(WM_TIMER, low, high) && takeDueTimer(filter, message);
+}
+
+uint32_t timeUntilNextTimer()
+{
+    const uint64_t due = nextTimerDueMs();
+    if (due == UINT64_MAX) {
+        return kWaitForever;
+    }
+    const uint64_t now = nowMs();
+    if (due <= now) {
+        return 0;
+    }
+    const uint64_t wait = due - now;
+    return wait < kWaitForever ? static_cast<uint32_t>(wait) : kWaitForever - 1;
+}
+
+}  // namespace
+
+bool postEntry(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QueuedCommand command)
+{
+    if (queued == kQueueCapacity) {
+        return false;
+    }
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const DWORD time = static_cast<DWORD>(nowMs());
+    queue[queued++] = Entry{MSG{window, message, wParam, lParam, time, cursor}, command};
+    return true;
+}
+
+bool coalesceMouseMove(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (queued == 0) {
+        return false;
+    }
+    MSG& last = queue[queued - 1].message;
+    if (last.message != WM_MOUSEMOVE || last.hwnd != window ||
+        queue[queued - 1].command != QueuedCommand::None) {
+        return false;
+    }
+    last.wParam = wParam;
+    last.lParam = lParam;
+    last.time = static_cast<DWORD>(nowMs());
+    GetCursorPos(&last.pt);
+    return true;
+}
+
+void dropQueuedFor(HWND window)
+{
+    for (int index = queued - 1; index >= 0; --index) {
+        if (queue[index].message.hwnd == window) {
+            removeAt(index);
+        }
+    }
+}
+
+void resetQueue()
+{
+    queued = 0;
+    quitPosted = false;
+    quitCode = 0;
+}
+
+bool takeReadyMessage(MSG* message) { return takeReady(message, nullptr, 0, 0); }
+
+// With nothing ready and a backend that can deliver nothing more, returns FALSE with WM_QUIT
+// and exit code -1 so a test cannot hang.
+BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax)
+{
+    for (;;) {
+        if (takeReady(message, window, filterMin, filterMax)) {
+            return message->message == WM_QUIT ? FALSE : TRUE;
+        }
+        if (!activeBackend().waitForInput(timeUntilNextTimer())) {
+            *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(-1), 0, 0, {}};
+            return FALSE;
+        }
+    }
+}
+
+BOOL TranslateMessage(const MSG* message)
+{
+    if (message == nullptr) {
+        return FALSE;
+    }
+    const UINT kind = message->message;
+    const bool key = kind == WM_KEYDOWN || kind == WM_KEYUP || kind == WM_SYSKEYDOWN ||
+                     kind == WM_SYSKEYUP;
+    return key ? TRUE : FALSE;
+}
+
+LRESULT DispatchMessageW(const MSG* message)
+{
+    if (message == nullptr) {
+        return 0;
+    }
+    if (message->message == WM_TIMER && message->lParam != 0) {
+        const auto callback = reinterpret_cast<TIMERPROC>(message->lParam);
+        callback(message->hwnd, WM_TIMER, message->wParam, message->time);
+        return 0;
+    }
+    return sendMessage(message->hwnd, message->message, message->wParam, message->lParam);
+}
+
+BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (window != nullptr && windowFromHandle(window) == nullptr) {
+        return FALSE;
+    }
+    return postEntry(window, message, wParam, lParam, QueuedCommand::None) ? TRUE : FALSE;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    quitPosted = true;
+    quitCode = exitCode;
+}

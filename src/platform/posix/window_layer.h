@@ -1,0 +1,110 @@
+// Internal records of the window layer shared by its files: classes, windows, the message queue,
+// timers and input state, all in fixed tables. A window handle is the address of its table slot.
+// "Outer" is the window rectangle in screen coordinates; the "client" area lies inside the
+// virtual frame. "Sending" calls a window procedure now; "posting" queues a message.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/posix/backend.h"
+
+constexpr int kClassCapacity = 8;
+constexpr int kClassNameCapacity = 64;
+constexpr int kWindowCapacity = 8;
+constexpr int kTitleCapacity = 512;
+
+struct WindowClass {
+    bool used;
+    UINT style;
+    WNDPROC proc;
+    HBRUSH background;
+    wchar_t name[kClassNameCapacity];
+};
+
+struct Window {
+    bool used;
+    bool visible;
+    bool destroying;
+    bool invalid;     // the update area is not empty
+    bool erase;       // the background is to be erased at the next BeginPaint
+    bool minimized;
+    bool maximized;   // maximised, or minimised from the maximised state
+    DWORD style;      // without WS_VISIBLE, WS_MAXIMIZE and WS_MINIMIZE, which follow the state
+    DWORD exStyle;
+    UINT classStyle;
+    WNDPROC proc;
+    HBRUSH background;
+    RECT outer;
+    RECT normal;      // outer rectangle of the restored window while maximised
+    RECT update;      // invalid part of the client area, in client coordinates
+    uint64_t zOrder;  // larger is in front
+    uint32_t* pixels;  // backing store, allocated once for the largest client area it can have
+    int32_t storeWidth;
+    int32_t storeHeight;
+    Surface store;
+    wchar_t title[kTitleCapacity];
+};
+
+// ---- backend ----
+const Backend& activeBackend();
+uint64_t nowMs();
+// The maximised outer rectangle and the screen size.
+RECT workArea();
+void screenSize(int* width, int* height);
+
+// ---- classes ----
+const WindowClass* findClass(LPCWSTR name);
+void resetClasses();
+
+// ---- windows ----
+Window* windowFromHandle(HWND window);
+HWND handleOf(const Window* window);
+RECT clientRect(const Window& window);
+POINT clientOrigin(const Window& window);
+// The visible window whose client area holds a screen point, frontmost first (null: none).
+Window* windowAtPoint(POINT point);
+LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void invalidateAll(Window& window, bool erase);
+void bringToFront(Window& window);
+void maximizeWindow(Window& window);
+void restoreWindow(Window& window);
+void minimizeWindow(Window& window);
+void moveWindowTo(Window& window, int left, int top);
+void resetWindows();
+
+// ---- queue ----
+// Commands carried through the queue so user actions keep their place among input messages.
+enum class QueuedCommand : uint8_t { None, Maximize, Restore, Minimize, Move };
+bool postEntry(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QueuedCommand command);
+// Replaces the parameters of a trailing WM_MOUSEMOVE for the same window, as moves coalesce.
+bool coalesceMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
+void dropQueuedFor(HWND window);
+void resetQueue();
+
+// ---- painting ----
+// A WM_PAINT for the frontmost visible window with an invalid area (null filter: any window).
+bool takePaint(HWND filter, MSG* message);
+
+// ---- timers ----
+// Takes a due timer for the filter (null window: any) and schedules its next tick.
+bool takeDueTimer(HWND filter, MSG* message);
+void killTimersOf(HWND window);
+void resetTimers();
+
+// ---- input ----
+void noteRetrieved(const MSG& message);
+// Moves the keyboard focus now, sending WM_KILLFOCUS and WM_SETFOCUS (null: to no window).
+void setFocusNow(HWND window);
+HWND focusWindow();
+void forgetWindowInput(HWND window);
+void resetInput();
+
+// ---- drops ----
+void resetDrops();
+
+// Packs signed 16-bit coordinates the way mouse messages carry them.
+inline LPARAM pointParam(int x, int y)
+{
+    return MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(x)),
+                      static_cast<WORD>(static_cast<int16_t>(y)));
+}
