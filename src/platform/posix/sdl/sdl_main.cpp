@@ -1,2 +1,38 @@
-// Placeholder until the SDL backend lands.
-int main() { return 1; }
+// The Linux program's entry: opens the display, turns the first argument into the
+// command-line text in double quotes (so the viewer's quote rule recovers the path exactly),
+// then runs the viewer's start-up and message loop.
+#include "app/entry.h"
+#include "platform/posix/sdl/sdl_backend.h"
+#include "platform/posix/utf8_paths.h"
+#include "state/viewer_state.h"
+
+namespace {
+
+constexpr size_t CommandCapacity = 2048;
+wchar_t commandLine[CommandCapacity];
+
+void quoteArgument(const char* argument)
+{
+    commandLine[0] = L'"';
+    size_t length = pathBytesToWide(argument, commandLine + 1, CommandCapacity - 2);
+    if (length > CommandCapacity - 3)
+        length = CommandCapacity - 3;
+    commandLine[1 + length] = L'"';
+    commandLine[2 + length] = L'\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1)
+        quoteArgument(argv[1]);
+    if (!startSdlBackend())
+        return 1;
+    initProcessStartValues();
+    int exitCode = 0;
+    if (startViewer(nullptr, commandLine, SW_SHOWDEFAULT))
+        exitCode = runMessageLoop();
+    stopSdlBackend();
+    return exitCode;
+}
