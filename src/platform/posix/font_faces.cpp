@@ -1,0 +1,337 @@
+// Fonts: the face is found through fontconfig and rasterised once with FreeType, when the font
+// is created, for every character a row can hold (U+0000..U+00FF and Windows-1252), so drawing
+// never rasterises. The "cell" of a font is its advance x its height; the baseline lies at the
+// ascent below the cell's top.
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include "platform/posix/gdi_internal.h"
+
+namespace
+{
+
+// The characters of Windows-1252 bytes 0x80..0x9F that lie above U+00FF.
+constexpr wchar_t ExtraCharacters[FontExtraGlyphs] = {
+    0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+    0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+
+constexpr int DefaultHeight = 18;
+constexpr int BoldWeight = 600;
+
+GdiFont fonts[GdiFontCapacity];
+GdiFont stockFont{GdiSlot::Used, true, false, 0, 0, 0, nullptr, 0, {}};
+bool stockTried = false;
+FT_Library library = nullptr;
+
+struct FaceRequest {
+    int height;
+    int width;
+    int weight;
+    bool italic;
+    char family[256];
+};
+
+struct FaceFile {
+    char path[4096];
+    int index;
+};
+
+void copyText(char* to, size_t capacity, const char* from)
+{
+    size_t length = std::strlen(from);
+    length = length < capacity - 1 ? length : capacity - 1;
+    std::memcpy(to, from, length);
+    to[length] = '\0';
+}
+
+// The face name as UTF-8, cut at the buffer's end.
+void faceNameUtf8(const wchar_t* face, char* out, size_t capacity)
+{
+    size_t at = 0;
+    for (; face != nullptr && *face != L'\0'; ++face) {
+        auto c = static_cast<uint32_t>(*face);
+        char bytes[4];
+        size_t n = 0;
+        if (c < 0x80) {
+            bytes[n++] = static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes[n++] = static_cast<char>(0xC0 | (c >> 6));
+            bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes[n++] = static_cast<char>(0xE0 | (c >> 12));
+            bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes[n++] = static_cast<char>(0xF0 | ((c >> 18) & 0x07));
+            bytes[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
+        }
+        if (at + n >= capacity) {
+            break;
+        }
+        std::memcpy(out + at, bytes, n);
+        at += n;
+    }
+    out[at] = '\0';
+}
+
+// Asks fontconfig for a family; with `monoOnly` a proportional answer is refused unless it is
+// the family that was asked for.
+bool matchFace(const FaceRequest& request, const char* family, bool monoOnly, FaceFile& file)
+{
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr) {
+        return false;
+    }
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT,
+                        request.weight >= BoldWeight ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (match == nullptr) {
+        return false;
+    }
+    FcChar8* path = nullptr;
+    FcChar8* found = nullptr;
+    int spacing = FC_PROPORTIONAL;
+    int index = 0;
+    bool ok = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch;
+    FcPatternGetInteger(match, FC_SPACING, 0, &spacing);
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    bool named = FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+                 FcStrCmpIgnoreCase(found, reinterpret_cast<const FcChar8*>(family)) == 0;
+    ok = ok && (!monoOnly || spacing >= FC_MONO || named);
+    if (ok) {
+        copyText(file.path, sizeof file.path, reinterpret_cast<const char*>(path));
+        file.index = index;
+    }
+    FcPatternDestroy(match);
+    return ok;
+}
+
+// Pixels per em that give the requested cell height (positive) or character height (negative).
+unsigned emPixels(FT_Face face, int height)
+{
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    double extent = os2 != nullptr && os2->usWinAscent + os2->usWinDescent > 0
+                        ? os2->usWinAscent + os2->usWinDescent
+                        : face->ascender - face->descender;
+    if (height < 0) {
+        return static_cast<unsigned>(-height);
+    }
+    double em = std::round(height * face->units_per_EM / extent);
+    return em < 1 ? 1 : static_cast<unsigned>(em);
+}
+
+int hintedAdvance(FT_Face face)
+{
+    if (FT_Load_Char(face, 'M', FT_LOAD_DEFAULT) != 0) {
+        return 0;
+    }
+    return static_cast<int>((face->glyph->advance.x + 32) >> 6);
+}
+
+// Sizes the face; width 0 keeps the 5:9 cell of the Courier metrics, so any fallback face
+// keeps the column width the mouse code assumes.
+bool sizeFace(FT_Face face, const FaceRequest& request, GdiFont& font)
+{
+    int height = request.height != 0 ? request.height : DefaultHeight;
+    unsigned em = emPixels(face, height);
+    if (FT_Set_Pixel_Sizes(face, 0, em) != 0) {
+        return false;
+    }
+    double scale = static_cast<double>(em) / face->units_per_EM;
+    font.ascent = static_cast<int>(std::ceil(face->ascender * scale));
+    int descent = static_cast<int>(std::ceil(-face->descender * scale));
+    font.height = height > 0 ? height : font.ascent + descent;
+    font.ascent = font.ascent < font.height ? font.ascent : font.height;
+    int natural = hintedAdvance(face);
+    int wanted = request.width > 0 ? request.width : (font.height * 5 + 4) / 9;
+    font.advance = wanted > 0 ? wanted : natural;
+    if (natural > 0 && natural != font.advance) {
+        auto xSize = static_cast<FT_F26Dot6>(std::lround(64.0 * em * font.advance / natural));
+        FT_Set_Char_Size(face, xSize, static_cast<FT_F26Dot6>(em) * 64, 72, 72);
+    }
+    return font.advance > 0;
+}
+
+// Renders one glyph into the coverage list and records where it lies in the cell.
+void rasterise(FT_Face face, FT_UInt glyphIndex, const GdiFont& font, FontGlyph& glyph,
+               std::vector<uint8_t>& coverage)
+{
+    glyph = FontGlyph{0, 0, 0, 0, static_cast<uint32_t>(coverage.size())};
+    if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        return;
+    }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    glyph.left = static_cast<int16_t>(face->glyph->bitmap_left);
+    glyph.top = static_cast<int16_t>(font.ascent - face->glyph->bitmap_top);
+    glyph.width = static_cast<int16_t>(bitmap.width);
+    glyph.rows = static_cast<int16_t>(bitmap.rows);
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        for (unsigned column = 0; column < bitmap.width; ++column) {
+            bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
+            unsigned value =
+                mono ? ((line[column / 8] >> (7 - column % 8)) & 1) * 255u : line[column];
+            coverage.push_back(static_cast<uint8_t>(value));
+        }
+    }
+}
+
+bool rasteriseAll(FT_Face face, GdiFont& font)
+{
+    std::vector<uint8_t> coverage;
+    for (int i = 0; i < FontGlyphCount; ++i) {
+        FT_ULong character = i < FontLatinGlyphs ? static_cast<FT_ULong>(i)
+                             : i < FontMissingGlyph
+                                 ? static_cast<FT_ULong>(ExtraCharacters[i - FontLatinGlyphs])
+                                 : 0;
+        FT_UInt index = i == FontMissingGlyph ? 0 : FT_Get_Char_Index(face, character);
+        if (index == 0 && i != FontMissingGlyph) {
+            font.glyphs[i] = FontGlyph{0, 0, 0, 0, 0};
+            continue;
+        }
+        rasterise(face, index, font, font.glyphs[i], coverage);
+    }
+    font.coverage = static_cast<uint8_t*>(::operator new(coverage.size() + 1, std::nothrow));
+    if (font.coverage == nullptr) {
+        return false;
+    }
+    std::memcpy(font.coverage, coverage.data(), coverage.size());
+    font.coverageSize = static_cast<uint32_t>(coverage.size());
+    return true;
+}
+
+// Finds, sizes and rasterises the face; the named family first, then any monospace face.
+bool loadFont(const FaceRequest& request, GdiFont& font)
+{
+    if (library == nullptr) {
+        if (FT_Init_FreeType(&library) != 0) {
+            library = nullptr;
+            return false;
+        }
+        // The faces' own hinting in both directions, as the Windows rasteriser applies it:
+        // stems land on whole pixels and rows of text stay crisp.
+        FT_UInt classic = TT_INTERPRETER_VERSION_35;
+        FT_Property_Set(library, "truetype", "interpreter-version", &classic);
+    }
+    if (!FcInit()) {
+        return false;
+    }
+    const char* families[] = {request.family, "monospace"};
+    for (const char* family : families) {
+        FaceFile file{};
+        FT_Face face = nullptr;
+        if (family[0] == '\0' || !matchFace(request, family, family == request.family, file) ||
+            FT_New_Face(library, file.path, file.index, &face) != 0) {
+            continue;
+        }
+        bool ok = sizeFace(face, request, font) && rasteriseAll(face, font);
+        FT_Done_Face(face);
+        if (ok) {
+            font.loaded = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig drops a block of its parsed configuration; the sanitizer builds must not report
+// the library's own leak as ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
+GdiFont* gdiFont(HGDIOBJ object)
+{
+    if (object == &stockFont) {
+        return &stockFont;
+    }
+    for (GdiFont& font : fonts) {
+        if (&font == object) {
+            return font.slot != GdiSlot::Free ? &font : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+GdiFont* fontStock()
+{
+    return &stockFont;
+}
+
+bool fontEnsureLoaded(GdiFont* font)
+{
+    if (font == &stockFont && !font->loaded && !stockTried) {
+        stockTried = true;
+        FaceRequest request{DefaultHeight, 0, 0, false, "Courier"};
+        loadFont(request, stockFont);
+    }
+    return font->loaded;
+}
+
+const FontGlyph& fontGlyph(const GdiFont* font, wchar_t character)
+{
+    auto code = static_cast<uint32_t>(character);
+    if (code < FontLatinGlyphs) {
+        return font->glyphs[code];
+    }
+    for (int i = 0; i < FontExtraGlyphs; ++i) {
+        if (ExtraCharacters[i] == character) {
+            return font->glyphs[FontLatinGlyphs + i];
+        }
+    }
+    return font->glyphs[FontMissingGlyph];
+}
+
+void fontRelease(GdiFont* font)
+{
+    ::operator delete(font->coverage);
+    *font = GdiFont{};
+}
+
+HFONT CreateFontW(int height, int width, int, int, int weight, DWORD italic, DWORD, DWORD, DWORD,
+                  DWORD, DWORD, DWORD, DWORD, LPCWSTR face)
+{
+    GdiFont* font = nullptr;
+    for (GdiFont& candidate : fonts) {
+        if (candidate.slot == GdiSlot::Free) {
+            font = &candidate;
+            break;
+        }
+    }
+    if (font == nullptr) {
+        return nullptr;
+    }
+    FaceRequest request{height, width, weight, italic != 0, {}};
+    faceNameUtf8(face, request.family, sizeof request.family);
+    *font = GdiFont{};
+    if (!loadFont(request, *font)) {
+        fontRelease(font);
+        return nullptr;
+    }
+    font->slot = GdiSlot::Used;
+    return reinterpret_cast<HFONT>(font);
+}

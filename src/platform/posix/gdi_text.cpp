@@ -1,0 +1,140 @@
+// Single-line text drawing with cached glyphs of a fixed-pitch font.
+// Every character takes one cell; the text is left-aligned or centred, top-aligned and clipped
+// to the rectangle. Opaque mode fills each cell with the background colour first; glyphs blend
+// the text colour over the pixels by their coverage.
+#include <algorithm>
+#include <cwchar>
+
+#include "platform/posix/gdi_internal.h"
+
+namespace
+{
+
+struct Clip {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Without DT_NOPREFIX an ampersand is hidden and marks the next character; "&&" shows one.
+struct PrefixReader {
+    const wchar_t* text;
+    int count;
+    int at;
+    bool prefixes;
+
+    bool next(wchar_t& character)
+    {
+        if (at >= count) {
+            return false;
+        }
+        if (prefixes && text[at] == L'&') {
+            ++at;
+            if (at >= count) {
+                return false;
+            }
+        }
+        character = text[at++];
+        return true;
+    }
+};
+
+int shownLength(PrefixReader reader)
+{
+    int length = 0;
+    wchar_t character = 0;
+    while (reader.next(character)) {
+        ++length;
+    }
+    return length;
+}
+
+uint32_t blend(uint32_t under, COLORREF ink, unsigned coverage)
+{
+    uint32_t result = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        unsigned a = (under >> shift) & 0xFF;
+        unsigned b = (ink >> shift) & 0xFF;
+        unsigned mixed = (a * (255 - coverage) + b * coverage + 127) / 255;
+        result |= mixed << shift;
+    }
+    return result;
+}
+
+void fillCell(const Surface* target, const Clip& clip, int x, int y, int width, int height,
+              COLORREF color)
+{
+    int left = std::max(x, clip.left);
+    int right = std::min(x + width, clip.right);
+    int top = std::max(y, clip.top);
+    int bottom = std::min(y + height, clip.bottom);
+    for (int row = top; row < bottom; ++row) {
+        uint32_t* pixels = target->pixels + static_cast<std::ptrdiff_t>(row) * target->width;
+        std::fill(pixels + left, pixels + std::max(left, right), color);
+    }
+}
+
+void drawGlyph(const Surface* target, const Clip& clip, const GdiFont* font, const FontGlyph& glyph,
+               int x, int y, COLORREF ink)
+{
+    int left = x + glyph.left;
+    int top = y + glyph.top;
+    int fromX = std::max(left, clip.left);
+    int toX = std::min(left + glyph.width, clip.right);
+    int fromY = std::max(top, clip.top);
+    int toY = std::min(top + glyph.rows, clip.bottom);
+    for (int row = fromY; row < toY; ++row) {
+        const uint8_t* coverage =
+            font->coverage + glyph.offset + static_cast<std::ptrdiff_t>(row - top) * glyph.width;
+        uint32_t* pixels = target->pixels + static_cast<std::ptrdiff_t>(row) * target->width;
+        for (int column = fromX; column < toX; ++column) {
+            unsigned amount = coverage[column - left];
+            if (amount == 255) {
+                pixels[column] = ink;
+            } else if (amount != 0) {
+                pixels[column] = blend(pixels[column], ink, amount);
+            }
+        }
+    }
+}
+
+} // namespace
+
+int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
+{
+    GdiDc* dc = gdiDc(handle);
+    if (dc == nullptr || text == nullptr || rect == nullptr) {
+        return 0;
+    }
+    GdiFont* font = dc->font;
+    if (!fontEnsureLoaded(font)) {
+        return 0;
+    }
+    if (count < 0) {
+        count = static_cast<int>(std::wcslen(text));
+    }
+    PrefixReader reader{text, count, 0, (format & DT_NOPREFIX) == 0};
+    int textWidth = shownLength(reader) * font->advance;
+    int x = rect->left;
+    if ((format & DT_CENTER) != 0) {
+        x += (rect->right - rect->left - textWidth) / 2;
+    }
+    int y = rect->top;
+    const Surface* target = gdiTarget(dc);
+    Clip clip{std::max<int>(rect->left, 0), std::max<int>(rect->top, 0),
+              std::min<int>(rect->right, target->width),
+              std::min<int>(rect->bottom, target->height)};
+    bool opaque = dc->backMode == OPAQUE;
+    wchar_t character = 0;
+    for (; reader.next(character) && x < clip.right; x += font->advance) {
+        if (x + font->advance <= clip.left) {
+            continue;
+        }
+        if (opaque) {
+            fillCell(target, clip, x, y, font->advance, font->height, dc->backColor);
+        }
+        drawGlyph(target, clip, font, fontGlyph(font, character), x, y, dc->textColor);
+    }
+    return font->height;
+}
