@@ -1,0 +1,63 @@
+// Sideways moves by one column, to column 0 and to the end of a row. They change only
+// columnOffset: the stored rows stay valid, so the page is marked Current.
+#include "app/main_window.h"
+#include "paging/navigation.h"
+
+namespace
+{
+
+void showColumn(int32_t offset)
+{
+    viewer().layout.columnOffset = offset;
+    viewer().page.loadMode = LoadMode::Current;
+    requestRedraw();
+}
+
+} // namespace
+
+void scrollLeft()
+{
+    const int32_t offset = viewer().layout.columnOffset;
+    if (offset > 0)
+        showColumn(offset - 1);
+}
+
+// The right limit shows the end of the page's widest row at the right edge.
+void scrollRight()
+{
+    const ViewerState& s = viewer();
+    const int32_t offset = s.layout.columnOffset;
+    if (widen(offset) < s.page.widestRow - widen(s.layout.columnCount))
+        showColumn(offset + 1);
+}
+
+void scrollHome()
+{
+    if (viewer().layout.columnOffset != 0)
+        showColumn(0);
+}
+
+// With a cursor row, the end of that row (or column 0 when it fits); without one, the end
+// of the widest row, and nothing when every row fits.
+void scrollEnd()
+{
+    const ViewerState& s = viewer();
+    const int32_t offset = s.layout.columnOffset;
+    const int32_t columnCount = s.layout.columnCount;
+    if (s.layout.cursorRow >= 0) {
+        const int32_t length = s.page.rowLength[s.layout.cursorRow] - 2;
+        const int32_t target = length - columnCount;
+        if (offset == target)
+            return;
+        if (length > columnCount)
+            showColumn(target);
+        else if (offset != 0)
+            showColumn(0);
+        return;
+    }
+    if (s.page.widestRow <= widen(columnCount))
+        return;
+    const FileOffset target = s.page.widestRow - widen(columnCount);
+    if (widen(offset) != target)
+        showColumn(static_cast<int32_t>(target));
+}

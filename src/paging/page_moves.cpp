@@ -1,0 +1,138 @@
+// Page moves: a page up (rowCount line steps), a page down (the next page, or line steps
+// when it would reach the end), both ends of the file and the fraction jumps of half a
+// percent, with the rule that offers those jumps only where a step exceeds a page.
+#include <cstdint>
+
+#include "app/main_window.h"
+#include "paging/navigation.h"
+#include "paging/page_loader.h"
+
+namespace
+{
+
+// Shift+Page Up: the page that holds the byte before pageEnd - step, or the first page.
+void jumpBack()
+{
+    ViewerState& s = viewer();
+    const FileOffset step = jumpStep(s.document.fileSize);
+    if (s.page.pageStart <= step) {
+        showFirstPage();
+        return;
+    }
+    s.page.pageStart = s.page.pageEnd - step;
+    s.input.batchScroll = true;
+    lineUp();
+    s.input.batchScroll = false;
+    requestRedraw();
+}
+
+// Shift+Page Down: the rowCount lines that end with the byte before pageStart + step.
+void jumpForward()
+{
+    ViewerState& s = viewer();
+    const FileOffset target = s.page.pageStart + jumpStep(s.document.fileSize);
+    if (target >= s.document.fileSize) {
+        goToEnd();
+        return;
+    }
+    s.page.pageStart = target;
+    s.input.jumping = true;
+    pageUp();
+    s.input.jumping = false;
+}
+
+// A page step that would reach the end: reload the old page, then step down line by line
+// until its last row holds the file's last line.
+void fillToEnd(FileOffset saved)
+{
+    ViewerState& s = viewer();
+    s.page.loadMode = LoadMode::Reload;
+    s.page.pageStart = saved;
+    loadPage();
+    s.input.batchScroll = true;
+    backFill();
+    s.input.batchScroll = false;
+    requestRedraw();
+    s.page.hitEnd = false;
+}
+
+} // namespace
+
+FileOffset jumpStep(FileOffset fileSize)
+{
+    return fileSize / 200;
+}
+
+bool percentJumpsAllowed(FileOffset fileSize, int32_t rowCount, int32_t lineLimit)
+{
+    return !(jumpStep(fileSize) < widen(rowCount) * widen(lineLimit));
+}
+
+void applyPercentJumpsRule()
+{
+    const ViewerState& s = viewer();
+    if (!percentJumpsAllowed(s.document.fileSize, s.layout.rowCount, s.layout.lineLimit))
+        viewer().layout.percentJumps = false;
+}
+
+void goToStart()
+{
+    if (viewer().page.pageStart == 0)
+        return;
+    showFirstPage();
+}
+
+void pageUp()
+{
+    ViewerState& s = viewer();
+    if (s.page.pageStart == 0)
+        return;
+    if (s.input.shiftDown && !s.input.jumping && s.layout.percentJumps) {
+        jumpBack();
+        return;
+    }
+    s.input.batchScroll = true;
+    for (int32_t step = 0; step < s.layout.rowCount; ++step)
+        lineUp();
+    if (s.page.loadMode == LoadMode::Reload)
+        requestRedraw();
+    s.input.batchScroll = false;
+}
+
+void pageDown()
+{
+    ViewerState& s = viewer();
+    if (s.input.shiftDown && s.layout.percentJumps) {
+        jumpForward();
+        return;
+    }
+    if (s.page.pageEnd == s.document.fileSize)
+        return;
+    const FileOffset saved = s.page.pageStart;
+    s.page.pageStart = s.page.pageEnd;
+    s.page.loadMode = LoadMode::Reload;
+    loadPage();
+    if (s.page.hitEnd) {
+        fillToEnd(saved);
+        return;
+    }
+    s.page.loadMode = LoadMode::Current;
+    requestRedraw();
+}
+
+void goToEnd()
+{
+    ViewerState& s = viewer();
+    if (s.page.pageEnd == s.document.fileSize)
+        return;
+    s.page.pageStart = s.document.fileSize - 1;
+    s.input.jumping = true;
+    s.input.batchScroll = true;
+    // Line steps up from the last byte; pageUp clears batchScroll at its end.
+    pageUp();
+    loadPage();
+    backFill();
+    s.input.batchScroll = false;
+    requestRedraw();
+    s.input.jumping = false;
+}

@@ -1,0 +1,158 @@
+// Single-line steps over numbered files ("L0000\n" ...: line k starts at 6 x k), a long line
+// above the page, a file that shrank and lines past 4 GiB.
+#include <string>
+#include <vector>
+
+#include "paging/navigation.h"
+#include "paging/paging_fixture.h"
+
+using namespace paging_test;
+
+using LineSteps = ViewerTest;
+
+TEST_F(LineSteps, LineDownRepeatsItsTargetUntilThePageIsRead)
+{
+    showFile(temp.write("log.txt", numberedLines(40)));
+    loadAt(0);
+    lineDown();
+    EXPECT_EQ(viewer().page.pageStart, 6u);
+    EXPECT_EQ(viewer().page.loadMode, LoadMode::Reload);
+    lineDown();
+    EXPECT_EQ(viewer().page.pageStart, 6u) << "a key repeat before the paint";
+    paint();
+    lineDown();
+    EXPECT_EQ(viewer().page.pageStart, 12u);
+}
+
+TEST_F(LineSteps, LineDownAtTheEndDoesNothing)
+{
+    showFile(temp.write("log.txt", numberedLines(3)));
+    loadAt(0);
+    viewer().page.loadMode = LoadMode::Current;
+    lineDown();
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+    EXPECT_EQ(viewer().page.loadMode, LoadMode::Current);
+}
+
+namespace
+{
+
+struct LineUpCase {
+    const char* name;
+    int32_t lineLimit;
+    FileOffset pageStart;
+    FileOffset expected;
+    LoadMode mode;
+};
+
+const std::vector<LineUpCase> lineUpCases = {
+    {"at the top nothing happens", 4096, 0, 0, LoadMode::Initial},
+    {"from the second line the top is loaded", 4096, 6, 0, LoadMode::Current},
+    {"a clamped search finds the previous line", 4096, 120, 114, LoadMode::Reload},
+    {"an unclamped search starts inside a line", 32, 120, 114, LoadMode::Reload},
+    {"from inside a line to its start", 32, 123, 120, LoadMode::Reload},
+};
+
+} // namespace
+
+TEST_F(LineSteps, LineUpFindsThePreviousLine)
+{
+    for (const LineUpCase& c : lineUpCases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        showFile(temp.write("log.txt", numberedLines(40)));
+        viewer().layout.lineLimit = c.lineLimit;
+        viewer().page.pageStart = c.pageStart;
+        lineUp();
+        EXPECT_EQ(viewer().page.pageStart, c.expected);
+        EXPECT_EQ(viewer().page.loadMode, c.mode);
+    }
+}
+
+TEST_F(LineSteps, LineUpToTheTopLoadsTheFirstPage)
+{
+    showFile(temp.write("log.txt", numberedLines(40)));
+    viewer().page.pageStart = 6;
+    lineUp();
+    EXPECT_EQ(rowString(0), "L0000");
+    EXPECT_EQ(viewer().page.secondRowStart, 6u);
+    EXPECT_EQ(viewer().page.pageEnd, 192u);
+}
+
+// Above the page a line of 20000 bytes: up steps one byte (the read holding the byte before
+// the page), down steps one read of lineLimit - 1 bytes.
+TEST_F(LineSteps, LongLineAboveThePage)
+{
+    showFile(temp.write("log.txt", std::string(20000, 'a') + "\n" + numberedLines(40)));
+    viewer().page.pageStart = 20001;
+    lineUp();
+    EXPECT_EQ(viewer().page.pageStart, 20000u);
+    viewer().page.pageStart = 10000;
+    lineUp();
+    EXPECT_EQ(viewer().page.pageStart, 9999u);
+    lineUp();
+    EXPECT_EQ(viewer().page.pageStart, 9998u);
+    paint();
+    EXPECT_EQ(viewer().page.secondRowStart, 9998u + 4095);
+    lineDown();
+    EXPECT_EQ(viewer().page.pageStart, 14093u);
+}
+
+// The file lost its last 48 bytes after it was measured.
+TEST_F(LineSteps, LineUpInAShrunkFile)
+{
+    const auto file = temp.write("log.txt", numberedLines(10));
+    showFile(file);
+    shrinkShownFile(file, 12);
+
+    // A read at the real end, within lineLimit of the measured end, counts as reaching it.
+    viewer().page.pageStart = 30;
+    lineUp();
+    EXPECT_EQ(viewer().page.pageStart, 12u);
+    EXPECT_EQ(viewer().page.loadMode, LoadMode::Reload);
+}
+
+TEST_F(LineSteps, LineUpGivesUpWhenThePageCannotBeReached)
+{
+    const auto file = temp.write("log.txt", numberedLines(20));
+    showFile(file);
+    viewer().layout.lineLimit = 32;
+    loadAt(0);
+    shrinkShownFile(file, 12);
+    viewer().page.pageStart = 90;
+    lineUp();
+    const PageState& page = viewer().page;
+    EXPECT_EQ(page.pageStart, 90u);
+    EXPECT_EQ(page.loadMode, LoadMode::Current);
+    EXPECT_EQ(rowString(0), "L0000") << "the rows stay";
+    EXPECT_EQ(page.widestRow, 89u);
+    EXPECT_EQ(page.pageBytes, 0);
+}
+
+TEST_F(LineSteps, BackFillStepsUntilTheLastLineIsOnThePage)
+{
+    showFile(temp.write("log.txt", numberedLines(40)));
+    loadAt(0);
+    backFill();
+    const PageState& page = viewer().page;
+    EXPECT_EQ(page.pageStart, 48u);
+    EXPECT_EQ(rowString(0), "L0008");
+    EXPECT_EQ(rowString(31), "L0039");
+    EXPECT_EQ(page.pageEnd, 240u);
+    EXPECT_EQ(page.loadMode, LoadMode::Reload);
+}
+
+TEST_F(LineSteps, StepsPastFourGiB)
+{
+    showFile(writeBigFile(temp));
+    viewer().page.pageStart = Base + 12;
+    lineUp();
+    EXPECT_EQ(viewer().page.pageStart, Base + 6);
+    paint();
+    EXPECT_EQ(rowString(0), "bravo");
+    EXPECT_EQ(viewer().page.secondRowStart, Base + 12);
+
+    viewer().page.pageStart = Base;
+    lineUp();
+    EXPECT_EQ(viewer().page.pageStart, Base - 1) << "the LF that ends the hole's line";
+}

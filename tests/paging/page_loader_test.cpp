@@ -1,0 +1,248 @@
+// The page loader over tiny files: line ends, long lines, control bytes, the end of the
+// file, the guard line, the backward search, a file that shrank and offsets past 4 GiB.
+#include <string>
+#include <vector>
+
+#include "paging/paging_fixture.h"
+
+using namespace std::string_literals;
+using namespace paging_test;
+
+namespace
+{
+
+struct RowsCase {
+    const char* name;
+    std::string bytes;
+    FileOffset pageStart;
+    int32_t rowCount;
+    LoadMode mode;
+    std::vector<std::string> rows; // expected rows 0.., the next row untouched
+    FileOffset secondRowStart;     // 111: not recorded
+    FileOffset pageEnd;            // 222: not recorded
+    int32_t pageBytes;
+    uint64_t widestRow;
+    bool hitEnd;
+};
+
+// A line of 10000 bytes that shows where each row starts: byte i is 'a' + i % 26.
+std::string patternLine()
+{
+    std::string line;
+    for (int i = 0; i < 10000; ++i)
+        line += static_cast<char>('a' + i % 26);
+    return line;
+}
+
+const std::string longLine = patternLine();
+
+// clang-format off
+const std::vector<RowsCase> rowsCases = {
+    {"CR LF ends", "ab\r\ncd\r\n", 0, 32, LoadMode::Reload, {"ab", "cd"}, 4, 8, 8, 89, true},
+    {"LF ends", "ab\ncd\n", 0, 32, LoadMode::Reload, {"ab", "cd"}, 3, 6, 8, 89, true},
+    {"lone CR hides the rest of its line", "pq\rrs\nt\n", 0, 32, LoadMode::Reload,
+     {"pq", "t"}, 6, 8, 7, 89, true},
+    {"no final line end", "xyz", 0, 32, LoadMode::Reload, {"xyz"}, 3, 3, 5, 89, true},
+    {"empty lines", "\n\nz", 0, 32, LoadMode::Reload, {"", "", "z"}, 1, 3, 7, 89, true},
+    {"control bytes blank, high bytes kept", "a\tb\0c\x01\x1f\x7f\x80\xff\n"s, 0, 32,
+     LoadMode::Reload, {"a b c  \x7f\x80\xff"}, 11, 11, 12, 89, true},
+    {"line longer than lineLimit", longLine + "\n", 0, 32, LoadMode::Reload,
+     {longLine.substr(0, 4095), longLine.substr(4095, 4095), longLine.substr(8190)},
+     4095, 10001, 4097 + 4097 + 1812, 4095, true},
+    {"page ends before the file", "l1\nl2\nl3\nl4\nl5\n", 0, 3, LoadMode::Reload,
+     {"l1", "l2", "l3"}, 3, 9, 12, 89, false},
+    {"one row records only secondRowStart", "l1\nl2\n", 0, 1, LoadMode::Reload, {"l1"},
+     3, 222, 4, 89, false},
+    {"start inside a line", "ab\ncd\n", 1, 32, LoadMode::Reload, {"b", "cd"}, 3, 6, 7, 89, true},
+    {"start at the end", "ab\n", 3, 32, LoadMode::Reload, {""}, 3, 3, 2, 89, true},
+    {"start past the end", "ab\n", 10, 32, LoadMode::Reload, {""}, 10, 3, 2, 89, true},
+    {"Initial loads like Reload", "ab\ncd\nef\n", 0, 2, LoadMode::Initial, {"ab", "cd"},
+     3, 6, 8, 89, false},
+    {"Current records no offsets", "ab\ncd\nef\n", 0, 2, LoadMode::Current, {"ab", "cd"},
+     111, 222, 8, 89, false},
+    {"Current records the end", "ab\ncd\nef\n", 0, 5, LoadMode::Current,
+     {"ab", "cd", "ef"}, 111, 9, 12, 89, true},
+};
+// clang-format on
+
+} // namespace
+
+using PageLoader = ViewerTest;
+
+TEST_F(PageLoader, StoresRowsAndRecordsOffsets)
+{
+    for (const RowsCase& c : rowsCases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        showFile(temp.write("log.txt", c.bytes));
+        viewer().layout.rowCount = c.rowCount;
+        markPage();
+        loadAt(c.pageStart, c.mode);
+
+        const PageState& page = viewer().page;
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(rowString(static_cast<int>(i)), c.rows[i]) << "row " << i;
+        EXPECT_EQ(page.rowLength[c.rows.size()], 77) << "the row after the last is untouched";
+        EXPECT_EQ(page.rowText[c.rows.size()][0], '#');
+        EXPECT_EQ(page.secondRowStart, c.secondRowStart);
+        EXPECT_EQ(page.pageEnd, c.pageEnd);
+        EXPECT_EQ(page.pageBytes, c.pageBytes);
+        EXPECT_EQ(page.widestRow, c.widestRow);
+        EXPECT_EQ(page.hitEnd, c.hitEnd);
+        EXPECT_EQ(page.pageStart, c.pageStart);
+        EXPECT_EQ(page.loadMode, c.mode);
+    }
+}
+
+TEST_F(PageLoader, WidestRowIsTheLongestRowOrColumnCount)
+{
+    showFile(temp.write("log.txt", "abcdef\nab\n"));
+    viewer().layout.columnCount = 4;
+    loadAt(0);
+    EXPECT_EQ(viewer().page.widestRow, 6u);
+    viewer().layout.columnCount = 7;
+    loadAt(0);
+    EXPECT_EQ(viewer().page.widestRow, 7u);
+}
+
+TEST_F(PageLoader, ChangesNothingWithoutAFileOrOnAnEmptyFile)
+{
+    for (bool emptyFile : {false, true}) {
+        SCOPED_TRACE(emptyFile ? "empty file" : "no file");
+        resetViewerState();
+        if (emptyFile)
+            showFile(temp.write("empty.txt", ""));
+        markPage();
+        loadAt(0);
+        const PageState& page = viewer().page;
+        EXPECT_EQ(page.rowLength[0], 77);
+        EXPECT_EQ(page.rowText[0][0], '#');
+        EXPECT_EQ(page.secondRowStart, 111u);
+        EXPECT_EQ(page.pageEnd, 222u);
+        EXPECT_EQ(page.pageBytes, 333);
+        EXPECT_EQ(page.widestRow, 444u);
+        EXPECT_TRUE(page.hitEnd);
+    }
+}
+
+// With lineLimit below rowCount, line lineLimit + 1 is the guard line: it lands in the
+// slot after the page (none for 256 rows) and ends the load without recording pageEnd.
+TEST_F(PageLoader, GuardLineEndsALoadAfterLineLimitReads)
+{
+    for (int32_t rowCount : {40, 256}) {
+        SCOPED_TRACE(rowCount);
+        resetViewerState();
+        showFile(temp.write("log.txt", numberedLines(300)));
+        viewer().layout.lineLimit = 32;
+        viewer().layout.rowCount = rowCount;
+        markPage();
+        loadAt(0);
+        const PageState& page = viewer().page;
+        EXPECT_EQ(rowString(0), "L0000");
+        EXPECT_EQ(rowString(31), "L0031");
+        EXPECT_EQ(page.rowLength[32], 77);
+        EXPECT_EQ(page.rowLength[rowCount - 1], 77);
+        if (rowCount < MaxRows) {
+            EXPECT_EQ(rowString(rowCount), "L0032");
+        }
+        EXPECT_EQ(page.secondRowStart, 6u);
+        EXPECT_EQ(page.pageEnd, 222u);
+        EXPECT_EQ(page.pageBytes, 33 * 7);
+        EXPECT_FALSE(page.hitEnd);
+    }
+}
+
+namespace
+{
+
+struct SearchCase {
+    const char* name;
+    int32_t lineLimit;
+    FileOffset start;
+    FileOffset backAnchor;
+    FileOffset pageStart; // after the search
+};
+
+// Over "L0000\n" ... "L0039\n": line k starts at 6 x k.
+const std::vector<SearchCase> searchCases = {
+    {"the line holding the byte before the anchor", 4096, 0, 60, 54},
+    {"an anchor inside a line", 4096, 0, 62, 60},
+    {"the first read reaches the anchor", 4096, 0, 6, 0},
+    {"a start inside a line", 32, 28, 60, 54},
+    {"the guard line still reaches the anchor", 32, 0, 198, 192},
+    {"the guard line ends the search", 32, 0, 204, 0},
+};
+
+} // namespace
+
+TEST_F(PageLoader, FindPreviousMovesPageStartAndStoresNoRows)
+{
+    for (const SearchCase& c : searchCases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        showFile(temp.write("log.txt", numberedLines(40)));
+        viewer().layout.lineLimit = c.lineLimit;
+        markPage();
+        viewer().page.backAnchor = c.backAnchor;
+        loadAt(c.start, LoadMode::FindPrevious);
+        const PageState& page = viewer().page;
+        EXPECT_EQ(page.pageStart, c.pageStart);
+        EXPECT_EQ(page.rowLength[0], 77);
+        EXPECT_EQ(page.rowText[0][0], '#');
+        EXPECT_EQ(page.secondRowStart, 111u);
+        EXPECT_EQ(page.pageEnd, 222u);
+        EXPECT_TRUE(page.hitEnd);
+        EXPECT_EQ(page.widestRow, 89u);
+        EXPECT_EQ(page.pageBytes, 0);
+    }
+}
+
+// Past the real end each read returns nothing: the rows repeat at that offset as blanks up
+// to the measured size, and the end is never hit.
+TEST_F(PageLoader, ShrunkFileGivesBlankRowsAtTheRealEnd)
+{
+    const auto file = temp.write("log.txt", numberedLines(10));
+    showFile(file);
+    shrinkShownFile(file, 12);
+    viewer().layout.rowCount = 4;
+    loadAt(0);
+    const PageState& page = viewer().page;
+    EXPECT_EQ(rowString(0), "L0000");
+    EXPECT_EQ(rowString(1), "L0001");
+    EXPECT_EQ(rowString(2), std::string(48, ' '));
+    EXPECT_EQ(rowString(3), std::string(48, ' '));
+    EXPECT_EQ(page.secondRowStart, 6u);
+    EXPECT_EQ(page.pageEnd, 12u);
+    EXPECT_EQ(page.pageBytes, 7 + 7 + 50 + 50);
+    EXPECT_FALSE(page.hitEnd);
+}
+
+// A file grown after it was measured: the bytes past fileSize are never stored.
+TEST_F(PageLoader, GrownFileShowsOnlyTheMeasuredBytes)
+{
+    const auto file = temp.write("log.txt", "ab\ncd\n");
+    showFile(file);
+    viewer().document.fileSize = 4;
+    loadAt(0);
+    EXPECT_EQ(rowString(0), "ab");
+    EXPECT_EQ(rowString(1), "c");
+    EXPECT_EQ(viewer().page.pageEnd, 4u);
+    EXPECT_TRUE(viewer().page.hitEnd);
+}
+
+TEST_F(PageLoader, ReadsLinesPastFourGiB)
+{
+    showFile(writeBigFile(temp));
+    ASSERT_EQ(viewer().document.fileSize, Base + 39);
+    loadAt(Base + 6);
+    const PageState& page = viewer().page;
+    EXPECT_EQ(rowString(0), "bravo");
+    EXPECT_EQ(rowString(4), "foxtrot");
+    EXPECT_EQ(page.secondRowStart, Base + 12);
+    EXPECT_EQ(page.pageEnd, Base + 39);
+    EXPECT_TRUE(page.hitEnd);
+
+    viewer().page.backAnchor = Base + 20;
+    loadAt(Base - 4096, LoadMode::FindPrevious);
+    EXPECT_EQ(page.pageStart, Base + 12);
+}

@@ -1,0 +1,260 @@
+// Page moves over numbered files ("L0000\n" ...: line k starts at 6 x k): a page down and
+// up through the file, both ends, the page that would reach the end, and fraction jumps.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "paging/navigation.h"
+#include "paging/paging_fixture.h"
+
+using namespace paging_test;
+
+using PageMoves = ViewerTest;
+
+TEST_F(PageMoves, PageDownOnRowCountPlusOneLinesMovesOneLine)
+{
+    showFile(temp.write("log.txt", numberedLines(33)));
+    paint();
+    pageDown();
+    const PageState& page = viewer().page;
+    EXPECT_EQ(page.pageStart, 6u);
+    EXPECT_EQ(rowString(0), "L0001");
+    EXPECT_EQ(rowString(31), "L0032");
+    EXPECT_EQ(page.pageEnd, 198u);
+    EXPECT_EQ(page.loadMode, LoadMode::Reload);
+    EXPECT_FALSE(page.hitEnd);
+    EXPECT_FALSE(viewer().input.batchScroll);
+    pageDown();
+    EXPECT_EQ(page.pageStart, 6u) << "at the end a page down does nothing";
+}
+
+namespace
+{
+
+enum class Move { PageDown, PageUp, GoToStart, GoToEnd };
+
+void run(Move move)
+{
+    switch (move) {
+    case Move::PageDown:
+        pageDown();
+        break;
+    case Move::PageUp:
+        pageUp();
+        break;
+    case Move::GoToStart:
+        goToStart();
+        break;
+    case Move::GoToEnd:
+        goToEnd();
+        break;
+    }
+}
+
+struct Step {
+    Move move;
+    FileOffset pageStart;
+    LoadMode mode; // right after the move, before the paint
+    int firstLine; // row 0 after the paint
+};
+
+} // namespace
+
+// 100 lines of 6 bytes, 32 rows: pages of 192 bytes; each move is followed by a paint.
+TEST_F(PageMoves, DownToTheEndAndBackToTheTop)
+{
+    showFile(temp.write("log.txt", numberedLines(100)));
+    paint();
+    // clang-format off
+    const std::vector<Step> steps = {
+        {Move::PageDown, 192, LoadMode::Current, 32},
+        {Move::PageDown, 384, LoadMode::Current, 64},
+        {Move::PageDown, 408, LoadMode::Reload, 68},   // the next page would reach the end
+        {Move::PageDown, 408, LoadMode::Current, 68},  // at the end: nothing
+        {Move::PageUp, 216, LoadMode::Reload, 36},
+        {Move::PageUp, 24, LoadMode::Reload, 4},
+        {Move::PageUp, 0, LoadMode::Current, 0},       // the top, loaded by the last step
+        {Move::PageUp, 0, LoadMode::Current, 0},
+        {Move::GoToEnd, 408, LoadMode::Reload, 68},
+        {Move::GoToEnd, 408, LoadMode::Current, 68},   // at the end: nothing
+        {Move::PageUp, 216, LoadMode::Reload, 36},
+        {Move::GoToStart, 0, LoadMode::Current, 0},
+        {Move::GoToStart, 0, LoadMode::Current, 0},
+    };
+    // clang-format on
+    int index = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(index++));
+        run(step.move);
+        EXPECT_EQ(viewer().page.pageStart, step.pageStart);
+        EXPECT_EQ(viewer().page.loadMode, step.mode);
+        EXPECT_FALSE(viewer().input.batchScroll);
+        EXPECT_FALSE(viewer().input.jumping);
+        paint();
+        EXPECT_EQ(rowString(0), lineName(step.firstLine));
+        if (step.firstLine == 68) {
+            EXPECT_EQ(viewer().page.pageEnd, viewer().document.fileSize);
+        }
+    }
+}
+
+namespace
+{
+
+struct EndCase {
+    const char* name;
+    std::string bytes;
+    FileOffset pageStart;
+    int lastRowLine; // -1: an empty last row
+};
+
+} // namespace
+
+TEST_F(PageMoves, GoToEndPutsTheLastLineOnTheLastRow)
+{
+    const std::string lines = numberedLines(100);
+    const std::vector<EndCase> cases = {
+        {"final line end", lines, 408, 99},
+        {"no final line end", lines.substr(0, 599), 408, 99},
+        {"an empty last line", lines + "\n", 414, -1},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        showFile(temp.write("log.txt", c.bytes));
+        paint();
+        goToEnd();
+        const PageState& page = viewer().page;
+        EXPECT_EQ(page.pageStart, c.pageStart);
+        EXPECT_EQ(page.pageEnd, viewer().document.fileSize);
+        EXPECT_EQ(rowString(31), c.lastRowLine < 0 ? "" : lineName(c.lastRowLine));
+        EXPECT_EQ(page.loadMode, LoadMode::Reload);
+        EXPECT_FALSE(viewer().input.batchScroll);
+        EXPECT_FALSE(viewer().input.jumping);
+    }
+}
+
+namespace
+{
+
+struct JumpCase {
+    const char* name;
+    Move move;
+    bool percentJumps;
+    FileOffset from;
+    FileOffset pageStart;
+    LoadMode mode;
+};
+
+// 2000 lines of 6 bytes (12000 bytes, a jump step of 60) and 4 rows of 24 bytes; Shift held.
+const std::vector<JumpCase> jumpCases = {
+    {"forward: the rows ending at the byte before the target", Move::PageDown, true, 6000, 6036,
+     LoadMode::Reload},
+    {"back: the line holding the byte before pageEnd - step", Move::PageUp, true, 6000, 5958,
+     LoadMode::Reload},
+    {"back within one step: the top", Move::PageUp, true, 60, 0, LoadMode::Current},
+    {"forward past the end: the end, line by line despite Shift", Move::PageDown, true, 11946,
+     11976, LoadMode::Reload},
+    {"no fraction jumps: a page down", Move::PageDown, false, 6000, 6024, LoadMode::Current},
+    {"no fraction jumps: a page up", Move::PageUp, false, 6000, 5976, LoadMode::Reload},
+};
+
+} // namespace
+
+TEST_F(PageMoves, ShiftPagesJumpByHalfAPercent)
+{
+    for (const JumpCase& c : jumpCases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        showFile(temp.write("log.txt", numberedLines(2000)));
+        viewer().layout.rowCount = 4;
+        viewer().layout.percentJumps = c.percentJumps;
+        loadAt(c.from);
+        viewer().page.loadMode = LoadMode::Current;
+        viewer().input.shiftDown = true;
+        run(c.move);
+        EXPECT_EQ(viewer().page.pageStart, c.pageStart);
+        EXPECT_EQ(viewer().page.loadMode, c.mode);
+        EXPECT_FALSE(viewer().input.batchScroll);
+        EXPECT_FALSE(viewer().input.jumping);
+    }
+}
+
+TEST_F(PageMoves, GoToEndPastFourGiB)
+{
+    showFile(writeBigFile(temp));
+    viewer().layout.rowCount = 4;
+    loadAt(Base);
+    goToEnd();
+    const PageState& page = viewer().page;
+    EXPECT_EQ(page.pageStart, Base + 12);
+    EXPECT_EQ(rowString(0), "charlie");
+    EXPECT_EQ(rowString(3), "foxtrot");
+    EXPECT_EQ(page.pageEnd, Base + 39);
+    paint();
+    pageUp();
+    EXPECT_EQ(page.pageStart, Base - 2) << "past alpha to the last two bytes of the hole's line";
+}
+
+TEST_F(PageMoves, EveryMoveWithoutAFileOrOnAnEmptyFileDoesNothing)
+{
+    for (bool emptyFile : {false, true}) {
+        SCOPED_TRACE(emptyFile ? "empty file" : "no file");
+        resetViewerState();
+        if (emptyFile)
+            showFile(temp.write("empty.txt", ""));
+        viewer().page.loadMode = LoadMode::Current;
+        for (Move move : {Move::PageDown, Move::PageUp, Move::GoToStart, Move::GoToEnd}) {
+            run(move);
+            EXPECT_EQ(viewer().page.pageStart, 0u);
+            EXPECT_EQ(viewer().page.loadMode, LoadMode::Current);
+        }
+    }
+}
+
+TEST(JumpRule, StepAndAllowance)
+{
+    struct Case {
+        FileOffset fileSize;
+        int32_t rowCount;
+        int32_t lineLimit;
+        FileOffset step;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {26214400, 32, 4096, 131072, true},
+        {26214399, 32, 4096, 131071, false},
+        {1073741824, 32, 4096, 5368709, true},
+        {1073741824, 256, 8192, 5368709, true},
+        {419430399, 256, 8192, 2097151, false},
+        {0, 32, 4096, 0, false},
+        {UnknownFileSize, 32, 4096, 92233720368547758ull, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileSize);
+        EXPECT_EQ(jumpStep(c.fileSize), c.step);
+        EXPECT_EQ(percentJumpsAllowed(c.fileSize, c.rowCount, c.lineLimit), c.allowed);
+    }
+}
+
+using JumpRuleOnOpening = ViewerTest;
+
+TEST_F(JumpRuleOnOpening, ClearsPercentJumpsOnlyBelowTheBound)
+{
+    struct Case {
+        std::uintmax_t size;
+        bool before;
+        bool after;
+    };
+    for (const Case& c :
+         {Case{26214400, true, true}, Case{26214399, true, false}, Case{26214400, false, false}}) {
+        SCOPED_TRACE(c.size);
+        resetViewerState();
+        const auto file = temp.write("big.log", "");
+        std::filesystem::resize_file(file, c.size);
+        showFile(file);
+        viewer().layout.percentJumps = c.before;
+        applyPercentJumpsRule();
+        EXPECT_EQ(viewer().layout.percentJumps, c.after);
+    }
+}

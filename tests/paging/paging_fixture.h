@@ -1,0 +1,109 @@
+// Helpers of the paging tests: files of numbered lines, a sparse file past 4 GiB, the text
+// of a stored row, and the paint's load, all over the shown document of ViewerTest.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "paging/page_loader.h"
+#include "state/viewer_state.h"
+#include "support/fixture.h"
+
+namespace paging_test
+{
+
+// Line k of a numbered file: "L" and k in four digits, then LF; line k starts at 6 x k.
+inline std::string numberedLines(int count)
+{
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        char line[16];
+        std::snprintf(line, sizeof line, "L%04d\n", k);
+        text += line;
+    }
+    return text;
+}
+
+inline std::string lineName(int k)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "L%04d", k);
+    return name;
+}
+
+// The stored bytes of row i.
+inline std::string rowString(int i)
+{
+    const PageState& page = viewer().page;
+    return std::string(page.rowText[i], static_cast<size_t>(page.rowLength[i] - 2));
+}
+
+// Loads the page at start in the given mode, as a caller of loadPage does.
+inline void loadAt(FileOffset start, LoadMode mode = LoadMode::Reload)
+{
+    viewer().page.pageStart = start;
+    viewer().page.loadMode = mode;
+    loadPage();
+}
+
+// What the paint does before drawing: read the page unless it is Current.
+inline void paint()
+{
+    PageState& page = viewer().page;
+    if (page.loadMode != LoadMode::Current) {
+        loadPage();
+        page.loadMode = LoadMode::Current;
+    }
+}
+
+// Fills the row store and the load results with values no load produces.
+inline void markPage()
+{
+    PageState& page = viewer().page;
+    for (int i = 0; i < MaxRows; ++i) {
+        page.rowText[i][0] = '#';
+        page.rowLength[i] = 77;
+    }
+    page.secondRowStart = 111;
+    page.pageEnd = 222;
+    page.pageBytes = 333;
+    page.widestRow = 444;
+    page.hitEnd = true;
+}
+
+// Writes bytes at offset of a new file whose earlier bytes are a hole (zeros).
+inline std::filesystem::path writeSparse(const std::filesystem::path& file, long long offset,
+                                         const std::string& bytes)
+{
+    FILE* out = nullptr;
+    _wfopen_s(&out, file.wstring().c_str(), L"wb");
+    if (out == nullptr)
+        return file;
+    _fseeki64(out, offset, SEEK_SET);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    return file;
+}
+
+// A file past 4 GiB: a hole, a LF at Base - 1 that ends the hole's line, then six lines:
+// alpha at Base, bravo +6, charlie +12, delta +20, echo +26, foxtrot +31, the end at +39.
+constexpr FileOffset Base = 0x100000000ull + 12288;
+
+inline std::filesystem::path writeBigFile(const TempFolder& temp)
+{
+    return writeSparse(temp.path() / "big.log", static_cast<long long>(Base - 1),
+                       "\nalpha\nbravo\ncharlie\ndelta\necho\nfoxtrot\n");
+}
+
+// Cuts the shown file to size while its measured fileSize stays as it was.
+inline void shrinkShownFile(const std::filesystem::path& file, std::uintmax_t size)
+{
+    DocumentState& document = viewer().document;
+    std::fclose(document.file);
+    document.file = nullptr;
+    std::filesystem::resize_file(file, size);
+    _wfopen_s(&document.file, file.wstring().c_str(), L"rb");
+}
+
+} // namespace paging_test
