@@ -25,6 +25,8 @@ struct OpenMode {
 OpenMode parseMode(const wchar_t* mode)
 {
     OpenMode result{false, 0, false, false, {}};
+    if (mode[0] == 0)
+        return result;
     bool update = false;
     for (const wchar_t* c = mode + 1; *c != 0; ++c) {
         if (*c == L'+')

@@ -88,6 +88,19 @@ TEST(Utf8PathTest, InvalidUtf8NameOpensThroughWidePath)
     EXPECT_TRUE(std::filesystem::exists(name + ".copy"));
 }
 
+TEST(RuntimeModeTest, UnknownModesAreRefused)
+{
+    TempFolder temp;
+    std::wstring file = (temp.path() / "any.txt").wstring();
+    const wchar_t* modes[] = {L"", L"x", L"rq", L"b"};
+    for (const wchar_t* mode : modes) {
+        FILE* stream = stdin;
+        EXPECT_EQ(_wfopen_s(&stream, file.c_str(), mode), EINVAL);
+        EXPECT_EQ(stream, nullptr);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST(ModulePathTest, NamesTheRunningExecutable)
 {
     wchar_t path[1024] = {};
