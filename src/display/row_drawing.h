@@ -1,5 +1,6 @@
 // Drawing one row of the page, and the cursor row.
-// The "visible text" is exactly columnCount bytes of a row, from columnOffset on.
+// The "visible text" is exactly columnCount bytes of a row, from columnOffset on; the
+// "strip" is the off-screen bitmap one row high in rowDc where a row is composed.
 #pragma once
 
 #include <cstdint>
@@ -13,17 +14,31 @@ struct RowColors {
     COLORREF text;
     COLORREF background;
     COLORREF overlay;
-    bool hasOverlay;
+    bool hasOverlay;  // false: no second pass is drawn
 };
 
-// prepareRow's text: columnCount visible bytes of the row and a NUL (pure).
+// The strip selected into rowDc, with what it replaced there.
+struct RowStrip {
+    HBITMAP bitmap;
+    HGDIOBJ previousBitmap;
+    HGDIOBJ previousFont;
+};
+
+// prepareRow's text: columnCount visible bytes of the row and a NUL, into
+// VisibleCapacity bytes (pure).
 void visibleText(int32_t row, char* text);
 
 // The colours of a row from its role (pure).
 RowColors rowColors(int32_t row);
 
-// Blank except at the cells of visible occurrences of searchText (pure).
+// Blank except at the cells of visible occurrences of searchText, as long as text, into
+// VisibleCapacity bytes (pure).
 void matchOverlay(int32_t row, const char* text, char* overlay);
+
+// Sets up rowDc over windowDc with rowFont and a strip width pixels wide, filled with
+// backgroundColor; closeRowStrip releases both.
+RowStrip openRowStrip(int width);
+void closeRowStrip(const RowStrip& strip);
 
 void prepareRow(int32_t row);
 void drawRow(int32_t row, const char* text);

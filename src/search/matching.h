@@ -1,7 +1,14 @@
 // Whether a row of the page contains the search text.
+// A row's "stored bytes" are the first rowLength - 2 bytes of its buffer.
 #pragma once
 
 #include <cstdint>
+
+// Characters of searchText before its terminator, at most SearchLimit.
+int32_t searchLength();
+
+// Stored bytes of a row, 0 for a row never loaded, at most RowBytes.
+int32_t storedLength(int32_t row);
 
 // Exact byte search of searchText in the row's stored bytes; sets rowMatches and,
 // on a hit, pageHasMatch.

@@ -1,0 +1,100 @@
+// The paint of the main window: the one-shot clear after a resize, the reload of a stale
+// page, every row through the row drawing, then the status bar composed in the same strip
+// and copied under the rows. Every drawing object made here is released before it returns.
+#include "display/page_painting.h"
+#include "display/row_drawing.h"
+#include "paging/page_loader.h"
+#include "state/viewer_state.h"
+
+namespace {
+
+constexpr UINT PlainFormat = DT_SINGLELINE | DT_NOPREFIX;
+constexpr COLORREF StatusTextColor = 0x00FFFFFF;
+constexpr int StatusBarBottomGap = 22;  // from the client bottom to the strip's top
+
+// Fills a rectangle of a surface with backgroundColor, outline in the default black pen.
+void fillBackground(HDC dc, int width, int height)
+{
+    HBRUSH brush = CreateSolidBrush(viewer().backgroundColor);
+    HGDIOBJ previous = SelectObject(dc, brush);
+    Rectangle(dc, 0, 0, width, height);
+    SelectObject(dc, previous);
+    DeleteObject(brush);
+}
+
+void drawGradient(const RECT& client, int width)
+{
+    HDC dc = viewer().rowDc;
+    for (int32_t y = 0; y < RowHeight; ++y) {
+        HPEN pen = CreatePen(PS_SOLID, 1, gradientColor(y));
+        HGDIOBJ previous = SelectObject(dc, pen);
+        MoveToEx(dc, client.left + 4, y, nullptr);
+        LineTo(dc, width - 4, y);
+        SelectObject(dc, previous);
+        DeleteObject(pen);
+    }
+}
+
+void drawAnsi(const char* text, RECT area, UINT format)
+{
+    wchar_t wide[StatusLineLength + 1];
+    if (MultiByteToWideChar(CP_ACP, 0, text, -1, wide, StatusLineLength + 1) <= 0)
+        return;
+    DrawTextW(viewer().rowDc, wide, -1, &area, format);
+}
+
+void drawStatusTexts(const RECT& client, int width, const char* status)
+{
+    HDC dc = viewer().rowDc;
+    RECT credit{width - 225, -1, width - 4, RowHeight};
+    DrawTextW(dc, AuthorCredit, -1, &credit, PlainFormat);
+    RECT years{width - 105, 0, width - 4, RowHeight};
+    DrawTextW(dc, YearSpan, -1, &years, PlainFormat);
+    drawAnsi(status, RECT{client.left + 4, 0, width - 4, RowHeight}, PlainFormat);
+    char search[SearchLineCapacity] = {};
+    searchLine(search);
+    int searchRight = viewer().document.sizeUnknown ? width - 66 : width - 122;
+    drawAnsi(search, RECT{4, -1, searchRight, RowHeight}, DT_CENTER | PlainFormat);
+}
+
+// Composes the status bar in the strip and copies it to the window.
+void drawStatusBar(const RECT& client)
+{
+    ViewerState& s = viewer();
+    int width = client.right;
+    SetTextColor(s.rowDc, StatusTextColor);
+    char status[StatusLineLength + 1];
+    statusLine(verticalPercent(), horizontalPercent(), status);
+    SetBkMode(s.rowDc, TRANSPARENT);
+    fillBackground(s.rowDc, width, RowHeight);
+    drawGradient(client, width);
+    drawStatusTexts(client, width, status);
+    BitBlt(s.windowDc, client.left, client.bottom - StatusBarBottomGap, width, RowHeight, s.rowDc,
+           0, 0, SRCCOPY);
+}
+
+}  // namespace
+
+void paintWindow()
+{
+    ViewerState& s = viewer();
+    PAINTSTRUCT paint{};
+    s.windowDc = BeginPaint(s.mainWindow, &paint);
+    RECT client{};
+    GetClientRect(s.mainWindow, &client);
+    if (s.input.eraseBackground) {
+        fillBackground(s.windowDc, client.right, client.bottom);
+        s.input.eraseBackground = false;
+    }
+    RowStrip strip = openRowStrip(client.right);
+    if (s.page.loadMode != LoadMode::Current) {
+        loadPage();
+        s.page.loadMode = LoadMode::Current;
+    }
+    for (int32_t row = 0; row < s.layout.rowCount; ++row)
+        prepareRow(row);
+    drawStatusBar(client);
+    closeRowStrip(strip);
+    EndPaint(s.mainWindow, &paint);
+    s.windowDc = nullptr;
+}

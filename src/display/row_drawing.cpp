@@ -1,0 +1,107 @@
+// Drawing one row: its text on the colours of its role, a second pass that overdraws the
+// marked cells, and one block copy of the finished strip into the window. Also the
+// cursor-row toggle, which redraws its one row at once instead of requesting a paint.
+#include "display/row_drawing.h"
+#include "search/matching.h"
+
+namespace {
+
+constexpr UINT RowTextFormat = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX;
+
+// Converts an ANSI text and draws it centred in the strip's rectangle.
+void drawCentred(const char* text, RECT* area)
+{
+    wchar_t wide[VisibleCapacity];
+    int converted = MultiByteToWideChar(CP_ACP, 0, text, -1, wide, VisibleCapacity);
+    if (converted <= 1)
+        return;
+    int count = converted - 1;
+    if (count > viewer().layout.columnCount)
+        count = viewer().layout.columnCount;
+    DrawTextW(viewer().rowDc, wide, count, area, RowTextFormat);
+}
+
+}  // namespace
+
+RowStrip openRowStrip(int width)
+{
+    ViewerState& s = viewer();
+    RowStrip strip{};
+    s.rowDc = CreateCompatibleDC(s.windowDc);
+    strip.previousFont = SelectObject(s.rowDc, s.rowFont);
+    strip.bitmap = CreateCompatibleBitmap(s.windowDc, width, RowHeight);
+    strip.previousBitmap = SelectObject(s.rowDc, strip.bitmap);
+    // A new bitmap's content is undefined; the rows leave the edges outside their cells as is.
+    HBRUSH brush = CreateSolidBrush(s.backgroundColor);
+    HGDIOBJ previousBrush = SelectObject(s.rowDc, brush);
+    Rectangle(s.rowDc, 0, 0, width, RowHeight);
+    SelectObject(s.rowDc, previousBrush);
+    DeleteObject(brush);
+    return strip;
+}
+
+void closeRowStrip(const RowStrip& strip)
+{
+    ViewerState& s = viewer();
+    SelectObject(s.rowDc, strip.previousBitmap);
+    SelectObject(s.rowDc, strip.previousFont);
+    DeleteDC(s.rowDc);
+    DeleteObject(strip.bitmap);
+    s.rowDc = nullptr;
+}
+
+void prepareRow(int32_t row)
+{
+    char text[VisibleCapacity] = {};
+    visibleText(row, text);
+    drawRow(row, text);
+}
+
+// Requires rowDc with rowFont and a strip, and windowDc; both set up by the caller.
+void drawRow(int32_t row, const char* text)
+{
+    ViewerState& s = viewer();
+    SetBkMode(s.rowDc, OPAQUE);
+    rowMatchesSearch(row);
+    RowColors colors = rowColors(row);
+    SetTextColor(s.rowDc, colors.text);
+    SetBkColor(s.rowDc, colors.background);
+
+    RECT client{};
+    GetClientRect(s.mainWindow, &client);
+    RECT area{client.left, 0, client.right, RowHeight};
+    drawCentred(text, &area);
+
+    if (s.search.rowMatches && colors.hasOverlay) {
+        char overlay[VisibleCapacity] = {};
+        matchOverlay(row, text, overlay);
+        SetTextColor(s.rowDc, colors.overlay);
+        SetBkMode(s.rowDc, TRANSPARENT);
+        drawCentred(overlay, &area);
+    }
+    BitBlt(s.windowDc, client.left, client.top + RowHeight * row + 2, client.right, RowHeight,
+           s.rowDc, 0, 0, SRCCOPY);
+}
+
+// Switches the cursor row between none and the middle row, redrawing only that row.
+void toggleCursorRow()
+{
+    ViewerState& s = viewer();
+    s.windowDc = GetDC(s.mainWindow);
+    RECT client{};
+    GetClientRect(s.mainWindow, &client);
+    RowStrip strip = openRowStrip(client.right);
+
+    int32_t row = s.layout.cursorRow;
+    if (row == -1) {
+        s.layout.cursorRow = s.layout.rowCount / 2;
+        row = s.layout.cursorRow;
+    } else {
+        s.layout.cursorRow = -1;
+    }
+    prepareRow(row);
+
+    closeRowStrip(strip);
+    ReleaseDC(s.mainWindow, s.windowDc);
+    s.windowDc = nullptr;
+}

@@ -1,0 +1,83 @@
+// The decisions of row drawing: the visible text of a row, its colours from its role, and
+// the overlay that marks visible occurrences of the search text. No platform calls here.
+// A "cell" is one column of the visible text; the stored bytes come from the page loader.
+#include "display/row_drawing.h"
+#include "search/matching.h"
+
+namespace {
+
+constexpr COLORREF CursorText = 0x00191919;
+constexpr COLORREF CursorMatchBackground = 0x00FF64AA;
+constexpr COLORREF CursorBackground = 0x00FFAAAA;
+constexpr COLORREF MatchBackground = 0x0019AAF2;
+constexpr COLORREF FlashBackground = 0x00009B00;
+constexpr COLORREF White = 0x00FFFFFF;
+constexpr COLORREF Red = 0x000000FF;
+
+int32_t visibleColumns()
+{
+    int32_t n = viewer().layout.columnCount;
+    if (n < 0)
+        return 0;
+    return n < MaxColumns ? n : MaxColumns;
+}
+
+}  // namespace
+
+void visibleText(int32_t row, char* text)
+{
+    const ViewerState& s = viewer();
+    int32_t n = visibleColumns();
+    int64_t stored = storedLength(row);
+    for (int32_t i = 0; i < n; ++i) {
+        int64_t p = static_cast<int64_t>(s.layout.columnOffset) + i;
+        unsigned char b = ' ';
+        if (p < stored)
+            b = static_cast<unsigned char>(s.page.rowText[row][p]);
+        text[i] = static_cast<char>(b >= 0x20 ? b : ' ');
+    }
+    text[n] = '\0';
+}
+
+RowColors rowColors(int32_t row)
+{
+    const ViewerState& s = viewer();
+    bool flash = s.search.exportFlash;
+    int32_t cursor = s.layout.cursorRow;
+    if (cursor != -1 && row == cursor) {
+        if (s.search.rowMatches)
+            return {CursorText, flash ? FlashBackground : CursorMatchBackground, White, true};
+        return {CursorText, flash ? FlashBackground : CursorBackground, 0, false};
+    }
+    if (s.search.rowMatches)
+        return {s.matchTextColor, flash ? FlashBackground : MatchBackground, Red, true};
+    bool wholePage = !s.search.pageHasMatch && cursor == -1;
+    return {White, flash && wholePage ? FlashBackground : s.backgroundColor, 0, false};
+}
+
+// Marks every occurrence whose first byte lies in the visible columns, up to the right edge.
+void matchOverlay(int32_t row, const char* text, char* overlay)
+{
+    const ViewerState& s = viewer();
+    int32_t n = 0;
+    while (n < MaxColumns && text[n] != '\0')
+        ++n;
+    for (int32_t i = 0; i < n; ++i)
+        overlay[i] = ' ';
+    overlay[n] = '\0';
+    int32_t searchLen = searchLength();
+    if (searchLen == 0)
+        return;
+    int64_t stored = storedLength(row);
+    const char* bytes = s.page.rowText[row];
+    for (int32_t i = 0; i < n; ++i) {
+        int64_t start = static_cast<int64_t>(s.layout.columnOffset) + i;
+        int32_t j = 0;
+        while (j < searchLen && start + j < stored && bytes[start + j] == s.search.searchText[j])
+            ++j;
+        if (j < searchLen)
+            continue;
+        for (int32_t cell = i; cell < i + searchLen && cell < n; ++cell)
+            overlay[cell] = text[cell];
+    }
+}

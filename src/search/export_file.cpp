@@ -1,0 +1,143 @@
+// The export file: where it lies, and the append of the chosen rows of the page to it.
+// The file is only ever appended to, as a text stream (each newline reaches it as CR LF);
+// its content is read never, only whether it is empty. It is never the shown file.
+#include <cstdio>
+#include <cwctype>
+
+#include "app/main_window.h"
+#include "search/export.h"
+#include "search/matching.h"
+#include "state/text.h"
+#include "state/viewer_state.h"
+
+const wchar_t ExportFileName[] = L"Tavrune.txt";
+
+namespace {
+
+// Paths as the platform compares them: letter case counts only where folders use '/'.
+bool samePath(const wchar_t* a, const wchar_t* b)
+{
+    for (size_t i = 0; i < PathCapacity; ++i) {
+        wchar_t x = a[i];
+        wchar_t y = b[i];
+        if (pathSeparator == L'\\') {
+            x = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(x)));
+            y = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(y)));
+        }
+        if (x != y)
+            return false;
+        if (x == L'\0')
+            return true;
+    }
+    return true;
+}
+
+// Whether the export file exists and is not empty; a size the query cannot give counts.
+bool exportFileHasContent()
+{
+    FILE* file = nullptr;
+    if (_wfopen_s(&file, viewer().document.exportPath, L"r") != 0 || file == nullptr)
+        return false;
+    std::fseek(file, 0, SEEK_END);
+    long end = std::ftell(file);
+    std::fclose(file);
+    return end != 0;
+}
+
+void writeHeader(FILE* file, bool afterEarlierRun)
+{
+    char date[9] = {};
+    char time[9] = {};
+    _strdate_s(date, sizeof date);
+    _strtime_s(time, sizeof time);
+    char stamp[ExportStampCapacity] = {};
+    exportStamp(stamp, sizeof stamp, date, time);
+    if (afterEarlierRun)
+        std::fputs("\n\n\n", file);
+    fputws(viewer().document.documentName, file);
+    std::fputs(stamp, file);
+    std::fputs("\n\n", file);
+}
+
+// The row's stored bytes up to the first zero byte, and a newline.
+void writeRow(FILE* file, int32_t row)
+{
+    const char* bytes = viewer().page.rowText[row];
+    int32_t stored = storedLength(row);
+    int32_t n = 0;
+    while (n < stored && bytes[n] != '\0')
+        ++n;
+    std::fwrite(bytes, 1, static_cast<size_t>(n), file);
+    std::fputc('\n', file);
+}
+
+// The cursor row and the matching rows; every row on a page with neither.
+bool rowIsExported(int32_t row)
+{
+    const ViewerState& s = viewer();
+    int32_t cursor = s.layout.cursorRow;
+    if (cursor != -1 && row == cursor)
+        return true;
+    if (s.search.pageHasMatch)
+        return rowMatchesSearch(row);
+    return cursor == -1;
+}
+
+}  // namespace
+
+void makeExportPath()
+{
+    DocumentState& document = viewer().document;
+    document.exportPath[0] = L'\0';
+    size_t length = wideLength(document.documentPath, PathCapacity);
+    size_t folder = length;
+    while (folder > 0 && document.documentPath[folder - 1] != pathSeparator)
+        --folder;
+    size_t nameLength = wideLength(ExportFileName, PathCapacity);
+    if (folder + nameLength + 1 > PathCapacity)
+        return;
+    for (size_t i = 0; i < folder; ++i)
+        document.exportPath[i] = document.documentPath[i];
+    document.exportPath[folder] = L'\0';
+    appendWide(document.exportPath, PathCapacity, ExportFileName);
+}
+
+bool exportPathIsShownFile()
+{
+    const ViewerState& s = viewer();
+    if (samePath(s.document.exportPath, s.document.documentPath))
+        return true;
+    return s.help.helpShown && samePath(s.document.exportPath, s.help.savedPath);
+}
+
+void exportStamp(char* stamp, size_t capacity, const char* date, const char* time)
+{
+    if (capacity == 0)
+        return;
+    std::snprintf(stamp, capacity, " [%s %s]", date, time);
+}
+
+// Reads the rows, cursorRow and searchText; leaves exportHeaderWritten set once written.
+void exportMatches()
+{
+    ViewerState& s = viewer();
+    s.search.pageHasMatch = false;
+    for (int32_t row = 0; row < s.layout.rowCount; ++row)
+        rowMatchesSearch(row);
+    if (s.document.exportPath[0] == L'\0' || exportPathIsShownFile())
+        return;
+    bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
+    FILE* file = nullptr;
+    if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr)
+        return;
+    if (s.search.exportHeaderWritten)
+        std::fputs("\n", file);
+    else
+        writeHeader(file, afterEarlierRun);
+    for (int32_t row = 0; row < s.layout.rowCount; ++row)
+        if (rowIsExported(row))
+            writeRow(file, row);
+    std::fclose(file);
+    s.search.exportHeaderWritten = true;
+    requestRedraw();
+}

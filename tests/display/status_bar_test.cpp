@@ -1,0 +1,144 @@
+// The decisions of the status bar: both percentages, the status line, the search line and
+// the gradient.
+#include <string>
+
+#include "display/page_painting.h"
+#include "search/page_rows.h"
+#include "support/fixture.h"
+
+using namespace rows_test;
+
+namespace {
+
+class StatusBarTest : public ViewerTest {};
+
+struct VerticalCase {
+    const char* name;
+    FileOffset fileSize;
+    FileOffset pageStart;
+    int32_t pageBytes;
+    FileOffset pageEnd;
+    int32_t expected;
+};
+
+TEST_F(StatusBarTest, VerticalPercentIsTheShareOfTheFileBeforeThePageEnd)
+{
+    const VerticalCase cases[] = {
+        {"empty file", 0, 0, 0, 0, 100},
+        {"page ends at the end of the file", 5000, 4000, 1100, 5000, 100},
+        {"page past the measured end", 5000, 4000, 1100, 5003, 100},
+        {"a quarter", 1000, 0, 255, 255, 25},
+        {"just below a quarter", 1000, 0, 249, 249, 24},
+        {"exactly a quarter", 1000, 150, 100, 245, 25},
+        {"below 100 bytes, page short of the end", 60, 0, 40, 30, 100},
+        {"capped at 100", 199, 100, 50, 140, 100},
+        {"position below one hundredth", 1000000, 0, 5000, 4936, 0},
+        {"size unknown", UnknownFileSize, 0, 3000, 2900, 0},
+        {"past 4 GiB", 8589934592ull, 4294967296ull, 1000, 4294968200ull, 50},
+    };
+    for (const VerticalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        viewer().document.fileSize = c.fileSize;
+        viewer().page.pageStart = c.pageStart;
+        viewer().page.pageBytes = c.pageBytes;
+        viewer().page.pageEnd = c.pageEnd;
+        EXPECT_EQ(verticalPercent(), c.expected);
+    }
+}
+
+struct HorizontalCase {
+    const char* name;
+    uint64_t widestRow;
+    int32_t columnCount;
+    int32_t columnOffset;
+    int32_t expected;
+};
+
+TEST_F(StatusBarTest, HorizontalPercentIsHowFarTheViewReachesIntoTheWidestRow)
+{
+    const HorizontalCase cases[] = {
+        {"rows fit", 89, 89, 0, 100},
+        {"rows fit, scrolled", 50, 89, 300, 100},
+        {"start of a wide row", 200, 89, 0, 44},
+        {"end of a wide row", 200, 89, 111, 100},
+        {"past the end of a wide row", 200, 89, 150, 100},
+        {"one column too wide", 90, 89, 0, 98},
+        {"maximized window", 8191, 512, 7000, 91},
+    };
+    for (const HorizontalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        viewer().page.widestRow = c.widestRow;
+        viewer().layout.columnCount = c.columnCount;
+        viewer().layout.columnOffset = c.columnOffset;
+        EXPECT_EQ(horizontalPercent(), c.expected);
+    }
+}
+
+struct LineCase {
+    const char* name;
+    int32_t vertical;
+    int32_t horizontal;
+    bool sizeUnknown;
+    std::string head;  // positions 0 to 16
+};
+
+TEST_F(StatusBarTest, StatusLinePlacesThePercentagesAndTheSizeNote)
+{
+    const LineCase cases[] = {
+        {"one and two digits", 7, 44, false, "   7%  44%       "},
+        {"nothing read yet", 0, 100, false, "   0% 100%       "},
+        {"three digits", 100, 9, false, " 100%   9%       "},
+        {"size unknown", 0, 100, true, "   0% 100% (100%)"},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        viewer().document.sizeUnknown = c.sizeUnknown;
+        viewer().document.unknownSizeHundredths = 100;
+        char line[StatusLineLength + 1];
+        std::memset(line, 'Z', sizeof line);
+        statusLine(c.vertical, c.horizontal, line);
+        EXPECT_EQ(std::string(line, 17), c.head);
+        EXPECT_EQ(std::string(line + 17, StatusLineLength - 17), std::string(495, ' '));
+        EXPECT_EQ(line[StatusLineLength], '\0');
+    }
+}
+
+TEST_F(StatusBarTest, SearchLineIsTheSearchTextAndABar)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "|"},
+        {"err", "err|"},
+        {"fifteen chars!!", "fifteen chars!!|"},
+    };
+    for (const auto& [search, expected] : cases) {
+        SCOPED_TRACE(search);
+        setSearch(search);
+        char line[SearchLineCapacity];
+        searchLine(line);
+        EXPECT_EQ(std::string(line), expected);
+    }
+}
+
+TEST_F(StatusBarTest, FixedTextsHaveTheirLengths)
+{
+    EXPECT_EQ(std::wstring(AuthorCredit).size(), 11u);
+    EXPECT_EQ(std::wstring(YearSpan).size(), 9u);
+}
+
+TEST_F(StatusBarTest, GradientIsDarkAtTheEdgesAndBrightInTheMiddle)
+{
+    const COLORREF expected[18] = {
+        0x00001428, 0x00001932, 0x00001E3C, 0x00002346, 0x00002850, 0x00002D5A,
+        0x00003264, 0x0000376E, 0x00003C78, 0x00003C78, 0x0000376E, 0x00003264,
+        0x00002D5A, 0x00002850, 0x00002346, 0x00001E3C, 0x00001932, 0x00001428,
+    };
+    for (int32_t y = 0; y < 18; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(gradientColor(y), expected[y]);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The export: where the file lies, which rows go to it, the file byte for byte over several
+// exports and runs, the Enter key with its flash, and the files it must leave alone.
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "search/export.h"
+#include "search/page_rows.h"
+#include "state/text.h"
+#include "support/fixture.h"
+
+using namespace std::string_literals;
+using namespace rows_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExportTest : public ViewerTest {
+protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        showDocument(temp.write("app.log", "alpha\nerror one\nbeta\nerror two\n"));
+        viewer().layout.rowCount = 5;
+        setRow(0, "alpha");
+        setRow(1, "error one");
+        setRow(2, "beta");
+        setRow(3, "error two");
+    }
+
+    // Names a file as the shown document and rebuilds the export path beside it.
+    static void showDocument(const fs::path& file)
+    {
+        DocumentState& document = viewer().document;
+        copyWide(document.documentPath, PathCapacity, file.wstring().c_str());
+        copyWide(document.documentName, NameCapacity, file.filename().wstring().c_str());
+        makeExportPath();
+    }
+
+    fs::path exportFile() const { return temp.path() / "Tavrune.txt"; }
+
+    // The export file with each well-formed " [MM/DD/YY HH:MM:SS]" stamp written " [stamp]".
+    std::string exported() const { return withoutStamps(TempFolder::read(exportFile())); }
+
+    // Enter pressed and released as the key routing delivers it.
+    static void pressEnter(int repeats = 1)
+    {
+        for (int k = 0; k < repeats; ++k) {
+            endExportFlash();
+            onEnterDown();
+        }
+        onEnterUp();
+    }
+
+    static bool twoDigits(const std::string& s, size_t at, int highest)
+    {
+        if (!std::isdigit(static_cast<unsigned char>(s[at])) ||
+            !std::isdigit(static_cast<unsigned char>(s[at + 1])))
+            return false;
+        return (s[at] - '0') * 10 + (s[at + 1] - '0') <= highest;
+    }
+
+    static bool isStamp(const std::string& s, size_t at)
+    {
+        if (at + 20 > s.size() || s.compare(at, 2, " [") != 0 || s[at + 19] != ']')
+            return false;
+        size_t d = at + 2;
+        return twoDigits(s, d, 12) && s[d + 2] == '/' && twoDigits(s, d + 3, 31) &&
+               s[d + 5] == '/' && twoDigits(s, d + 6, 99) && s[d + 8] == ' ' &&
+               twoDigits(s, d + 9, 23) && s[d + 11] == ':' && twoDigits(s, d + 12, 59) &&
+               s[d + 14] == ':' && twoDigits(s, d + 15, 59);
+    }
+
+    static std::string withoutStamps(const std::string& content)
+    {
+        std::string result;
+        for (size_t i = 0; i < content.size();) {
+            if (isStamp(content, i)) {
+                result += " [stamp]";
+                i += 20;
+            } else {
+                result += content[i++];
+            }
+        }
+        return result;
+    }
+};
+
+const std::string Header = "app.log [stamp]\r\n\r\n";
+
+TEST_F(ExportTest, ExportPathLiesInTheFolderOfTheDocument)
+{
+    const std::wstring sep(1, pathSeparator);
+    const std::wstring other(1, pathSeparator == L'\\' ? L'/' : L'\\');
+    const std::wstring fitting = std::wstring(2035, L'd') + sep;
+    const std::wstring tooLong = std::wstring(2036, L'd') + sep;
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"logs" + sep + L"app.log", L"logs" + sep + L"Tavrune.txt"},
+        {sep + L"a" + sep + L"b" + sep + L"c.log", sep + L"a" + sep + L"b" + sep + L"Tavrune.txt"},
+        {L"app.log", L"Tavrune.txt"},
+        {L"", L"Tavrune.txt"},
+        {L"logs" + other + L"app.log", L"Tavrune.txt"},
+        {fitting + L"x.log", fitting + L"Tavrune.txt"},
+        {tooLong + L"x", L""},
+    };
+    for (const auto& [document, expected] : cases) {
+        SCOPED_TRACE(document.size());
+        copyWide(viewer().document.exportPath, PathCapacity, L"old");
+        copyWide(viewer().document.documentPath, PathCapacity, document.c_str());
+        makeExportPath();
+        EXPECT_EQ(std::wstring(viewer().document.exportPath), expected);
+    }
+}
+
+struct RowsCase {
+    const char* name;
+    int32_t cursorRow;
+    std::string search;
+    bool stalePageMatch;  // pageHasMatch left set by an earlier paint
+    std::string rows;
+};
+
+TEST_F(ExportTest, ExportWritesTheCursorRowAndTheMatchingRowsOrTheWholePage)
+{
+    const RowsCase cases[] = {
+        {"no cursor, no search text", -1, "", false,
+         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n"},
+        {"no cursor, no match", -1, "zzz", false,
+         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n"},
+        {"no cursor, match left over from a paint", -1, "zzz", true,
+         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n"},
+        {"no cursor, matches", -1, "error", false, "error one\r\nerror two\r\n"},
+        {"cursor, no search text", 2, "", false, "beta\r\n"},
+        {"cursor, no match", 4, "ERROR", true, "\r\n"},
+        {"cursor and matches", 2, "error", false, "error one\r\nbeta\r\nerror two\r\n"},
+        {"cursor on a matching row", 1, "error", false, "error one\r\nerror two\r\n"},
+    };
+    for (const RowsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(exportFile());
+        viewer().search.exportHeaderWritten = false;
+        viewer().layout.cursorRow = c.cursorRow;
+        viewer().search.pageHasMatch = c.stalePageMatch;
+        setSearch(c.search);
+        exportMatches();
+        EXPECT_EQ(exported(), Header + c.rows);
+        EXPECT_TRUE(viewer().search.exportHeaderWritten);
+    }
+}
+
+TEST_F(ExportTest, RowsAreCutBeforeAZeroByte)
+{
+    viewer().layout.rowCount = 3;
+    setRow(0, "ab\0cd"s);
+    setRowStale(1, std::string(8, '\0'), 8);
+    setRow(2, "\x80\xff z");
+    exportMatches();
+    EXPECT_EQ(exported(), Header + "ab\r\n\r\n\x80\xff z\r\n");
+}
+
+TEST_F(ExportTest, ExportFileOverTwoExportsAndALaterRun)
+{
+    viewer().layout.rowCount = 3;
+    std::string expected = Header + "alpha\r\nerror one\r\nbeta\r\n";
+    exportMatches();
+    EXPECT_EQ(exported(), expected);
+
+    setSearch("error");
+    exportMatches();
+    expected += "\r\nerror one\r\n";
+    EXPECT_EQ(exported(), expected);
+
+    // A later run starts without a header written for the file.
+    viewer().search.exportHeaderWritten = false;
+    viewer().layout.cursorRow = 2;
+    setSearch("");
+    exportMatches();
+    expected += "\r\n\r\n\r\n" + Header + "beta\r\n";
+    EXPECT_EQ(exported(), expected);
+}
+
+TEST_F(ExportTest, HeaderNamesTheDocumentWithDateAndTime)
+{
+    viewer().layout.rowCount = 1;
+    exportMatches();
+    std::string content = TempFolder::read(exportFile());
+    ASSERT_EQ(content.size(), std::string("app.log").size() + 20 + 4 + 7);
+    EXPECT_TRUE(isStamp(content, 7)) << content;
+}
+
+TEST_F(ExportTest, StampJoinsDateAndTime)
+{
+    char stamp[ExportStampCapacity];
+    exportStamp(stamp, sizeof stamp, "12/22/26", "14:05:20");
+    EXPECT_EQ(std::string(stamp), " [12/22/26 14:05:20]");
+    char small[8];
+    exportStamp(small, sizeof small, "12/22/26", "14:05:20");
+    EXPECT_EQ(std::string(small), " [12/22");
+}
+
+TEST_F(ExportTest, ExportNeverWritesIntoTheShownFile)
+{
+    const std::string log = "a log named like the export\n";
+    fs::path shown = temp.write("Tavrune.txt", log);
+    showDocument(shown);
+    setRow(0, "a log named like the export");
+    pressEnter();
+    EXPECT_EQ(TempFolder::read(shown), log);
+    EXPECT_FALSE(viewer().search.exportHeaderWritten);
+}
+
+TEST_F(ExportTest, ShownFileIsComparedAsThePlatformNamesFiles)
+{
+    const std::string log = "capitals\n";
+    fs::path shown = temp.write("TAVRUNE.TXT", log);
+    showDocument(shown);
+    exportMatches();
+    bool caseBlind = pathSeparator == L'\\';
+    EXPECT_EQ(TempFolder::read(shown), log);
+    EXPECT_EQ(viewer().search.exportHeaderWritten, !caseBlind);
+}
+
+TEST_F(ExportTest, ExportWhileTheHelpTextShowsSparesTheDocument)
+{
+    const std::string log = "the document\n";
+    fs::path shown = temp.write("Tavrune.txt", log);
+    showDocument(shown);
+    HelpState& help = viewer().help;
+    help.helpShown = true;
+    copyWide(help.savedPath, PathCapacity, viewer().document.documentPath);
+    fs::path readme = temp.write("readme.txt", "help\n");
+    copyWide(viewer().document.documentPath, PathCapacity, readme.wstring().c_str());
+    exportMatches();
+    EXPECT_EQ(TempFolder::read(shown), log);
+    EXPECT_FALSE(viewer().search.exportHeaderWritten);
+}
+
+TEST_F(ExportTest, FolderThatCannotBeWrittenLeavesEverythingAsItWas)
+{
+    fs::path missing = temp.path() / "missing" / "Tavrune.txt";
+    copyWide(viewer().document.exportPath, PathCapacity, missing.wstring().c_str());
+    exportMatches();
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_FALSE(viewer().search.exportHeaderWritten);
+}
+
+TEST_F(ExportTest, EnterReleaseWithoutAPressExportsNothing)
+{
+    onEnterUp();
+    EXPECT_FALSE(fs::exists(exportFile()));
+    EXPECT_FALSE(viewer().search.exportFlash);
+}
+
+TEST_F(ExportTest, HeldEnterExportsOnceOnRelease)
+{
+    viewer().layout.rowCount = 1;
+    pressEnter(4);
+    EXPECT_EQ(exported(), Header + "alpha\r\n");
+    EXPECT_TRUE(viewer().search.exportFlash);
+
+    pressEnter(2);
+    EXPECT_EQ(exported(), Header + "alpha\r\n\r\nalpha\r\n");
+}
+
+TEST_F(ExportTest, FlashEndsOnTheTickOrAKeyDown)
+{
+    pressEnter();
+    EXPECT_TRUE(viewer().search.exportFlash);
+    onExportFlashTimer();
+    EXPECT_FALSE(viewer().search.exportFlash);
+
+    pressEnter();
+    EXPECT_TRUE(viewer().search.exportFlash);
+    endExportFlash();
+    EXPECT_FALSE(viewer().search.exportFlash);
+}
+
+}  // namespace
