@@ -1,10 +1,19 @@
 // Scrolling while the right button is held near an edge, and the cursor row under the pointer.
+// A "drag" lasts from the right button's press to its release; the pointer is captured
+// meanwhile, so the release is seen wherever it happens.
 #pragma once
+
+#include "platform/win32.h"
 
 constexpr unsigned DragTimer = 5;
 constexpr unsigned DragTimerMilliseconds = 10;
 
+// Reads the pointer now: during a drag arms the four directions and starts timer 5 once;
+// moves a shown cursor row to the row under the pointer.
 void trackDrag();
+// One tick of timer 5: at most one column and one line towards the armed directions.
 void dragScrollStep();
 void onRightButtonDown();
 void onRightButtonUp();
+// The capture went to another window (gaining, possibly null): a drag ends as on a release.
+void onCaptureChanged(HWND gaining);

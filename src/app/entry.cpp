@@ -1,0 +1,75 @@
+// The entry logic: the window class, start-up up to the message loop, and the loop itself.
+// "Start-up" is everything before the first message is taken; busy holds off paints and
+// pointer moves meanwhile.
+#include "app/entry.h"
+
+#include "app/window_proc.h"
+#include "document/document.h"
+#include "search/key_map.h"
+#include "state/text.h"
+#include "state/viewer_state.h"
+
+namespace {
+
+constexpr int ProgramIcon = 1000;
+constexpr int RowFontHeight = 18;
+constexpr const wchar_t* WindowClassName = L"WindowsApp";
+constexpr const wchar_t* RowFontFace = L"Courier";
+
+bool registerWindowClass()
+{
+    HINSTANCE instance = viewer().instance;
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ProgramIcon));
+    windowClass.hIconSm = windowClass.hIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = CreateSolidBrush(RGB(0, 0, 0));
+    windowClass.lpszClassName = WindowClassName;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+HFONT createRowFont()
+{
+    return CreateFontW(RowFontHeight, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, RowFontFace);
+}
+
+// The document, its window, the font and the key map, once the class exists.
+void openViewer(const wchar_t* commandLine)
+{
+    ViewerState& s = viewer();
+    copyWide(s.document.commandPath, PathCapacity, commandLine != nullptr ? commandLine : L"");
+    openDocument();
+    s.rowFont = createRowFont();
+    buildKeyMap();
+}
+
+}  // namespace
+
+bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand)
+{
+    ViewerState& s = viewer();
+    s.input.busy = true;
+    s.instance = instance;
+    s.layout.showCommand = showCommand;
+    const bool registered = registerWindowClass();
+    if (registered)
+        openViewer(commandLine);
+    s.input.busy = false;
+    return registered;
+}
+
+int runMessageLoop()
+{
+    MSG& message = viewer().message;
+    // GetMessageW gives 0 for the quit message and -1 on failure; both end the loop.
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

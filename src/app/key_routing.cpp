@@ -1,0 +1,87 @@
+// The key tables and the key-down and key-up routing. A key-down first ends the export
+// flash, then goes to the search text when it is a character key, else to its command.
+// Key repeat arrives as further key-downs and repeats the command.
+#include "app/key_routing.h"
+
+#include <array>
+
+#include "app/main_window.h"
+#include "display/row_drawing.h"
+#include "document/help_toggle.h"
+#include "paging/navigation.h"
+#include "search/export.h"
+#include "search/key_map.h"
+#include "state/viewer_state.h"
+
+namespace {
+
+void pressShift() { viewer().input.shiftDown = true; }
+void pressCtrl() { viewer().input.ctrlDown = true; }
+void releaseShift() { viewer().input.shiftDown = false; }
+void releaseCtrl() { viewer().input.ctrlDown = false; }
+void releaseHelpKey() { viewer().input.helpKeyDown = false; }
+
+// Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
+constexpr std::array<KeyRoute, 16> keyDownRoutes{{
+    {VK_BACK, KeyModifier::Any, eraseSearchChar},
+    {VK_RETURN, KeyModifier::Any, onEnterDown},
+    {VK_SHIFT, KeyModifier::Any, pressShift},
+    {VK_CONTROL, KeyModifier::Any, pressCtrl},
+    {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
+    {VK_PRIOR, KeyModifier::Ctrl, goToStart},
+    {VK_PRIOR, KeyModifier::Any, pageUp},
+    {VK_NEXT, KeyModifier::Ctrl, goToEnd},
+    {VK_NEXT, KeyModifier::Any, pageDown},
+    {VK_END, KeyModifier::Any, scrollEnd},
+    {VK_HOME, KeyModifier::Any, scrollHome},
+    {VK_LEFT, KeyModifier::Any, scrollLeft},
+    {VK_UP, KeyModifier::Any, lineUp},
+    {VK_RIGHT, KeyModifier::Any, scrollRight},
+    {VK_DOWN, KeyModifier::Any, lineDown},
+    {VK_F1, KeyModifier::Any, toggleHelp},
+}};
+
+constexpr std::array<KeyRoute, 5> keyUpRoutes{{
+    {VK_RETURN, KeyModifier::Any, onEnterUp},
+    {VK_SHIFT, KeyModifier::Any, releaseShift},
+    {VK_CONTROL, KeyModifier::Any, releaseCtrl},
+    {VK_INSERT, KeyModifier::Any, toggleCursorRow},
+    {VK_F1, KeyModifier::Any, releaseHelpKey},
+}};
+
+template <size_t Count>
+KeyOperation findRoute(const std::array<KeyRoute, Count>& routes, WPARAM key, bool ctrlDown)
+{
+    for (const KeyRoute& route : routes)
+        if (route.key == key && (route.modifier == KeyModifier::Any || ctrlDown))
+            return route.operation;
+    return nullptr;
+}
+
+void run(KeyOperation operation)
+{
+    if (operation != nullptr)
+        operation();
+}
+
+}  // namespace
+
+KeyOperation keyDownOperation(WPARAM key, bool ctrlDown)
+{
+    return findRoute(keyDownRoutes, key, ctrlDown);
+}
+
+KeyOperation keyUpOperation(WPARAM key) { return findRoute(keyUpRoutes, key, false); }
+
+void onKeyDown(WPARAM key)
+{
+    if (viewer().search.exportFlash)
+        endExportFlash();
+    if (isCharacterKey(key)) {
+        typeSearchKey(key);
+        return;
+    }
+    run(keyDownOperation(key, viewer().input.ctrlDown));
+}
+
+void onKeyUp(WPARAM key) { run(keyUpOperation(key)); }

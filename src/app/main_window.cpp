@@ -1,0 +1,73 @@
+// The main window: its creation at the normal size, the position it reports, focus loss,
+// the quit request and the one redraw request every movement uses.
+// The "normal" window has a client area of 900 x 619; the only other size is maximized.
+#include "app/main_window.h"
+
+#include "app/window_size.h"
+#include "config/config.h"
+#include "state/viewer_state.h"
+
+namespace {
+
+constexpr int CreationSize = 250;         // outer size the window is created with
+constexpr int CreationClientHeight = 225; // client height of that size with the usual frame
+constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+}  // namespace
+
+// Creates and shows the window, then measures its frame: captionHeight takes the caption's
+// difference from the usual one and windowHeight the outer height of a 619-pixel client area.
+void createMainWindow()
+{
+    ViewerState& s = viewer();
+    LayoutState& layout = s.layout;
+    s.mainWindow = CreateWindowExW(WS_EX_ACCEPTFILES, L"WindowsApp", s.document.windowTitle,
+                                   MainWindowStyle, layout.initialLeft, layout.initialTop,
+                                   CreationSize, CreationSize, nullptr, nullptr, s.instance,
+                                   nullptr);
+    ShowWindow(s.mainWindow, layout.showCommand);
+    RECT client{};
+    GetClientRect(s.mainWindow, &client);
+    const int height = client.bottom - client.top;
+    layout.captionHeight += CreationClientHeight - height;
+    layout.windowHeight = NormalClientHeight + CreationSize - height;
+    SetWindowPos(s.mainWindow, nullptr, 0, 0, NormalOuterWidth, layout.windowHeight,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    if (layout.maximized == 1)
+        ShowWindow(s.mainWindow, SW_SHOWMAXIMIZED);
+}
+
+// Marks the whole client area invalid without erasing; the loop paints it later.
+void requestRedraw()
+{
+    HWND window = viewer().mainWindow;
+    if (window != nullptr)
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+}
+
+// Keeps the last positive outer position, so a window pushed past the screen's top or
+// left edge saves where it was last fully placed.
+void onMove()
+{
+    LayoutState& layout = viewer().layout;
+    RECT outer{};
+    if (!GetWindowRect(viewer().mainWindow, &outer))
+        return;
+    if (outer.left > 0)
+        layout.windowLeft = outer.left;
+    if (outer.top > 0)
+        layout.windowTop = outer.top;
+}
+
+void onKillFocus()
+{
+    viewer().input.ctrlDown = false;
+    viewer().input.shiftDown = false;
+}
+
+// Esc and the window's destruction: save, then end the loop with code 0.
+void onQuitRequest()
+{
+    saveConfig();
+    PostQuitMessage(0);
+}

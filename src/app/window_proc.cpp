@@ -1,0 +1,79 @@
+// The window procedure as a routing table: each message the viewer handles runs one
+// handler and returns 0; every other message goes to the default procedure.
+// busy (start-up, a drop, an F1 switch) holds off paints and pointer moves, not buttons.
+#include "app/window_proc.h"
+
+#include "app/key_routing.h"
+#include "app/main_window.h"
+#include "display/page_painting.h"
+#include "display/row_drawing.h"
+#include "document/document.h"
+#include "mouse/drag_scrolling.h"
+#include "paging/navigation.h"
+#include "search/export.h"
+#include "state/viewer_state.h"
+
+namespace {
+
+// A paint while busy leaves the area invalid, so it comes again once the work is done.
+void onPaint()
+{
+    if (!viewer().input.busy)
+        paintWindow();
+}
+
+void onMouseMove()
+{
+    if (!viewer().input.busy)
+        trackDrag();
+}
+
+// A left click switches the cursor row, and a newly shown one goes under the pointer.
+void onLeftButtonUp()
+{
+    toggleCursorRow();
+    trackDrag();
+}
+
+// One line per message, whatever the size of the turn.
+void onWheel(short delta)
+{
+    if (delta < 0)
+        lineDown();
+    else if (delta > 0)
+        lineUp();
+}
+
+void onTimer(WPARAM id)
+{
+    if (id == DragTimer)
+        dragScrollStep();
+    else if (id == ExportFlashTimer)
+        onExportFlashTimer();
+}
+
+}  // namespace
+
+LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DESTROY: onQuitRequest(); break;
+    case WM_MOVE: onMove(); break;
+    case WM_SIZE: onSize(wParam, LOWORD(lParam), HIWORD(lParam)); break;
+    case WM_SETFOCUS: break;
+    case WM_KILLFOCUS: onKillFocus(); break;
+    case WM_PAINT: onPaint(); break;
+    case WM_KEYDOWN: onKeyDown(wParam); break;
+    case WM_KEYUP: onKeyUp(wParam); break;
+    case WM_TIMER: onTimer(wParam); break;
+    case WM_MOUSEMOVE: onMouseMove(); break;
+    case WM_LBUTTONUP: onLeftButtonUp(); break;
+    case WM_RBUTTONDOWN: onRightButtonDown(); break;
+    case WM_RBUTTONUP: onRightButtonUp(); break;
+    case WM_CAPTURECHANGED: onCaptureChanged(reinterpret_cast<HWND>(lParam)); break;
+    case WM_MOUSEWHEEL: onWheel(GET_WHEEL_DELTA_WPARAM(wParam)); break;
+    case WM_DROPFILES: onDropFiles(reinterpret_cast<HDROP>(wParam)); break;
+    default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return 0;
+}

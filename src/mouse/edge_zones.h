@@ -1,0 +1,37 @@
+// The pointer on the page grid and the edge zones a drag scrolls towards (pure).
+// Columns are taken to be 10 pixels wide and rows 18 high; "y" is the pointer's height
+// below the top of the first row, negative above it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+struct PointerCell {
+    int32_t y;
+    int32_t row;     // y / 18, truncated toward zero
+    int32_t column;  // (x from the first column) / 10, truncated toward zero
+};
+
+struct DragGrid {
+    int32_t rowCount;
+    int32_t columnCount;
+    int32_t columnOffset;
+    uint64_t widestRow;
+};
+
+struct DragZones {
+    bool right;
+    bool left;
+    bool down;
+    bool up;
+};
+
+// The cell under a pointer in screen coordinates, from the window's outer rectangle.
+PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight);
+
+// The directions a pointer at cell arms; each only when its move is possible.
+DragZones dragZones(const PointerCell& cell, const DragGrid& grid);
+
+// The cursor row for a pointer row: within 0..rowCount - 1.
+int32_t cursorRowUnder(int32_t pointerRow, int32_t rowCount);
