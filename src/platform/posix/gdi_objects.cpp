@@ -315,26 +315,28 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    GdiPen* pen = gdiPen(object);
-    GdiBrush* brush = gdiBrush(object);
-    GdiBitmap* bitmap = gdiBitmap(object);
-    GdiFont* font = gdiFont(object);
-    GdiSlot* slot = pen != nullptr      ? &pen->slot
-                    : brush != nullptr  ? &brush->slot
-                    : bitmap != nullptr ? &bitmap->slot
-                    : font != nullptr   ? &font->slot
-                                        : nullptr;
+    GdiSlot* slot = nullptr;
+    bool stock = false;
+    if (GdiPen* pen = gdiPen(object)) {
+        slot = &pen->slot;
+        stock = pen->stock;
+    } else if (GdiBrush* brush = gdiBrush(object)) {
+        slot = &brush->slot;
+        stock = brush->stock;
+    } else if (GdiBitmap* bitmap = gdiBitmap(object)) {
+        slot = &bitmap->slot;
+        stock = bitmap->stock;
+    } else if (GdiFont* font = gdiFont(object)) {
+        slot = &font->slot;
+        stock = font->stock;
+    }
     if (slot == nullptr || *slot != GdiSlot::Used) {
         return FALSE;
     }
-    bool stock = pen != nullptr      ? pen->stock
-                 : brush != nullptr  ? brush->stock
-                 : bitmap != nullptr ? bitmap->stock
-                                     : font->stock;
-    if (stock) {
-        return TRUE;
+    // Stock objects stay; deleting one succeeds and does nothing.
+    if (!stock) {
+        *slot = GdiSlot::Doomed;
+        settle(object);
     }
-    *slot = GdiSlot::Doomed;
-    settle(object);
     return TRUE;
 }

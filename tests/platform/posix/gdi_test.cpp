@@ -372,6 +372,31 @@ TEST(GdiDrawing, BitBltCopiesTheOverlapOfBothSurfaces)
     }
 }
 
+// A copy within one surface reads every source pixel before it is overwritten.
+TEST(GdiDrawing, BitBltWithinOneSurfaceMovesItsPixels)
+{
+    struct Case {
+        const char* name;
+        int x, y, sourceX, sourceY;
+        std::vector<Probe> probes; // pixel (x, y) starts as 1 + x + 10 y
+    };
+    const std::vector<Case> cases = {
+        {"down", 0, 1, 0, 0, {{0, 1, 1}, {2, 2, 13}, {0, 3, 21}, {3, 3, 24}}},
+        {"up", 0, 0, 0, 1, {{0, 0, 11}, {3, 1, 24}, {0, 2, 31}}},
+        {"right", 1, 0, 0, 0, {{1, 0, 1}, {3, 0, 3}, {3, 2, 23}}},
+        {"left", 0, 0, 1, 0, {{0, 0, 2}, {2, 0, 4}, {2, 3, 34}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(4, 4);
+        for (int i = 0; i < 16; ++i) {
+            canvas.pixels()[i] = static_cast<uint32_t>(1 + i % 4 + 10 * (i / 4));
+        }
+        BitBlt(canvas.dc, c.x, c.y, 4, 4, canvas.dc, c.sourceX, c.sourceY, SRCCOPY);
+        expectProbes(canvas, c.probes);
+    }
+}
+
 TEST(GdiDrawing, BitBltReachesAWindowStoreAndRefusesOtherOperations)
 {
     Canvas strip(4, 2);
