@@ -50,7 +50,8 @@ void setBackend(const Backend* backend);
 // A key went down (repeat: an auto-repeated key-down) or up; goes to the focus window.
 // As on Windows, a retrieved key-down that is not a repeat flips the key's toggled state.
 void feedKey(int virtualKey, bool down, bool repeat);
-// Sets the toggled state of a key (Caps Lock) without a message, to match the device.
+// Sets the toggled state of a key (Caps Lock) without a message, to match the device; from then
+// on that key's state follows these calls only, and its key-downs no longer flip it.
 void feedKeyToggled(int virtualKey, bool on);
 // The pointer moved to a screen position; the window under it (or the capture) gets WM_MOUSEMOVE.
 void feedPointerMove(int screenX, int screenY);

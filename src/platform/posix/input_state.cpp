@@ -27,6 +27,7 @@ struct Click {
 
 BYTE keyState[kKeyCount];  // as of the last retrieved message
 bool pressed[kKeyCount];   // as fed, for modifiers of messages being queued
+bool deviceToggled[kKeyCount];  // the toggled state is set by the backend, not by key-downs
 POINT cursor;
 HWND focus;
 HWND capture;
@@ -63,7 +64,7 @@ LPARAM clientParam(HWND handle)
 
 void applyKey(int index, bool down)
 {
-    if (down && (keyState[index] & kDown) == 0) {
+    if (down && (keyState[index] & kDown) == 0 && !deviceToggled[index]) {
         keyState[index] ^= kToggled;
     }
     keyState[index] = static_cast<BYTE>(down ? keyState[index] | kDown : keyState[index] & ~kDown);
@@ -147,6 +148,7 @@ void resetInput()
     for (int index = 0; index < kKeyCount; ++index) {
         keyState[index] = 0;
         pressed[index] = false;
+        deviceToggled[index] = false;
     }
     cursor = POINT{0, 0};
     focus = nullptr;
@@ -181,6 +183,7 @@ void feedKey(int virtualKey, bool down, bool repeat)
 void feedKeyToggled(int virtualKey, bool on)
 {
     const int index = keyIndex(virtualKey);
+    deviceToggled[index] = true;
     keyState[index] = static_cast<BYTE>(on ? keyState[index] | kToggled : keyState[index] & ~kToggled);
 }
 

@@ -58,6 +58,8 @@ HeadlessPump headlessPump();
 // Moves the clock forward by ms, pumping at each timer tick that falls due on the way and at
 // the end, as a program that is idle would receive them.
 HeadlessPump headlessAdvance(uint32_t ms);
+// Moves the clock forward without pumping, as if the program were busy: ticks wait and merge.
+void headlessSkipTime(uint32_t ms);
 
 // A client pixel of a window (default: the main window); kHeadlessInvalidColor outside the client area.
 constexpr COLORREF kHeadlessInvalidColor = 0xFFFFFFFFu;

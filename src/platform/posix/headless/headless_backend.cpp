@@ -176,6 +176,8 @@ HeadlessPump headlessAdvance(uint32_t ms)
     return total;
 }
 
+void headlessSkipTime(uint32_t ms) { state.clock += ms; }
+
 COLORREF headlessPixel(int clientX, int clientY, HWND window)
 {
     const Surface* store = storeOf(window);

@@ -1,0 +1,225 @@
+// The message queue: retrieval order (posted and input, then quit, then paint, then timers),
+// merged invalidation, timers on the fake clock, GetMessageW's ends, and painting calls.
+#include "platform/posix/window_test_recorder.h"
+
+namespace {
+
+using WindowQueueTest = WindowTest;
+
+int callbackTicks = 0;
+void countTick(HWND, UINT, UINT_PTR, DWORD) { ++callbackTicks; }
+
+TEST_F(WindowQueueTest, PostedAndInputBeforePaintBeforeTimer)
+{
+    const HWND window = createShown();
+    SetTimer(window, 5, 10, nullptr);
+    headlessSkipTime(10);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+    PostMessageW(window, kFirstUserMessage, 0, 0);
+    headlessKeyDown('A');
+    PostMessageW(window, kSecondUserMessage, 0, 0);
+    headlessPump();
+    EXPECT_EQ(messages(), (std::vector<UINT>{kFirstUserMessage, WM_KEYDOWN, kSecondUserMessage,
+                                             WM_PAINT, WM_TIMER}));
+}
+
+// A message posted while handling another is still taken before the waiting paint.
+TEST_F(WindowQueueTest, PaintOnlyWhenNothingElseWaits)
+{
+    const HWND window = createShown();
+    recorder.postOnFirst = window;
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+    PostMessageW(window, kFirstUserMessage, 0, 0);
+    headlessPump();
+    EXPECT_EQ(messages(), (std::vector<UINT>{kFirstUserMessage, kSecondUserMessage, WM_PAINT}));
+}
+
+TEST_F(WindowQueueTest, ManyInvalidationsMergeIntoOnePaint)
+{
+    const HWND window = createShown();
+    const RECT first{10, 10, 20, 20};
+    const RECT second{30, 5, 40, 15};
+    const RECT outside{2000, 2000, 2100, 2100};
+    RedrawWindow(window, &first, nullptr, RDW_INVALIDATE);
+    RedrawWindow(window, &second, nullptr, RDW_INVALIDATE);
+    RedrawWindow(window, &outside, nullptr, RDW_INVALIDATE);
+    RedrawWindow(window, &first, nullptr, RDW_INVALIDATE);
+    headlessPump();
+    ASSERT_EQ(messages(), (std::vector<UINT>{WM_PAINT}));
+    const RECT paint = recorder.log[0].paint;
+    EXPECT_EQ(paint.left, 10);
+    EXPECT_EQ(paint.top, 5);
+    EXPECT_EQ(paint.right, 40);
+    EXPECT_EQ(paint.bottom, 20);
+    recorder.log.clear();
+    headlessPump();
+    EXPECT_TRUE(recorder.log.empty());
+}
+
+TEST_F(WindowQueueTest, InvalidatingMarksOnlyAndIgnoresMissingWindows)
+{
+    EXPECT_FALSE(RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE));
+    EXPECT_FALSE(RedrawWindow(reinterpret_cast<HWND>(&recorder), nullptr, nullptr, RDW_INVALIDATE));
+    const HWND window = createShown();
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+    EXPECT_TRUE(recorder.log.empty());
+    const HWND hidden = create();
+    recorder.log.clear();
+    RedrawWindow(hidden, nullptr, nullptr, RDW_INVALIDATE);
+    headlessPump();
+    ASSERT_EQ(messages(), (std::vector<UINT>{WM_PAINT}));
+    EXPECT_EQ(recorder.log[0].window, window);
+}
+
+TEST_F(WindowQueueTest, UnvalidatedPaintEndsThePumpAndComesBack)
+{
+    const HWND window = createShown();
+    recorder.validatePaint = false;
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+    headlessPump();
+    EXPECT_EQ(messages(), (std::vector<UINT>{WM_PAINT}));
+    recorder.validatePaint = true;
+    headlessPump();
+    EXPECT_EQ(messages(), (std::vector<UINT>{WM_PAINT, WM_PAINT}));
+}
+
+TEST_F(WindowQueueTest, TimersFireOnlyWhenDue)
+{
+    const HWND window = createShown();
+    EXPECT_EQ(SetTimer(window, 5, 10, nullptr), 5u);
+    headlessAdvance(9);
+    EXPECT_TRUE(only(WM_TIMER).empty());
+    headlessAdvance(1);
+    ASSERT_EQ(only(WM_TIMER).size(), 1u);
+    EXPECT_EQ(only(WM_TIMER)[0].wParam, 5u);
+    headlessAdvance(100);
+    EXPECT_EQ(only(WM_TIMER).size(), 11u);
+}
+
+TEST_F(WindowQueueTest, TicksThatFallDueWhileBusyMerge)
+{
+    const HWND window = createShown();
+    SetTimer(window, 5, 10, nullptr);
+    headlessSkipTime(95);
+    headlessPump();
+    EXPECT_EQ(only(WM_TIMER).size(), 1u);
+    headlessAdvance(9);
+    EXPECT_EQ(only(WM_TIMER).size(), 1u);
+    headlessAdvance(1);
+    EXPECT_EQ(only(WM_TIMER).size(), 2u);
+}
+
+TEST_F(WindowQueueTest, SettingATimerAgainRestartsItAndKillingStopsIt)
+{
+    const HWND window = createShown();
+    SetTimer(window, 10, 500, nullptr);
+    SetTimer(window, 5, 10, nullptr);
+    headlessAdvance(5);
+    SetTimer(window, 5, 10, nullptr);
+    headlessAdvance(9);
+    EXPECT_TRUE(only(WM_TIMER).empty());
+    headlessAdvance(1);
+    ASSERT_EQ(only(WM_TIMER).size(), 1u);
+    EXPECT_TRUE(KillTimer(window, 5));
+    EXPECT_FALSE(KillTimer(window, 5));
+    headlessAdvance(485);
+    ASSERT_EQ(only(WM_TIMER).size(), 2u);
+    EXPECT_EQ(only(WM_TIMER)[1].wParam, 10u);
+    EXPECT_EQ(headlessNow(), 500u);
+}
+
+TEST_F(WindowQueueTest, TimerCallbackRunsOnDispatch)
+{
+    callbackTicks = 0;
+    const UINT_PTR id = SetTimer(nullptr, 0, 20, countTick);
+    EXPECT_NE(id, 0u);
+    headlessAdvance(60);
+    EXPECT_EQ(callbackTicks, 3);
+    EXPECT_TRUE(KillTimer(nullptr, id));
+}
+
+TEST_F(WindowQueueTest, QuitComesAfterQueuedMessagesAndHeadlessNeverBlocks)
+{
+    const HWND window = createShown();
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+    PostMessageW(window, kFirstUserMessage, 0, 0);
+    PostQuitMessage(3);
+    PostMessageW(window, kSecondUserMessage, 0, 0);
+    MSG message{};
+    ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.message, kFirstUserMessage);
+    ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.message, kSecondUserMessage);
+    EXPECT_FALSE(GetMessageW(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.message, WM_QUIT);
+    EXPECT_EQ(static_cast<int>(message.wParam), 3);
+    ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.message, WM_PAINT);
+    DispatchMessageW(&message);
+    SetTimer(window, 5, 10, nullptr);
+    EXPECT_FALSE(GetMessageW(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.message, WM_QUIT);
+    EXPECT_EQ(static_cast<int>(message.wParam), -1);
+}
+
+TEST_F(WindowQueueTest, PumpReportsQuitAndItsCode)
+{
+    const HWND window = createShown();
+    PostMessageW(window, kFirstUserMessage, 0, 0);
+    PostQuitMessage(7);
+    const HeadlessPump pump = headlessPump();
+    EXPECT_TRUE(pump.quit);
+    EXPECT_EQ(pump.exitCode, 7);
+    EXPECT_EQ(pump.dispatched, 1);
+    EXPECT_FALSE(headlessPump().quit);
+}
+
+TEST_F(WindowQueueTest, MessagesForADestroyedWindowAreDropped)
+{
+    const HWND window = createShown();
+    PostMessageW(window, kFirstUserMessage, 0, 0);
+    DestroyWindow(window);
+    recorder.log.clear();
+    EXPECT_EQ(headlessPump().dispatched, 0);
+    EXPECT_FALSE(PostMessageW(window, kFirstUserMessage, 0, 0));
+}
+
+TEST_F(WindowQueueTest, EndPaintAndReleaseDcPresent)
+{
+    const HWND window = createShown();
+    const int before = headlessPresentCount();
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+    headlessPump();
+    EXPECT_EQ(headlessPresentCount(), before + 1);
+    const HDC dc = GetDC(window);
+    if (dc != nullptr) {
+        EXPECT_EQ(ReleaseDC(window, dc), 1);
+        EXPECT_EQ(headlessPresentCount(), before + 2);
+    }
+    PAINTSTRUCT paint{};
+    EXPECT_EQ(BeginPaint(nullptr, &paint), nullptr);
+}
+
+// Showing asks for an erase: the class brush fills the client, and without a brush the paint
+// is told the background is still to be erased.
+TEST_F(WindowQueueTest, ShowingErasesWithTheClassBrush)
+{
+    const HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
+    registerClass(L"BrushWindow", 0, brush);
+    const HWND plain = create();
+    ShowWindow(plain, SW_SHOW);
+    headlessPump();
+    ASSERT_EQ(only(WM_ERASEBKGND).size(), 1u);
+    const HWND brushed = create(WS_CAPTION, 0, L"BrushWindow");
+    ShowWindow(brushed, SW_SHOW);
+    headlessPump();
+    ASSERT_EQ(only(WM_ERASEBKGND).size(), 2u);
+    if (only(WM_ERASEBKGND)[1].wParam != 0) {
+        EXPECT_EQ(headlessPixel(0, 0, brushed), RGB(10, 20, 30));
+        EXPECT_EQ(headlessPixel(899, 618, brushed), RGB(10, 20, 30));
+    }
+    EXPECT_EQ(headlessPixel(900, 0, brushed), kHeadlessInvalidColor);
+    DeleteObject(brush);
+}
+
+}  // namespace
