@@ -1,0 +1,81 @@
+// Saving at exit: the configuration file is written once per run, describing the
+// document (put back first if the help text is shown), then the document is closed.
+#include <cstdio>
+
+#include "config/config.h"
+#include "document/document.h"
+#include "state/text.h"
+
+namespace {
+
+// The configuration describes the document, not the help text shown in its place.
+void putDocumentBack()
+{
+    ViewerState& s = viewer();
+    const HelpState& help = s.help;
+    s.page.pageStart = help.savedPageStart;
+    s.layout.columnOffset = help.savedColumnOffset;
+    s.page.secondRowStart = help.savedSecondRowStart;
+    s.page.backAnchor = help.savedBackAnchor;
+    s.page.pageEnd = help.savedPageEnd;
+    s.document.fileSize = help.savedFileSize;
+    copyWide(s.document.documentPath, PathCapacity, help.savedPath);
+    closeDocument();
+    if (_wfopen_s(&s.document.file, s.document.documentPath, L"rb") != 0)
+        s.document.file = nullptr;
+}
+
+// While maximized the position keeps the last values the move handler accepted.
+void takeWindowPosition()
+{
+    LayoutState& layout = viewer().layout;
+    RECT outer{};
+    if (layout.maximized != 0 || !GetWindowRect(viewer().mainWindow, &outer))
+        return;
+    layout.windowLeft = outer.left;
+    layout.windowTop = outer.top;
+}
+
+void makeFingerprint(char* text, size_t capacity)
+{
+    const ViewerState& s = viewer();
+    if (s.document.file == nullptr || s.document.fileSize == 0) {
+        fingerprintText(text, capacity, nullptr);
+        return;
+    }
+    FingerprintSamples samples =
+        readSamples(s.document.file, fingerprintOffsets(s.page.pageStart, s.document.fileSize));
+    fingerprintText(text, capacity, &samples);
+}
+
+// Text mode turns each LF into CR LF; a file that cannot be opened is left as it was.
+void writeConfigFile(const char* text)
+{
+    FILE* out = nullptr;
+    if (_wfopen_s(&out, viewer().document.configPath, L"w") != 0 || out == nullptr)
+        return;
+    for (const char* p = text; *p != '\0'; ++p)
+        fputc(*p, out);
+    fclose(out);
+}
+
+}  // namespace
+
+void saveConfig()
+{
+    ViewerState& s = viewer();
+    // Esc and then the window's destruction both ask; the document is closed by then.
+    if (s.configSaved)
+        return;
+    s.configSaved = true;
+    if (s.help.helpShown)
+        putDocumentBack();
+    takeWindowPosition();
+    char fingerprint[FingerprintCapacity] = {};
+    makeFingerprint(fingerprint, sizeof fingerprint);
+    makeAnsiPath(s.document.documentPathAnsi, PathCapacity, s.document.documentPath);
+    char text[ConfigBytes] = {};
+    configText(text, sizeof text, fingerprint);
+    writeConfigFile(text);
+    closeDocument();
+}

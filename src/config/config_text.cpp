@@ -1,0 +1,34 @@
+// The configuration text: eleven lines separated by LF (CR LF once written in text
+// mode), built from the state as one bounded format.
+#include <algorithm>
+#include <cstdio>
+
+#include "config/config.h"
+
+namespace {
+
+constexpr const char* ConfigFormat = "%d\n%d\n%d\n%d\n%d\n%llu\n%d\n%llu\n%s\n%s\n%.15s";
+
+int formatConfig(char* text, size_t capacity, const char* path, const char* fingerprint)
+{
+    const ViewerState& s = viewer();
+    return std::snprintf(text, capacity, ConfigFormat, s.layout.lineLimit, s.layout.windowLeft,
+                         s.layout.windowTop, s.layout.cursorRow != -1 ? 1 : 0, s.layout.maximized,
+                         static_cast<unsigned long long>(s.page.pageStart), s.layout.columnOffset,
+                         static_cast<unsigned long long>(s.document.fileSize), path, fingerprint,
+                         s.search.searchText);
+}
+
+}  // namespace
+
+// A path too long for the buffer is left out whole rather than cut, so that no line
+// is lost and no position is restored from a partial path.
+size_t configText(char* text, size_t capacity, const char* fingerprint)
+{
+    int length = formatConfig(text, capacity, viewer().document.documentPathAnsi, fingerprint);
+    if (length >= 0 && static_cast<size_t>(length) >= capacity)
+        length = formatConfig(text, capacity, "", fingerprint);
+    if (length < 0 || capacity == 0)
+        return 0;
+    return std::min(static_cast<size_t>(length), capacity - 1);
+}

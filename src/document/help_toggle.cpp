@@ -1,0 +1,62 @@
+// F1 switches between the document and the help text. The document's offsets and size
+// are set aside while the help text is shown and put back on the way back, so the user
+// returns to the same page; the title, the export path and the configuration stay.
+#include "document/help_toggle.h"
+
+#include "document/document.h"
+#include "state/text.h"
+
+namespace {
+
+void setDocumentAside()
+{
+    ViewerState& s = viewer();
+    HelpState& help = s.help;
+    help.savedPageStart = s.page.pageStart;
+    help.savedColumnOffset = s.layout.columnOffset;
+    help.savedSecondRowStart = s.page.secondRowStart;
+    help.savedBackAnchor = s.page.backAnchor;
+    help.savedPageEnd = s.page.pageEnd;
+    help.savedFileSize = s.document.fileSize;
+    copyWide(help.savedPath, PathCapacity, s.document.documentPath);
+    resetPositions();
+    copyWide(s.document.documentPath, PathCapacity, s.document.readmePath);
+    help.helpShown = true;
+}
+
+// The size is not put back: reopening measures the document again.
+void putDocumentBack()
+{
+    ViewerState& s = viewer();
+    const HelpState& help = s.help;
+    s.page.pageStart = help.savedPageStart;
+    s.layout.columnOffset = help.savedColumnOffset;
+    s.page.secondRowStart = help.savedSecondRowStart;
+    s.page.backAnchor = help.savedBackAnchor;
+    s.page.pageEnd = help.savedPageEnd;
+    copyWide(s.document.documentPath, PathCapacity, help.savedPath);
+    s.help.helpShown = false;
+}
+
+}  // namespace
+
+// Switches once per F1 press; nothing while the help text is the document itself.
+void toggleHelp()
+{
+    ViewerState& s = viewer();
+    if (s.input.helpKeyDown || s.document.readmeAtStart)
+        return;
+    s.input.helpKeyDown = true;
+    s.help.helpSwitching = true;
+    s.layout.percentJumps = true;
+    if (s.help.helpShown)
+        putDocumentBack();
+    else
+        setDocumentAside();
+    s.input.busy = true;
+    closeDocument();
+    s.document.configDone = true;
+    reopenDocument();
+    s.help.helpSwitching = false;
+    s.input.busy = false;
+}

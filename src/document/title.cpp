@@ -1,0 +1,28 @@
+// The window title: "Tavrune: " and the file-name part of the shown path.
+#include <cstring>
+
+#include "document/document.h"
+#include "state/text.h"
+
+namespace {
+
+constexpr const wchar_t* TitlePrefix = L"Tavrune: ";
+
+}  // namespace
+
+const wchar_t* fileNamePart(const wchar_t* path)
+{
+    for (size_t n = wideLength(path, PathCapacity); n > 0; --n)
+        if (path[n - 1] == pathSeparator)
+            return path + n;
+    return path;
+}
+
+void makeTitle()
+{
+    DocumentState& document = viewer().document;
+    std::memset(document.documentName, 0, sizeof document.documentName);
+    copyWide(document.documentName, NameCapacity, fileNamePart(document.documentPath));
+    copyWide(document.windowTitle, NameCapacity, TitlePrefix);
+    appendWide(document.windowTitle, NameCapacity, document.documentName);
+}

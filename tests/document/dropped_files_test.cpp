@@ -1,0 +1,97 @@
+// A dropped file replaces the shown one.
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "document/document.h"
+#include "state/text.h"
+#include "support/fixture.h"
+
+namespace {
+
+// A document shown some way into the file, with a search and an export behind it.
+void showSomewhere()
+{
+    ViewerState& s = viewer();
+    s.page.pageStart = 500;
+    s.page.secondRowStart = 520;
+    s.page.backAnchor = 480;
+    s.page.pageEnd = 900;
+    s.layout.columnOffset = 7;
+    s.layout.cursorRow = 3;
+    s.document.sizeUnknown = true;
+    std::strcpy(s.search.searchText, "err");
+    s.search.exportHeaderWritten = true;
+    s.layout.percentJumps = false;
+}
+
+}  // namespace
+
+using DroppedFiles = ViewerTest;
+
+TEST_F(DroppedFiles, DroppedFileIsShownFromTheTop)
+{
+    showSomewhere();
+    showFile(temp.write("first.log", std::string(1000, 'a')));
+    std::filesystem::path dropped = temp.write("b.log", "0123456789");
+    openDroppedFile(dropped.wstring().c_str());
+
+    const ViewerState& s = viewer();
+    EXPECT_EQ(std::wstring(s.document.documentPath), dropped.wstring());
+    EXPECT_EQ(std::wstring(s.document.commandPath), dropped.wstring());
+    ASSERT_NE(s.document.file, nullptr);
+    EXPECT_EQ(s.document.fileSize, 10u);
+    EXPECT_EQ(s.page.pageStart, 0u);
+    EXPECT_EQ(s.page.secondRowStart, 0u);
+    EXPECT_EQ(s.page.backAnchor, 0u);
+    EXPECT_EQ(s.page.pageEnd, 0u);
+    EXPECT_EQ(s.layout.columnOffset, 0);
+    EXPECT_FALSE(s.document.sizeUnknown);
+    EXPECT_EQ(s.page.loadMode, LoadMode::Reload);
+    EXPECT_STREQ(s.search.searchText, "err");
+    EXPECT_EQ(s.layout.cursorRow, 3);
+    EXPECT_EQ(std::wstring(s.document.documentName), L"b.log");
+    EXPECT_EQ(std::wstring(s.document.windowTitle), L"Tavrune: b.log");
+    EXPECT_FALSE(s.search.exportHeaderWritten);
+    EXPECT_EQ(std::wstring(s.document.exportPath), (temp.path() / "Tavrune.txt").wstring());
+    EXPECT_TRUE(s.document.configDone);
+    EXPECT_FALSE(s.document.dropOpening);
+    EXPECT_FALSE(s.input.busy);
+}
+
+TEST_F(DroppedFiles, DropLeavesTheHelpState)
+{
+    ViewerState& s = viewer();
+    s.document.readmeAtStart = true;
+    s.help.helpShown = true;
+    openDroppedFile(temp.write("b.log", "x").wstring().c_str());
+    EXPECT_FALSE(s.document.readmeAtStart);
+    EXPECT_FALSE(s.help.helpShown);
+}
+
+TEST_F(DroppedFiles, MissingDroppedFileStillRenamesTheWindow)
+{
+    showFile(temp.write("first.log", "abc"));
+    std::filesystem::path dropped = temp.path() / "gone.log";
+    openDroppedFile(dropped.wstring().c_str());
+    const ViewerState& s = viewer();
+    EXPECT_EQ(s.document.file, nullptr);
+    EXPECT_EQ(std::wstring(s.document.windowTitle), L"Tavrune: gone.log");
+    EXPECT_FALSE(s.input.busy);
+}
+
+// A dropped path keeps at most 1023 characters, like the drop buffer.
+TEST_F(DroppedFiles, LongDroppedPathIsBounded)
+{
+    std::wstring path(1500, L'd');
+    openDroppedFile(path.c_str());
+    EXPECT_EQ(std::wstring(viewer().document.documentPath), std::wstring(1023, L'd'));
+}
+
+// The ANSI path of the first start stays; saving converts the dropped path again.
+TEST_F(DroppedFiles, AnsiPathIsNotRebuilt)
+{
+    std::strcpy(viewer().document.documentPathAnsi, "start.log");
+    openDroppedFile(temp.write("b.log", "x").wstring().c_str());
+    EXPECT_STREQ(viewer().document.documentPathAnsi, "start.log");
+}

@@ -1,0 +1,162 @@
+// The program folder, the data paths, the command-line rule and the ANSI path.
+#include <filesystem>
+#include <string>
+
+#include "document/document.h"
+#include "state/text.h"
+#include "support/fixture.h"
+
+namespace {
+
+const std::wstring Sep(1, pathSeparator);
+
+}  // namespace
+
+using ProgramPaths = ViewerTest;
+
+TEST_F(ProgramPaths, FolderEndsAtTheLastSeparator)
+{
+    struct Case {
+        std::wstring programPath;
+        std::wstring folder;
+    };
+    const Case cases[] = {
+        {L"C:" + Sep + L"Tools" + Sep + L"Tavrune.exe", L"C:" + Sep + L"Tools" + Sep},
+        {Sep + L"a" + Sep + L"b c" + Sep + L"tavrune", Sep + L"a" + Sep + L"b c" + Sep},
+        {L"tavrune", L""},
+        {L"", L""},
+        {L"folder" + Sep, L"folder" + Sep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.programPath.begin(), c.programPath.end()));
+        resetViewerState();
+        setProgramFolder(c.programPath.c_str());
+        const DocumentState& document = viewer().document;
+        EXPECT_EQ(std::wstring(document.programFolder), c.folder);
+        EXPECT_EQ(document.programFolderLength, static_cast<int32_t>(c.folder.size()));
+    }
+}
+
+// The build puts data/ beside the test program, as beside the viewer.
+TEST_F(ProgramPaths, ProgramFolderHoldsTheDataFolder)
+{
+    findProgramFolder();
+    const DocumentState& document = viewer().document;
+    ASSERT_GT(document.programFolderLength, 0);
+    EXPECT_EQ(document.programFolder[document.programFolderLength - 1], pathSeparator);
+    wchar_t readme[PathCapacity] = {};
+    makeDataPath(readme, PathCapacity, document.programFolder, L"readme.txt");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(readme)));
+}
+
+TEST_F(ProgramPaths, DataPathsLieInTheDataFolder)
+{
+    wchar_t path[PathCapacity] = {};
+    const std::wstring folder = L"C:" + Sep + L"Tools" + Sep;
+    makeDataPath(path, PathCapacity, folder.c_str(), L"config.txt");
+    EXPECT_EQ(std::wstring(path), folder + L"data" + Sep + L"config.txt");
+    makeDataPath(path, PathCapacity, L"", L"readme.txt");
+    EXPECT_EQ(std::wstring(path), L"data" + Sep + L"readme.txt");
+}
+
+TEST_F(ProgramPaths, DataPathIsBoundedByItsBuffer)
+{
+    wchar_t path[8];
+    makeDataPath(path, 8, L"abcd", L"config.txt");
+    EXPECT_EQ(std::wstring(path), L"abcddat");
+}
+
+TEST_F(ProgramPaths, CommandLineRule)
+{
+    struct Case {
+        const wchar_t* commandLine;
+        bool named;
+        const wchar_t* path;
+    };
+    const Case cases[] = {
+        {L"", false, L""},
+        {L"a", false, L""},
+        {L"ab", false, L""},
+        {L"\"\"", false, L""},
+        {L"abc", true, L"abc"},
+        {L"C:\\logs\\app.log", true, L"C:\\logs\\app.log"},
+        {L"\"C:\\my logs\\app.log\"", true, L"C:\\my logs\\app.log"},
+        {L"\"/var/log/syslog\"", true, L"/var/log/syslog"},
+        {L"\"a\"", true, L"a"},
+        {L"C:\\a\"b.log", true, L":\\a\"b.lo"},
+        {L"x\"y", true, L"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::wstring(c.commandLine).size());
+        wchar_t path[PathCapacity] = {};
+        EXPECT_EQ(commandLineDocument(c.commandLine, path, PathCapacity), c.named);
+        EXPECT_EQ(std::wstring(path), std::wstring(c.path));
+    }
+}
+
+// Only the first 1024 characters of the command line count.
+TEST_F(ProgramPaths, LongCommandLineIsCutAt1024Characters)
+{
+    std::wstring line(1500, L'x');
+    wchar_t path[PathCapacity] = {};
+    ASSERT_TRUE(commandLineDocument(line.c_str(), path, PathCapacity));
+    EXPECT_EQ(std::wstring(path), std::wstring(1024, L'x'));
+    std::wstring quoted = L"\"" + std::wstring(1500, L'y') + L"\"";
+    ASSERT_TRUE(commandLineDocument(quoted.c_str(), path, PathCapacity));
+    EXPECT_EQ(std::wstring(path), std::wstring(1022, L'y'));
+}
+
+TEST_F(ProgramPaths, WithoutArgumentTheHelpTextIsTheDocument)
+{
+    DocumentState& document = viewer().document;
+    copyWide(document.programFolder, NameCapacity, (L"P" + Sep).c_str());
+    for (const wchar_t* commandLine : {L"", L"x", L"\"\""}) {
+        copyWide(document.commandPath, PathCapacity, commandLine);
+        document.readmeAtStart = false;
+        takeCommandLine();
+        EXPECT_TRUE(document.readmeAtStart);
+        EXPECT_EQ(std::wstring(document.documentPath), L"P" + Sep + L"data" + Sep + L"readme.txt");
+    }
+}
+
+TEST_F(ProgramPaths, AnArgumentIsTheDocument)
+{
+    DocumentState& document = viewer().document;
+    copyWide(document.commandPath, PathCapacity, L"\"C:\\logs\\app.log\"");
+    takeCommandLine();
+    EXPECT_FALSE(document.readmeAtStart);
+    EXPECT_EQ(std::wstring(document.documentPath), L"C:\\logs\\app.log");
+}
+
+TEST_F(ProgramPaths, AnsiPathAndItsLength)
+{
+    char ansi[PathCapacity];
+    std::memset(ansi, 'z', sizeof ansi);
+    EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, L"C:\\logs\\app.log"), 15);
+    EXPECT_STREQ(ansi, "C:\\logs\\app.log");
+
+    EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, L"caf\u00e9.log"), 8);
+    EXPECT_EQ(static_cast<unsigned char>(ansi[3]), 0xE9);
+    EXPECT_EQ(ansi[8], '\0');
+
+    EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, L""), 0);
+    EXPECT_EQ(ansi[0], '\0');
+}
+
+// A shorter path leaves nothing of a longer one behind.
+TEST_F(ProgramPaths, AnsiPathReplacesALongerOne)
+{
+    char ansi[PathCapacity];
+    makeAnsiPath(ansi, PathCapacity, L"C:\\a\\long\\path\\file.log");
+    makeAnsiPath(ansi, PathCapacity, L"b.log");
+    EXPECT_STREQ(ansi, "b.log");
+    EXPECT_EQ(ansi[6], '\0');
+}
+
+TEST_F(ProgramPaths, AnsiPathOfTheLongestPathFits)
+{
+    std::wstring path(PathCapacity - 1, L'p');
+    char ansi[PathCapacity];
+    EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, path.c_str()), PathCapacity - 1);
+    EXPECT_EQ(ansi[PathCapacity - 1], '\0');
+}

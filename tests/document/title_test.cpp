@@ -1,0 +1,43 @@
+// The window title and the file-name part of the shown path.
+#include <string>
+
+#include "document/document.h"
+#include "state/text.h"
+#include "support/fixture.h"
+
+using Title = ViewerTest;
+
+TEST_F(Title, NamesTheFile)
+{
+    const std::wstring sep(1, pathSeparator);
+    struct Case {
+        std::wstring path;
+        std::wstring name;
+    };
+    const Case cases[] = {
+        {L"C:" + sep + L"logs" + sep + L"app.log", L"app.log"},
+        {sep + L"var" + sep + L"log" + sep + L"syslog", L"syslog"},
+        {L"app.log", L"app.log"},
+        {L"logs" + sep, L""},
+        {L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path.begin(), c.path.end()));
+        DocumentState& document = viewer().document;
+        copyWide(document.documentPath, PathCapacity, c.path.c_str());
+        makeTitle();
+        EXPECT_EQ(std::wstring(document.documentName), c.name);
+        EXPECT_EQ(std::wstring(document.windowTitle), L"Tavrune: " + c.name);
+    }
+}
+
+// A name longer than the name and title buffers is cut, never written past them.
+TEST_F(Title, LongNameIsBounded)
+{
+    DocumentState& document = viewer().document;
+    copyWide(document.documentPath, PathCapacity, std::wstring(PathCapacity - 1, L'n').c_str());
+    makeTitle();
+    EXPECT_EQ(std::wstring(document.documentName), std::wstring(NameCapacity - 1, L'n'));
+    EXPECT_EQ(std::wstring(document.windowTitle),
+              L"Tavrune: " + std::wstring(NameCapacity - 10, L'n'));
+}
