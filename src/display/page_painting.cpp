@@ -6,11 +6,12 @@
 #include "paging/page_loader.h"
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT PlainFormat = DT_SINGLELINE | DT_NOPREFIX;
 constexpr COLORREF StatusTextColor = 0x00FFFFFF;
-constexpr int StatusBarBottomGap = 22;  // from the client bottom to the strip's top
+constexpr int StatusBarBottomGap = 22; // from the client bottom to the strip's top
 
 // Fills a rectangle of a surface with backgroundColor, outline in the default black pen.
 void fillBackground(HDC dc, int width, int height)
@@ -73,7 +74,7 @@ void drawStatusBar(const RECT& client)
            0, 0, SRCCOPY);
 }
 
-}  // namespace
+} // namespace
 
 void paintWindow()
 {

@@ -8,11 +8,11 @@
 #include "platform/win32.h"
 
 constexpr int StatusLineLength = 512;
-constexpr int SearchLineCapacity = 18;  // 15 characters, the bar and the NUL
+constexpr int SearchLineCapacity = 18; // 15 characters, the bar and the NUL
 
 // The fixed texts at the right end of the status bar.
-extern const wchar_t AuthorCredit[];  // 11 characters
-extern const wchar_t YearSpan[];      // 9 characters
+extern const wchar_t AuthorCredit[]; // 11 characters
+extern const wchar_t YearSpan[];     // 9 characters
 
 void paintWindow();
 int32_t verticalPercent();

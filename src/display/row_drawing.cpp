@@ -4,7 +4,8 @@
 #include "display/row_drawing.h"
 #include "search/matching.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT RowTextFormat = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX;
 
@@ -21,7 +22,7 @@ void drawCentred(const char* text, RECT* area)
     DrawTextW(viewer().rowDc, wide, count, area, RowTextFormat);
 }
 
-}  // namespace
+} // namespace
 
 RowStrip openRowStrip(int width)
 {

@@ -14,7 +14,7 @@ struct RowColors {
     COLORREF text;
     COLORREF background;
     COLORREF overlay;
-    bool hasOverlay;  // false: no second pass is drawn
+    bool hasOverlay; // false: no second pass is drawn
 };
 
 // The strip selected into rowDc, with what it replaced there.

@@ -4,7 +4,8 @@
 #include "display/row_drawing.h"
 #include "search/matching.h"
 
-namespace {
+namespace
+{
 
 constexpr COLORREF CursorText = 0x00191919;
 constexpr COLORREF CursorMatchBackground = 0x00FF64AA;
@@ -22,7 +23,7 @@ int32_t visibleColumns()
     return n < MaxColumns ? n : MaxColumns;
 }
 
-}  // namespace
+} // namespace
 
 void visibleText(int32_t row, char* text)
 {

@@ -10,7 +10,8 @@
 const wchar_t AuthorCredit[] = L"Halvorsen K";
 const wchar_t YearSpan[] = L"2025-2026";
 
-namespace {
+namespace
+{
 
 // Formats a percentage with its last digit at lastDigit and the percent sign after it.
 void placePercent(char* line, int lastDigit, int32_t value)
@@ -26,7 +27,7 @@ void placePercent(char* line, int lastDigit, int32_t value)
     line[lastDigit + 1] = '%';
 }
 
-}  // namespace
+} // namespace
 
 // 100 once the page reaches the end; else how many hundredths of the file lie before pageEnd.
 int32_t verticalPercent()

@@ -24,7 +24,7 @@ void exportMatches();
 // The header's stamp " [date time]" into a buffer (pure).
 void exportStamp(char* stamp, size_t capacity, const char* date, const char* time);
 
-void endExportFlash();  // any key-down while the flash shows
+void endExportFlash(); // any key-down while the flash shows
 void onEnterDown();
 void onEnterUp();
 void onExportFlashTimer();

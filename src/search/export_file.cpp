@@ -12,7 +12,8 @@
 
 const wchar_t ExportFileName[] = L"Tavrune.txt";
 
-namespace {
+namespace
+{
 
 // Paths as the platform compares them: letter case counts only where folders use '/'.
 bool samePath(const wchar_t* a, const wchar_t* b)
@@ -83,7 +84,7 @@ bool rowIsExported(int32_t row)
     return cursor == -1;
 }
 
-}  // namespace
+} // namespace
 
 void makeExportPath()
 {

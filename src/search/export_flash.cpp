@@ -15,7 +15,10 @@ void endExportFlash()
     requestRedraw();
 }
 
-void onEnterDown() { viewer().search.enterDown = true; }
+void onEnterDown()
+{
+    viewer().search.enterDown = true;
+}
 
 // The flash is set before the export, so the redraw the export requests already shows it.
 void onEnterUp()

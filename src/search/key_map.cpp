@@ -7,7 +7,8 @@
 
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
 constexpr WPARAM KeyCount = 256;
 
@@ -18,18 +19,25 @@ struct KeyCharacters {
 };
 
 constexpr KeyCharacters KeyTable[] = {
-    {32, ' ', 0},    {48, 0, ')'},     {49, 0, '!'},     {50, 0, '@'},    {51, 0, '#'},
-    {52, 0, '$'},    {53, 0, '%'},     {54, 0, '^'},     {55, 0, '&'},    {56, 0, '*'},
-    {57, 0, '('},    {106, '*', 0},    {107, '+', 0},    {109, '-', 0},   {111, '/', 0},
-    {186, ';', ':'}, {187, '=', '+'},  {188, ',', '<'},  {189, '-', '_'}, {190, '.', '>'},
-    {191, '/', '?'}, {192, '`', '~'},  {219, '[', '{'},  {220, '\\', '|'}, {221, ']', '}'},
+    {32, ' ', 0},     {48, 0, ')'},    {49, 0, '!'},    {50, 0, '@'},     {51, 0, '#'},
+    {52, 0, '$'},     {53, 0, '%'},    {54, 0, '^'},    {55, 0, '&'},     {56, 0, '*'},
+    {57, 0, '('},     {106, '*', 0},   {107, '+', 0},   {109, '-', 0},    {111, '/', 0},
+    {186, ';', ':'},  {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'},  {190, '.', '>'},
+    {191, '/', '?'},  {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'},
     {222, '\'', '"'},
 };
 
-bool isLetterKey(WPARAM key) { return key >= 'A' && key <= 'Z'; }
-bool isDigitKey(WPARAM key) { return key >= '0' && key <= '9'; }
+bool isLetterKey(WPARAM key)
+{
+    return key >= 'A' && key <= 'Z';
+}
 
-}  // namespace
+bool isDigitKey(WPARAM key)
+{
+    return key >= '0' && key <= '9';
+}
+
+} // namespace
 
 void buildKeyMap()
 {
@@ -49,7 +57,10 @@ bool isCharacterKey(WPARAM virtualKey)
            viewer().search.keyMap[virtualKey][0] != 0;
 }
 
-bool isUpperCase(bool capsLock, bool shift) { return capsLock != shift; }
+bool isUpperCase(bool capsLock, bool shift)
+{
+    return capsLock != shift;
+}
 
 char typedCharacter(WPARAM virtualKey, bool upper)
 {

@@ -9,14 +9,17 @@
 using namespace std::string_literals;
 using namespace rows_test;
 
-namespace {
+namespace
+{
 
-class RowTextTest : public ViewerTest {};
+class RowTextTest : public ViewerTest
+{
+};
 
 struct VisibleCase {
     const char* name;
-    std::string buffer;  // bytes in the row's buffer
-    int32_t stored;      // bytes the row records (-2: never loaded)
+    std::string buffer; // bytes in the row's buffer
+    int32_t stored;     // bytes the row records (-2: never loaded)
     int32_t columnCount;
     int32_t columnOffset;
     std::string expected;
@@ -123,8 +126,7 @@ TEST_F(RowTextTest, MatchOverlayMarksVisibleOccurrences)
 {
     const OverlayCase cases[] = {
         {"ab in xabab", "ab", "xabab", 5, 6, 0, " abab "},
-        {"tail of an occurrence left of the view stays unmarked", "ab", "xabab", 5, 6, 2,
-         " ab   "},
+        {"tail of an occurrence left of the view stays unmarked", "ab", "xabab", 5, 6, 2, " ab   "},
         {"overlapping occurrences merge", "aa", "aaa", 3, 4, 0, "aaa "},
         {"occurrence starting in the last column", "ab", "xxxxab", 6, 5, 0, "    a"},
         {"occurrence right of the view", "ab", "xxxxxxab", 8, 5, 0, "     "},
@@ -163,4 +165,4 @@ TEST_F(RowTextTest, RowMatchingOnlyRightOfTheViewHasNoMarkedCells)
     EXPECT_EQ(std::string(overlay), "     ");
 }
 
-}  // namespace
+} // namespace

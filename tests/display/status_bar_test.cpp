@@ -8,9 +8,12 @@
 
 using namespace rows_test;
 
-namespace {
+namespace
+{
 
-class StatusBarTest : public ViewerTest {};
+class StatusBarTest : public ViewerTest
+{
+};
 
 struct VerticalCase {
     const char* name;
@@ -81,7 +84,7 @@ struct LineCase {
     int32_t vertical;
     int32_t horizontal;
     bool sizeUnknown;
-    std::string head;  // positions 0 to 16
+    std::string head; // positions 0 to 16
 };
 
 TEST_F(StatusBarTest, StatusLinePlacesThePercentagesAndTheSizeNote)
@@ -141,4 +144,4 @@ TEST_F(StatusBarTest, GradientIsDarkAtTheEdgesAndBrightInTheMiddle)
     }
 }
 
-}  // namespace
+} // namespace

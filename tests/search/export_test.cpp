@@ -13,10 +13,12 @@ using namespace std::string_literals;
 using namespace rows_test;
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
-class ExportTest : public ViewerTest {
-protected:
+class ExportTest : public ViewerTest
+{
+  protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
@@ -116,7 +118,7 @@ struct RowsCase {
     const char* name;
     int32_t cursorRow;
     std::string search;
-    bool stalePageMatch;  // pageHasMatch left set by an earlier paint
+    bool stalePageMatch; // pageHasMatch left set by an earlier paint
     std::string rows;
 };
 
@@ -275,4 +277,4 @@ TEST_F(ExportTest, FlashEndsOnTheTickOrAKeyDown)
     EXPECT_FALSE(viewer().search.exportFlash);
 }
 
-}  // namespace
+} // namespace

@@ -8,10 +8,12 @@
 
 using namespace rows_test;
 
-namespace {
+namespace
+{
 
-class KeyMapTest : public ViewerTest {
-protected:
+class KeyMapTest : public ViewerTest
+{
+  protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
@@ -24,11 +26,11 @@ constexpr WPARAM BeyondTable[] = {256, 256 + 'A', 0x10000 + '1', ~WPARAM{0}};
 TEST_F(KeyMapTest, CharacterKeysAreLettersDigitsAndTableKeys)
 {
     const std::pair<WPARAM, bool> cases[] = {
-        {'A', true},  {'Z', true},  {'0', true},  {'9', true},  {32, true},  {106, true},
-        {107, true},  {109, true},  {111, true},  {186, true},  {192, true}, {219, true},
-        {222, true},  {64, false},  {91, false},  {96, false},  {105, false}, {110, false},
-        {8, false},   {13, false},  {16, false},  {27, false},  {33, false}, {40, false},
-        {45, false},  {112, false}, {193, false}, {255, false}, {0, false},
+        {'A', true}, {'Z', true},  {'0', true},  {'9', true},  {32, true},   {106, true},
+        {107, true}, {109, true},  {111, true},  {186, true},  {192, true},  {219, true},
+        {222, true}, {64, false},  {91, false},  {96, false},  {105, false}, {110, false},
+        {8, false},  {13, false},  {16, false},  {27, false},  {33, false},  {40, false},
+        {45, false}, {112, false}, {193, false}, {255, false}, {0, false},
     };
     for (const auto& [key, expected] : cases) {
         SCOPED_TRACE(key);
@@ -49,13 +51,13 @@ struct TableCase {
 TEST_F(KeyMapTest, EveryKeyTypesItsCharacterInBothCases)
 {
     const TableCase cases[] = {
-        {'A', 'a', 'A'}, {'M', 'm', 'M'}, {'Z', 'z', 'Z'},  {'0', '0', ')'},  {'1', '1', '!'},
-        {'2', '2', '@'}, {'3', '3', '#'}, {'4', '4', '$'},  {'5', '5', '%'},  {'6', '6', '^'},
-        {'7', '7', '&'}, {'8', '8', '*'}, {'9', '9', '('},  {32, ' ', 0},     {106, '*', 0},
-        {107, '+', 0},   {109, '-', 0},   {111, '/', 0},    {186, ';', ':'},  {187, '=', '+'},
-        {188, ',', '<'}, {189, '-', '_'}, {190, '.', '>'},  {191, '/', '?'},  {192, '`', '~'},
+        {'A', 'a', 'A'}, {'M', 'm', 'M'},  {'Z', 'z', 'Z'}, {'0', '0', ')'},  {'1', '1', '!'},
+        {'2', '2', '@'}, {'3', '3', '#'},  {'4', '4', '$'}, {'5', '5', '%'},  {'6', '6', '^'},
+        {'7', '7', '&'}, {'8', '8', '*'},  {'9', '9', '('}, {32, ' ', 0},     {106, '*', 0},
+        {107, '+', 0},   {109, '-', 0},    {111, '/', 0},   {186, ';', ':'},  {187, '=', '+'},
+        {188, ',', '<'}, {189, '-', '_'},  {190, '.', '>'}, {191, '/', '?'},  {192, '`', '~'},
         {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'}, {222, '\'', '"'}, {96, 0, 0},
-        {105, 0, 0},     {110, 0, 0},     {13, 0, 0},       {255, 0, 0},
+        {105, 0, 0},     {110, 0, 0},      {13, 0, 0},      {255, 0, 0},
     };
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.key);
@@ -72,7 +74,7 @@ TEST_F(KeyMapTest, EveryKeyTypesItsCharacterInBothCases)
 struct CaseStateCase {
     bool capsLock;
     bool shift;
-    std::string typed;  // letter a, digit 3, ; key, Space, keypad +
+    std::string typed; // letter a, digit 3, ; key, Space, keypad +
 };
 
 TEST_F(KeyMapTest, CapsLockAndShiftChooseTheCaseOfEveryKey)
@@ -150,4 +152,4 @@ TEST_F(KeyMapTest, CodesBeyondTheTableTypeNothing)
     EXPECT_EQ(searchString(), "ab");
 }
 
-}  // namespace
+} // namespace

@@ -7,15 +7,18 @@
 
 using namespace rows_test;
 
-namespace {
+namespace
+{
 
-class MatchingTest : public ViewerTest {};
+class MatchingTest : public ViewerTest
+{
+};
 
 struct MatchCase {
     const char* name;
     std::string search;
     std::string buffer;
-    int32_t stored;  // -2: never loaded
+    int32_t stored; // -2: never loaded
     bool expected;
 };
 
@@ -65,4 +68,4 @@ TEST_F(MatchingTest, RowMatchesTellsTheLastRowAndPageHasMatchStays)
     EXPECT_TRUE(viewer().search.pageHasMatch);
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,8 @@
 
 #include "state/viewer_state.h"
 
-namespace rows_test {
+namespace rows_test
+{
 
 // Stores bytes as row i (rowLength = stored bytes + 2).
 inline void setRow(int i, std::string_view bytes)
@@ -32,6 +33,9 @@ inline void setSearch(std::string_view text)
     std::memcpy(target, text.data(), text.size());
 }
 
-inline std::string searchString() { return viewer().search.searchText; }
+inline std::string searchString()
+{
+    return viewer().search.searchText;
+}
 
-}  // namespace rows_test
+} // namespace rows_test

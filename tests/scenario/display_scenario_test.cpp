@@ -1,0 +1,219 @@
+// The painted window read back pixel by pixel on the headless backend: the status bar, the
+// cursor row, rows matching the typed search text with their marked cells, and the green
+// flash after an export. A cell is 10 x 18 pixels; the 89 cells of a row start at x = 5.
+#include <string>
+
+#include "app/entry.h"
+#include "app/main_window.h"
+#include "display/page_painting.h"
+#include "platform/posix/headless/headless.h"
+#include "state/viewer_state.h"
+#include "support/fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr COLORREF Black = 0x000000;
+constexpr COLORREF White = 0xFFFFFF;
+constexpr COLORREF Red = 0x0000FF;
+constexpr COLORREF CursorBackground = 0xFFAAAA;
+constexpr COLORREF CursorMatchBackground = 0xFF64AA;
+constexpr COLORREF MatchBackground = 0x19AAF2;
+constexpr COLORREF CursorText = 0x191919;
+constexpr COLORREF FlashBackground = 0x009B00;
+constexpr int FirstCellX = 5;
+constexpr int StatusTop = 619 - 22;
+
+// 40 lines; lines 3 and 20 hold "error", line 16 is the middle row's.
+std::string logText()
+{
+    std::string text;
+    for (int k = 0; k < 40; ++k) {
+        if (k == 3)
+            text += "disk error on sda\n";
+        else if (k == 20)
+            text += "x error\n";
+        else if (k == 16)
+            text += "middle row\n";
+        else
+            text += "line " + std::to_string(k) + "\n";
+    }
+    return text;
+}
+
+class DisplayScenarioTest : public ViewerTest
+{
+  protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        headlessStart();
+        log = temp.write("app.log", logText());
+        std::wstring commandLine = L"\"" + log.wstring() + L"\"";
+        ASSERT_TRUE(startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL));
+        headlessPump();
+    }
+
+    static int rowTop(int row) { return 18 * row + 2; }
+    static int cellLeft(int column) { return FirstCellX + 10 * column; }
+
+    // Whether some pixel of a cell of a row has the colour.
+    static bool cellHas(int row, int column, COLORREF color)
+    {
+        for (int y = rowTop(row); y < rowTop(row) + 18; ++y)
+            for (int x = cellLeft(column); x < cellLeft(column) + 10; ++x)
+                if (headlessPixel(x, y) == color)
+                    return true;
+        return false;
+    }
+
+    // The background a row shows in a blank cell right of its text.
+    static COLORREF rowBackground(int row)
+    {
+        return headlessPixel(cellLeft(80) + 5, rowTop(row) + 9);
+    }
+
+    // Whether text is drawn over the gradient somewhere in the columns left..right - 1.
+    static bool statusInk(int left, int right)
+    {
+        for (int y = 0; y < 18; ++y)
+            for (int x = left; x < right; ++x)
+                if (headlessPixel(x, StatusTop + y) != gradientColor(y))
+                    return true;
+        return false;
+    }
+
+    static void type(const char* letters)
+    {
+        for (const char* p = letters; *p != '\0'; ++p)
+            headlessKeyPress(*p - 'a' + 'A');
+        headlessPump();
+    }
+
+    static void pressEnter()
+    {
+        headlessKeyPress(VK_RETURN);
+        headlessPump();
+    }
+
+    fs::path log;
+};
+
+TEST_F(DisplayScenarioTest, StatusBarIsAGradientWithBlackEnds)
+{
+    for (int y = 0; y < 18; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(headlessPixel(4, StatusTop + y), gradientColor(y));
+        EXPECT_EQ(headlessPixel(890, StatusTop + y), gradientColor(y));
+        EXPECT_EQ(headlessPixel(895, StatusTop + y), gradientColor(y));
+        EXPECT_EQ(headlessPixel(3, StatusTop + y), Black);
+        EXPECT_EQ(headlessPixel(896, StatusTop + y), Black);
+    }
+}
+
+TEST_F(DisplayScenarioTest, StatusBarShowsThePercentagesAndTheSearchLine)
+{
+    // Status line position 4 is the first percent sign; the bar is centred in 4..778.
+    EXPECT_TRUE(statusInk(44, 54));
+    EXPECT_TRUE(statusInk(386, 396));
+    EXPECT_FALSE(statusInk(396, 600));
+}
+
+TEST_F(DisplayScenarioTest, SizeNoteMovesTheSearchLineRight)
+{
+    viewer().document.sizeUnknown = true;
+    viewer().document.unknownSizeHundredths = 100;
+    requestRedraw();
+    headlessPump();
+    // The note " (100%)" takes positions 10 to 16; the bar is centred in 4..834 now.
+    EXPECT_TRUE(statusInk(124, 174));
+    EXPECT_FALSE(statusInk(386, 396));
+    EXPECT_TRUE(statusInk(414, 424));
+}
+
+TEST_F(DisplayScenarioTest, PlainRowsAreWhiteOnBlack)
+{
+    EXPECT_EQ(rowBackground(0), Black);
+    EXPECT_TRUE(cellHas(0, 0, White)); // the l of "line 0"
+    EXPECT_FALSE(cellHas(0, 10, White));
+}
+
+TEST_F(DisplayScenarioTest, InsertTogglesTheMiddleRowAsCursorRow)
+{
+    headlessKeyPress(VK_INSERT);
+    headlessPump();
+    EXPECT_EQ(viewer().layout.cursorRow, 16);
+    EXPECT_EQ(rowBackground(16), CursorBackground);
+    EXPECT_TRUE(cellHas(16, 0, CursorText));
+    EXPECT_EQ(headlessPixel(2, rowTop(16) + 9), Black); // left of the cells
+    EXPECT_EQ(rowBackground(15), Black);
+
+    headlessKeyPress(VK_INSERT);
+    headlessPump();
+    EXPECT_EQ(viewer().layout.cursorRow, -1);
+    EXPECT_EQ(rowBackground(16), Black);
+    EXPECT_TRUE(cellHas(16, 0, White));
+}
+
+TEST_F(DisplayScenarioTest, MatchingRowsAreOrangeWithRedMarks)
+{
+    type("err");
+    EXPECT_EQ(std::string(viewer().search.searchText), "err");
+    // Row 3 is "disk error on sda": cells 5 to 7 hold the match.
+    EXPECT_EQ(rowBackground(3), MatchBackground);
+    EXPECT_TRUE(cellHas(3, 5, Red));
+    EXPECT_TRUE(cellHas(3, 7, Red));
+    EXPECT_FALSE(cellHas(3, 8, Red));
+    EXPECT_FALSE(cellHas(3, 4, Red));
+    EXPECT_TRUE(cellHas(3, 0, Black)); // d in the match text colour
+    EXPECT_EQ(rowBackground(20), MatchBackground);
+    EXPECT_EQ(rowBackground(2), Black);
+}
+
+TEST_F(DisplayScenarioTest, MatchingCursorRowHasWhiteMarks)
+{
+    type("mid");
+    headlessKeyPress(VK_INSERT);
+    headlessPump();
+    // Row 16 is "middle row".
+    EXPECT_EQ(rowBackground(16), CursorMatchBackground);
+    EXPECT_TRUE(cellHas(16, 0, White));
+    EXPECT_TRUE(cellHas(16, 2, White));
+    EXPECT_FALSE(cellHas(16, 3, White));
+    EXPECT_TRUE(cellHas(16, 3, CursorText));
+}
+
+TEST_F(DisplayScenarioTest, FlashShowsTheExportedMatchingRowsGreenUntilTheTick)
+{
+    type("err");
+    pressEnter();
+    EXPECT_TRUE(viewer().search.exportFlash);
+    EXPECT_EQ(rowBackground(3), FlashBackground);
+    EXPECT_EQ(rowBackground(20), FlashBackground);
+    EXPECT_EQ(rowBackground(4), Black);
+    std::string exported = TempFolder::read(temp.path() / "Tavrune.txt");
+    EXPECT_NE(exported.find("\r\n\r\ndisk error on sda\r\nx error\r\n"), std::string::npos);
+
+    headlessAdvance(499);
+    EXPECT_EQ(rowBackground(3), FlashBackground);
+    headlessAdvance(1);
+    EXPECT_FALSE(viewer().search.exportFlash);
+    EXPECT_EQ(rowBackground(3), MatchBackground);
+}
+
+TEST_F(DisplayScenarioTest, FlashOfAPageWithoutMatchesIsWholeAndEndsOnAKey)
+{
+    pressEnter();
+    for (int row : {0, 16, 31}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(rowBackground(row), FlashBackground);
+    }
+    headlessKeyPress(VK_SHIFT);
+    headlessPump();
+    EXPECT_FALSE(viewer().search.exportFlash);
+    EXPECT_EQ(rowBackground(0), Black);
+}
+
+} // namespace
