@@ -3,8 +3,8 @@
 # build-windows (warnings are errors), runs the unit tests under Wine and prints the result.
 # Expects the packages of tools/packages.sh to be installed. Exits non-zero on any failure.
 set -uo pipefail
-cd "$(dirname "$0")/.."
-build=build-windows
+cd "$(dirname "$0")/.." || exit 1
+build="build-windows"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 

@@ -8,6 +8,7 @@ shift
 tests="$build/tavrune_unit_tests.exe"
 [ -f "$tests" ] || { echo "missing $tests" >&2; exit 2; }
 
+# shellcheck source=tests/wine/wine_prefix.sh
 source "$here/wine_prefix.sh"
 wine_prefix_create
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A fresh Wine prefix for one test run, removed at exit. Sourced by the Wine test scripts.
 # Provides: at_exit CMD (run at exit, last added first), wine_prefix_create, and WINE.
 # The prefix lets Wine draw its own frame (X and Win32 coordinates agree, maximise really
