@@ -2,7 +2,8 @@
 // A path too long for a slot is left out rather than cut, so no wrong file is ever named.
 #include "platform/posix/window_layer.h"
 
-namespace {
+namespace
+{
 
 constexpr int kDropCapacity = 4;
 constexpr int kDropPaths = 16;
@@ -36,7 +37,7 @@ UINT lengthOf(const wchar_t* text)
     return length;
 }
 
-}  // namespace
+} // namespace
 
 void resetDrops()
 {

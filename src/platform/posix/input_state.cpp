@@ -4,7 +4,8 @@
 // pointer position and the buttons follow the feed at once.
 #include "platform/posix/window_layer.h"
 
-namespace {
+namespace
+{
 
 constexpr int kKeyCount = 256;
 constexpr BYTE kDown = 0x80;
@@ -25,15 +26,18 @@ struct Click {
     uint64_t time;
 };
 
-BYTE keyState[kKeyCount];  // as of the last retrieved message
-bool pressed[kKeyCount];   // as fed, for modifiers of messages being queued
-bool deviceToggled[kKeyCount];  // the toggled state is set by the backend, not by key-downs
+BYTE keyState[kKeyCount];      // as of the last retrieved message
+bool pressed[kKeyCount];       // as fed, for modifiers of messages being queued
+bool deviceToggled[kKeyCount]; // the toggled state is set by the backend, not by key-downs
 POINT cursor;
 HWND focus;
 HWND capture;
 Click lastClick;
 
-int keyIndex(int virtualKey) { return virtualKey & 0xFF; }
+int keyIndex(int virtualKey)
+{
+    return virtualKey & 0xFF;
+}
 
 WPARAM mouseKeys()
 {
@@ -74,8 +78,8 @@ void applyKey(int index, bool down)
 bool isDoubleClick(MouseButton button, HWND window)
 {
     const Window* record = windowFromHandle(window);
-    if (!lastClick.armed || (record->classStyle & CS_DBLCLKS) == 0 ||
-        lastClick.button != button || lastClick.window != window) {
+    if (!lastClick.armed || (record->classStyle & CS_DBLCLKS) == 0 || lastClick.button != button ||
+        lastClick.window != window) {
         return false;
     }
     const int dx = cursor.x - lastClick.point.x;
@@ -107,7 +111,7 @@ void queueFocusChange(HWND window)
     }
 }
 
-}  // namespace
+} // namespace
 
 void noteRetrieved(const MSG& message)
 {
@@ -134,7 +138,10 @@ void setFocusNow(HWND window)
     }
 }
 
-HWND focusWindow() { return focus; }
+HWND focusWindow()
+{
+    return focus;
+}
 
 void forgetWindowInput(HWND window)
 {
@@ -172,8 +179,8 @@ void feedKey(int virtualKey, bool down, bool repeat)
     bits |= alt ? (1u << 29) : 0;
     bits |= (!down || wasDown) ? (1u << 30) : 0;
     bits |= !down ? (1u << 31) : 0;
-    const UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP)
-                                : (down ? WM_KEYDOWN : WM_KEYUP);
+    const UINT message =
+        system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
     if (!postEntry(focus, message, static_cast<WPARAM>(index), static_cast<LPARAM>(bits),
                    QueuedCommand::None)) {
         applyKey(index, down);
@@ -184,7 +191,8 @@ void feedKeyToggled(int virtualKey, bool on)
 {
     const int index = keyIndex(virtualKey);
     deviceToggled[index] = true;
-    keyState[index] = static_cast<BYTE>(on ? keyState[index] | kToggled : keyState[index] & ~kToggled);
+    keyState[index] =
+        static_cast<BYTE>(on ? keyState[index] | kToggled : keyState[index] & ~kToggled);
 }
 
 void feedPointerMove(int screenX, int screenY)
@@ -246,9 +254,18 @@ void feedClose(HWND window)
     }
 }
 
-void feedMaximize(HWND window) { postEntry(window, 0, 0, 0, QueuedCommand::Maximize); }
-void feedRestore(HWND window) { postEntry(window, 0, 0, 0, QueuedCommand::Restore); }
-void feedMinimize(HWND window) { postEntry(window, 0, 0, 0, QueuedCommand::Minimize); }
+void feedMaximize(HWND window)
+{
+    postEntry(window, 0, 0, 0, QueuedCommand::Maximize);
+}
+void feedRestore(HWND window)
+{
+    postEntry(window, 0, 0, 0, QueuedCommand::Restore);
+}
+void feedMinimize(HWND window)
+{
+    postEntry(window, 0, 0, 0, QueuedCommand::Minimize);
+}
 
 void feedUserMove(HWND window, int left, int top)
 {

@@ -3,7 +3,8 @@
 // lets the backend wait for input until the next timer is due.
 #include "platform/posix/window_layer.h"
 
-namespace {
+namespace
+{
 
 constexpr int kQueueCapacity = 256;
 
@@ -43,14 +44,21 @@ void runCommand(const Entry& entry)
         return;
     }
     switch (entry.command) {
-    case QueuedCommand::Maximize: maximizeWindow(*window); break;
-    case QueuedCommand::Restore: restoreWindow(*window); break;
-    case QueuedCommand::Minimize: minimizeWindow(*window); break;
+    case QueuedCommand::Maximize:
+        maximizeWindow(*window);
+        break;
+    case QueuedCommand::Restore:
+        restoreWindow(*window);
+        break;
+    case QueuedCommand::Minimize:
+        minimizeWindow(*window);
+        break;
     case QueuedCommand::Move:
         moveWindowTo(*window, static_cast<int>(entry.message.wParam),
                      static_cast<int>(entry.message.lParam));
         break;
-    case QueuedCommand::None: break;
+    case QueuedCommand::None:
+        break;
     }
 }
 
@@ -104,7 +112,7 @@ uint32_t timeUntilNextTimer()
     return wait < kWaitForever ? static_cast<uint32_t>(wait) : kWaitForever - 1;
 }
 
-}  // namespace
+} // namespace
 
 bool postEntry(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QueuedCommand command)
 {
@@ -151,7 +159,10 @@ void resetQueue()
     quitCode = 0;
 }
 
-bool takeReadyMessage(MSG* message) { return takeReady(message, nullptr, 0, 0); }
+bool takeReadyMessage(MSG* message)
+{
+    return takeReady(message, nullptr, 0, 0);
+}
 
 // With nothing ready and a backend that can deliver nothing more, returns FALSE with WM_QUIT
 // and exit code -1 so a test cannot hang.
@@ -174,8 +185,8 @@ BOOL TranslateMessage(const MSG* message)
         return FALSE;
     }
     const UINT kind = message->message;
-    const bool key = kind == WM_KEYDOWN || kind == WM_KEYUP || kind == WM_SYSKEYDOWN ||
-                     kind == WM_SYSKEYUP;
+    const bool key =
+        kind == WM_KEYDOWN || kind == WM_KEYUP || kind == WM_SYSKEYDOWN || kind == WM_SYSKEYUP;
     return key ? TRUE : FALSE;
 }
 

@@ -2,7 +2,8 @@
 // the program is busy merge into one. The next tick is due one period after the last was taken.
 #include "platform/posix/window_layer.h"
 
-namespace {
+namespace
+{
 
 constexpr int kTimerCapacity = 16;
 constexpr UINT kMinimumPeriod = 10;
@@ -40,7 +41,7 @@ Timer* freeTimer()
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 bool takeDueTimer(HWND filter, MSG* message)
 {
@@ -60,8 +61,8 @@ bool takeDueTimer(HWND filter, MSG* message)
     POINT cursor{};
     GetCursorPos(&cursor);
     const LPARAM callback = reinterpret_cast<LPARAM>(earliest->callback);
-    *message = MSG{earliest->window, WM_TIMER, earliest->id, callback, static_cast<DWORD>(now),
-                   cursor};
+    *message =
+        MSG{earliest->window, WM_TIMER, earliest->id, callback, static_cast<DWORD>(now), cursor};
     return true;
 }
 

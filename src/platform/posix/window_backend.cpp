@@ -2,7 +2,8 @@
 // screen whose full-screen client area is 1920 x 1080. Also the reset of the whole layer.
 #include "platform/posix/window_layer.h"
 
-namespace {
+namespace
+{
 
 void idleScreen(int* width, int* height, RECT* area)
 {
@@ -11,8 +12,14 @@ void idleScreen(int* width, int* height, RECT* area)
     *area = RECT{0, 0, *width, *height};
 }
 
-uint64_t idleClock() { return 0; }
-bool idleWait(uint32_t) { return false; }
+uint64_t idleClock()
+{
+    return 0;
+}
+bool idleWait(uint32_t)
+{
+    return false;
+}
 void idlePresent(HWND, const Surface*) {}
 void idleCreated(HWND, const RECT*, LPCWSTR) {}
 void idleShown(HWND, bool) {}
@@ -20,18 +27,27 @@ void idleMoved(HWND, const RECT*) {}
 void idleTitle(HWND, LPCWSTR) {}
 void idleDestroyed(HWND) {}
 
-constexpr Backend kIdleBackend = {idleScreen,  idleClock, idleWait,  idlePresent, idleCreated,
-                                  idleShown,   idleMoved, idleTitle, idleDestroyed};
+constexpr Backend kIdleBackend = {idleScreen, idleClock, idleWait,  idlePresent,  idleCreated,
+                                  idleShown,  idleMoved, idleTitle, idleDestroyed};
 
 const Backend* registered = nullptr;
 
-}  // namespace
+} // namespace
 
-void setBackend(const Backend* backend) { registered = backend; }
+void setBackend(const Backend* backend)
+{
+    registered = backend;
+}
 
-const Backend& activeBackend() { return registered != nullptr ? *registered : kIdleBackend; }
+const Backend& activeBackend()
+{
+    return registered != nullptr ? *registered : kIdleBackend;
+}
 
-uint64_t nowMs() { return activeBackend().clockMs(); }
+uint64_t nowMs()
+{
+    return activeBackend().clockMs();
+}
 
 RECT workArea()
 {

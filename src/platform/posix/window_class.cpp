@@ -4,7 +4,8 @@
 
 #include "platform/posix/window_layer.h"
 
-namespace {
+namespace
+{
 
 constexpr ATOM kFirstAtom = 0xC000;
 constexpr ULONG_PTR kProgramIcon = 1000;
@@ -25,9 +26,12 @@ bool sameName(const wchar_t* a, const wchar_t* b)
     return *a == *b;
 }
 
-bool isAtom(LPCWSTR name) { return reinterpret_cast<ULONG_PTR>(name) <= 0xFFFF; }
+bool isAtom(LPCWSTR name)
+{
+    return reinterpret_cast<ULONG_PTR>(name) <= 0xFFFF;
+}
 
-}  // namespace
+} // namespace
 
 const WindowClass* findClass(LPCWSTR name)
 {

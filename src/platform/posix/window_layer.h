@@ -25,11 +25,11 @@ struct Window {
     bool used;
     bool visible;
     bool destroying;
-    bool invalid;     // the update area is not empty
-    bool erase;       // the background is to be erased at the next BeginPaint
+    bool invalid; // the update area is not empty
+    bool erase;   // the background is to be erased at the next BeginPaint
     bool minimized;
-    bool maximized;   // maximised, or minimised from the maximised state
-    DWORD style;      // without WS_VISIBLE, WS_MAXIMIZE and WS_MINIMIZE, which follow the state
+    bool maximized; // maximised, or minimised from the maximised state
+    DWORD style;    // without WS_VISIBLE, WS_MAXIMIZE and WS_MINIMIZE, which follow the state
     DWORD exStyle;
     UINT classStyle;
     WNDPROC proc;
@@ -38,7 +38,7 @@ struct Window {
     RECT normal;      // outer rectangle of the restored window while maximised
     RECT update;      // invalid part of the client area, in client coordinates
     uint64_t zOrder;  // larger is in front
-    uint32_t* pixels;  // backing store, allocated once for the largest client area it can have
+    uint32_t* pixels; // backing store, allocated once for the largest client area it can have
     int32_t storeWidth;
     int32_t storeHeight;
     Surface store;

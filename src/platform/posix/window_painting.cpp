@@ -3,7 +3,8 @@
 // backend presents after EndPaint and ReleaseDC.
 #include "platform/posix/window_layer.h"
 
-namespace {
+namespace
+{
 
 void unite(RECT& into, const RECT& more)
 {
@@ -32,7 +33,10 @@ void invalidateRect(Window& window, const RECT& rect, bool erase)
     window.erase = window.erase || erase;
 }
 
-bool paintable(const Window& window) { return window.visible && !window.minimized; }
+bool paintable(const Window& window)
+{
+    return window.visible && !window.minimized;
+}
 
 void present(HWND handle)
 {
@@ -41,7 +45,7 @@ void present(HWND handle)
     }
 }
 
-}  // namespace
+} // namespace
 
 bool takePaint(HWND filter, MSG* message)
 {

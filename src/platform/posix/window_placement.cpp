@@ -3,9 +3,13 @@
 // maximised window fills the backend's work area and remembers the rectangle to restore.
 #include "platform/posix/window_layer.h"
 
-namespace {
+namespace
+{
 
-bool sameSize(const RECT& a, const RECT& b) { return a.right == b.right && a.bottom == b.bottom; }
+bool sameSize(const RECT& a, const RECT& b)
+{
+    return a.right == b.right && a.bottom == b.bottom;
+}
 
 // Applies a new outer rectangle; WM_SIZE goes out when the client size changes or always.
 void applyOuter(Window& window, const RECT& outer, WPARAM sizeKind, bool alwaysSize)
@@ -57,7 +61,7 @@ void hide(Window& window)
     }
 }
 
-}  // namespace
+} // namespace
 
 void maximizeWindow(Window& window)
 {
@@ -118,7 +122,9 @@ BOOL ShowWindow(HWND handle, int command)
     }
     const BOOL wasVisible = window->visible ? TRUE : FALSE;
     switch (command) {
-    case SW_HIDE: hide(*window); break;
+    case SW_HIDE:
+        hide(*window);
+        break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
         show(*window, false);
@@ -134,7 +140,9 @@ BOOL ShowWindow(HWND handle, int command)
         show(*window, true);
         restoreWindow(*window);
         break;
-    default: show(*window, true); break;
+    default:
+        show(*window, true);
+        break;
     }
     return wasVisible;
 }

@@ -5,13 +5,20 @@
 
 #include "platform/posix/window_layer.h"
 
-namespace {
+namespace
+{
 
 Window windows[kWindowCapacity];
 uint64_t nextZOrder = 1;
 
-int widthOf(const RECT& rect) { return rect.right - rect.left; }
-int heightOf(const RECT& rect) { return rect.bottom - rect.top; }
+int widthOf(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+int heightOf(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
 
 void copyTitle(Window& window, LPCWSTR title)
 {
@@ -61,7 +68,7 @@ void sendSizeAndMove(Window& window)
     }
 }
 
-}  // namespace
+} // namespace
 
 Window* windowFromHandle(HWND handle)
 {
@@ -125,7 +132,10 @@ void invalidateAll(Window& window, bool erase)
     window.update = clientRect(window);
 }
 
-void bringToFront(Window& window) { window.zOrder = nextZOrder++; }
+void bringToFront(Window& window)
+{
+    window.zOrder = nextZOrder++;
+}
 
 void resetWindows()
 {
@@ -276,11 +286,16 @@ int GetSystemMetrics(int index)
     screenSize(&width, &height);
     const RECT area = workArea();
     switch (index) {
-    case SM_CXSCREEN: return width;
-    case SM_CYSCREEN: return height;
-    case SM_CXFULLSCREEN: return widthOf(area) - 2 * kFrameBorder;
-    case SM_CYFULLSCREEN: return heightOf(area) - kFrameTop - kFrameBorder;
-    default: return 0;
+    case SM_CXSCREEN:
+        return width;
+    case SM_CYSCREEN:
+        return height;
+    case SM_CXFULLSCREEN:
+        return widthOf(area) - 2 * kFrameBorder;
+    case SM_CYFULLSCREEN:
+        return heightOf(area) - kFrameTop - kFrameBorder;
+    default:
+        return 0;
     }
 }
 
@@ -292,7 +307,9 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM)
         return 0;
     }
     switch (message) {
-    case WM_CLOSE: DestroyWindow(handle); return 0;
+    case WM_CLOSE:
+        DestroyWindow(handle);
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint{};
         BeginPaint(handle, &paint);
@@ -310,7 +327,8 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM)
         SelectObject(dc, previous);
         return 1;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

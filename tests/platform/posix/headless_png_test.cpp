@@ -7,7 +7,8 @@
 #include "platform/posix/window_test_recorder.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 uint32_t big32(const std::string& bytes, size_t at)
 {
@@ -55,7 +56,7 @@ std::string inflateStored(const std::string& stream)
     bool final = false;
     while (!final && at + 5 <= stream.size()) {
         const uint8_t header = static_cast<uint8_t>(stream[at]);
-        EXPECT_EQ(header & 0x06, 0);  // stored
+        EXPECT_EQ(header & 0x06, 0); // stored
         final = (header & 1) != 0;
         const uint32_t length = static_cast<uint8_t>(stream[at + 1]) |
                                 (static_cast<uint32_t>(static_cast<uint8_t>(stream[at + 2])) << 8);
@@ -136,4 +137,4 @@ TEST_F(HeadlessPngTest, NothingToSaveOrNowhereToWrite)
     EXPECT_FALSE(headlessSavePng("/nonexistent-folder/shot.png"));
 }
 
-}  // namespace
+} // namespace

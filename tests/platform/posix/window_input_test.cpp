@@ -5,7 +5,8 @@
 
 #include "platform/posix/window_test_recorder.h"
 
-namespace {
+namespace
+{
 
 using WindowInputTest = WindowTest;
 
@@ -18,7 +19,7 @@ TEST_F(WindowInputTest, KeyRepeatAndReleaseBits)
     createShown();
     headlessKeyDown(VK_NEXT, 2);
     headlessKeyUp(VK_NEXT);
-    EXPECT_GE(GetKeyState(VK_NEXT), 0);  // key state moves as messages are taken
+    EXPECT_GE(GetKeyState(VK_NEXT), 0); // key state moves as messages are taken
     headlessPump();
     ASSERT_EQ(messages(), (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_KEYDOWN, WM_KEYUP}));
     const LPARAM expected[] = {kFirstDown, kRepeatDown, kRepeatDown, kUp};
@@ -82,7 +83,7 @@ TEST_F(WindowInputTest, PointerMovesInClientCoordinatesAndCoalesce)
     headlessMovePointerToClient(11, 21);
     headlessMovePointerToClient(899, 618);
     headlessMovePointer(200, 60);   // on the caption
-    headlessMovePointer(1006, 100);  // right of the client area
+    headlessMovePointer(1006, 100); // right of the client area
     headlessPump();
     ASSERT_EQ(messages(), (std::vector<UINT>{WM_MOUSEMOVE}));
     EXPECT_EQ(recorder.log[0].lParam, MAKELPARAM(899, 618));
@@ -100,10 +101,9 @@ TEST_F(WindowInputTest, CaptureKeepsPointerInputOutsideTheClientArea)
     headlessButtonUp(MouseButton::Right);
     headlessMovePointer(2000, 900);
     headlessPump();
-    ASSERT_EQ(messages(),
-              (std::vector<UINT>{WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_MOUSEMOVE, WM_RBUTTONUP,
-                                 WM_MOUSEMOVE}));
-    EXPECT_EQ(recorder.log[2].wParam, 0x0002u);  // right button held
+    ASSERT_EQ(messages(), (std::vector<UINT>{WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_MOUSEMOVE,
+                                             WM_RBUTTONUP, WM_MOUSEMOVE}));
+    EXPECT_EQ(recorder.log[2].wParam, 0x0002u); // right button held
     EXPECT_EQ(lowSigned(recorder.log[2].lParam), 97);
     EXPECT_EQ(highSigned(recorder.log[2].lParam), -12);
     EXPECT_EQ(lowSigned(recorder.log[4].lParam), 1897);
@@ -136,8 +136,7 @@ TEST_F(WindowInputTest, SecondPressSoonAndCloseIsADoubleClick)
         {"after 501 ms", 501, 0, L"RecorderWindow", MouseButton::Left, WM_LBUTTONDOWN},
         {"2 pixels off", 100, 2, L"RecorderWindow", MouseButton::Left, WM_LBUTTONDBLCLK},
         {"3 pixels off", 100, 3, L"RecorderWindow", MouseButton::Left, WM_LBUTTONDOWN},
-        {"class without double clicks", 100, 0, L"PlainWindow", MouseButton::Left,
-         WM_LBUTTONDOWN},
+        {"class without double clicks", 100, 0, L"PlainWindow", MouseButton::Left, WM_LBUTTONDOWN},
         {"right button", 100, 0, L"RecorderWindow", MouseButton::Right, WM_RBUTTONDBLCLK},
     };
     for (const Case& c : cases) {
@@ -167,9 +166,9 @@ TEST_F(WindowInputTest, ThirdQuickPressStartsAgain)
         headlessButtonUp(MouseButton::Left);
     }
     headlessPump();
-    EXPECT_EQ(messages(), (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP,
-                                             WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_LBUTTONDOWN,
-                                             WM_LBUTTONUP}));
+    EXPECT_EQ(messages(),
+              (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
+                                 WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
 TEST_F(WindowInputTest, WheelDeltaInTheHighWord)
@@ -183,7 +182,7 @@ TEST_F(WindowInputTest, WheelDeltaInTheHighWord)
     ASSERT_EQ(wheels.size(), 2u);
     EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheels[0].wParam), -120);
     EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheels[1].wParam), 240);
-    EXPECT_EQ(wheels[0].lParam, MAKELPARAM(108, 78));  // screen coordinates
+    EXPECT_EQ(wheels[0].lParam, MAKELPARAM(108, 78)); // screen coordinates
 }
 
 TEST_F(WindowInputTest, FocusDecidesWhereKeysGo)
@@ -203,8 +202,9 @@ TEST_F(WindowInputTest, FocusDecidesWhereKeysGo)
     EXPECT_EQ(recorder.log[2].wParam, static_cast<WPARAM>('B'));
 }
 
-class DropTest : public WindowTest {
-protected:
+class DropTest : public WindowTest
+{
+  protected:
     // Drops the paths and returns the handle the window received (null: none arrived).
     HDROP drop(const wchar_t* const* paths, int count)
     {
@@ -226,7 +226,7 @@ TEST_F(DropTest, QueriesCountLengthAndBoundedCopies)
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(DragQueryFileW(handle, 0xFFFFFFFF, nullptr, 0), 2u);
     EXPECT_EQ(DragQueryFileW(handle, 1, nullptr, 0), 20u);
-    wchar_t buffer[65];  // one past the largest capacity, to see what is left untouched
+    wchar_t buffer[65]; // one past the largest capacity, to see what is left untouched
     EXPECT_EQ(DragQueryFileW(handle, 1, buffer, 64), 20u);
     EXPECT_STREQ(buffer, paths[1]);
 
@@ -235,8 +235,11 @@ TEST_F(DropTest, QueriesCountLengthAndBoundedCopies)
         UINT copied;
         const wchar_t* text;
     };
-    const Case cases[] = {{64, 10, L"/tmp/a.log"}, {11, 10, L"/tmp/a.log"}, {10, 9, L"/tmp/a.lo"},
-                          {4, 3, L"/tm"},          {1, 0, L""}};
+    const Case cases[] = {{64, 10, L"/tmp/a.log"},
+                          {11, 10, L"/tmp/a.log"},
+                          {10, 9, L"/tmp/a.lo"},
+                          {4, 3, L"/tm"},
+                          {1, 0, L""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.capacity);
         std::wmemset(buffer, L'#', 65);
@@ -298,4 +301,4 @@ TEST_F(DropTest, OnlyWindowsThatAcceptFilesAndWhileHandlesAreFree)
     EXPECT_EQ(drop(paths, 1), held[2]);
 }
 
-}  // namespace
+} // namespace

@@ -2,12 +2,16 @@
 // merged invalidation, timers on the fake clock, GetMessageW's ends, and painting calls.
 #include "platform/posix/window_test_recorder.h"
 
-namespace {
+namespace
+{
 
 using WindowQueueTest = WindowTest;
 
 int callbackTicks = 0;
-void countTick(HWND, UINT, UINT_PTR, DWORD) { ++callbackTicks; }
+void countTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    ++callbackTicks;
+}
 
 TEST_F(WindowQueueTest, PostedAndInputBeforePaintBeforeTimer)
 {
@@ -222,4 +226,4 @@ TEST_F(WindowQueueTest, ShowingErasesWithTheClassBrush)
     DeleteObject(brush);
 }
 
-}  // namespace
+} // namespace

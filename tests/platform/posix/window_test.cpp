@@ -2,7 +2,8 @@
 // restore and minimise, destruction, classes and screen metrics, on the headless backend.
 #include "platform/posix/window_test_recorder.h"
 
-namespace {
+namespace
+{
 
 using WindowGeometryTest = WindowTest;
 
@@ -190,7 +191,7 @@ TEST_F(WindowGeometryTest, CaptionButtonsAndUserMovesWaitTheirTurnInTheQueue)
     EXPECT_EQ(kinds[1], WM_KEYUP);
     EXPECT_EQ(kinds[2], WM_MOVE);
     EXPECT_EQ(kinds[3], WM_SIZE);
-    EXPECT_EQ(only(WM_MOVE).size(), 1u);  // a maximised window is not dragged
+    EXPECT_EQ(only(WM_MOVE).size(), 1u); // a maximised window is not dragged
 
     headlessRestore();
     headlessMoveWindow(200, 100);
@@ -245,4 +246,4 @@ TEST_F(WindowGeometryTest, ClassesAndTitles)
     EXPECT_NE(LoadCursorW(nullptr, IDC_ARROW), nullptr);
 }
 
-}  // namespace
+} // namespace

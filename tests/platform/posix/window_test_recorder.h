@@ -14,14 +14,14 @@ struct Recorded {
     WPARAM wParam;
     LPARAM lParam;
     LONG style;
-    RECT paint;       // rcPaint of a WM_PAINT
-    SHORT keyState;   // GetKeyState of the key of a key message
+    RECT paint;     // rcPaint of a WM_PAINT
+    SHORT keyState; // GetKeyState of the key of a key message
 };
 
 struct Recorder {
     std::vector<Recorded> log;
     bool validatePaint = true;
-    HWND postOnFirst = nullptr;  // on the first posted 0x0401, post 0x0402 to this window
+    HWND postOnFirst = nullptr; // on the first posted 0x0401, post 0x0402 to this window
 };
 
 inline Recorder recorder;
@@ -52,8 +52,9 @@ inline LRESULT CALLBACK recordingProc(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-class WindowTest : public ::testing::Test {
-protected:
+class WindowTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         headlessStart();
@@ -114,5 +115,11 @@ protected:
     }
 };
 
-inline int lowSigned(LPARAM value) { return static_cast<SHORT>(LOWORD(value)); }
-inline int highSigned(LPARAM value) { return static_cast<SHORT>(HIWORD(value)); }
+inline int lowSigned(LPARAM value)
+{
+    return static_cast<SHORT>(LOWORD(value));
+}
+inline int highSigned(LPARAM value)
+{
+    return static_cast<SHORT>(HIWORD(value));
+}

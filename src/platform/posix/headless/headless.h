@@ -61,7 +61,8 @@ HeadlessPump headlessAdvance(uint32_t ms);
 // Moves the clock forward without pumping, as if the program were busy: ticks wait and merge.
 void headlessSkipTime(uint32_t ms);
 
-// A client pixel of a window (default: the main window); kHeadlessInvalidColor outside the client area.
+// A client pixel of a window (default: the main window); kHeadlessInvalidColor outside the client
+// area.
 constexpr COLORREF kHeadlessInvalidColor = 0xFFFFFFFFu;
 COLORREF headlessPixel(int clientX, int clientY, HWND window = nullptr);
 // Writes the client area of a window (default: the main window) as an RGB PNG file.

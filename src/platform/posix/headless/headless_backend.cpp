@@ -4,7 +4,8 @@
 
 #include "platform/posix/headless/png_writer.h"
 
-namespace {
+namespace
+{
 
 constexpr int kTitleCapacity = 512;
 
@@ -27,12 +28,21 @@ void screen(int* width, int* height, RECT* area)
     *area = RECT{0, 0, state.screenWidth, state.screenHeight};
 }
 
-uint64_t clockMs() { return state.clock; }
+uint64_t clockMs()
+{
+    return state.clock;
+}
 
 // Nothing arrives on its own here: every input is fed by the test before a pump.
-bool waitForInput(uint32_t) { return false; }
+bool waitForInput(uint32_t)
+{
+    return false;
+}
 
-void present(HWND, const Surface*) { ++state.presents; }
+void present(HWND, const Surface*)
+{
+    ++state.presents;
+}
 
 void keepTitle(HWND window, LPCWSTR title)
 {
@@ -47,10 +57,16 @@ void keepTitle(HWND window, LPCWSTR title)
     state.title[length] = 0;
 }
 
-void windowCreated(HWND window, const RECT*, LPCWSTR title) { keepTitle(window, title); }
+void windowCreated(HWND window, const RECT*, LPCWSTR title)
+{
+    keepTitle(window, title);
+}
 void windowShown(HWND, bool) {}
 void windowMoved(HWND, const RECT*) {}
-void windowTitle(HWND window, LPCWSTR title) { keepTitle(window, title); }
+void windowTitle(HWND window, LPCWSTR title)
+{
+    keepTitle(window, title);
+}
 
 void windowDestroyed(HWND window)
 {
@@ -59,15 +75,16 @@ void windowDestroyed(HWND window)
     }
 }
 
-constexpr Backend kHeadless = {screen,      clockMs,     waitForInput, present,        windowCreated,
-                               windowShown, windowMoved, windowTitle,  windowDestroyed};
+constexpr Backend kHeadless = {screen,      clockMs,       waitForInput,
+                               present,     windowCreated, windowShown,
+                               windowMoved, windowTitle,   windowDestroyed};
 
 const Surface* storeOf(HWND window)
 {
     return windowBackingStore(window != nullptr ? window : headlessMainWindow());
 }
 
-}  // namespace
+} // namespace
 
 void headlessStart(int fullScreenClientWidth, int fullScreenClientHeight)
 {
@@ -78,8 +95,14 @@ void headlessStart(int fullScreenClientWidth, int fullScreenClientHeight)
     setBackend(&kHeadless);
 }
 
-HWND headlessMainWindow() { return windowAt(0); }
-uint64_t headlessNow() { return state.clock; }
+HWND headlessMainWindow()
+{
+    return windowAt(0);
+}
+uint64_t headlessNow()
+{
+    return state.clock;
+}
 
 void headlessKeyDown(int virtualKey, int repeats)
 {
@@ -89,7 +112,10 @@ void headlessKeyDown(int virtualKey, int repeats)
     }
 }
 
-void headlessKeyUp(int virtualKey) { feedKey(virtualKey, false, false); }
+void headlessKeyUp(int virtualKey)
+{
+    feedKey(virtualKey, false, false);
+}
 
 void headlessKeyPress(int virtualKey)
 {
@@ -105,7 +131,10 @@ void headlessCapsLock(bool on)
     }
 }
 
-void headlessMovePointer(int screenX, int screenY) { feedPointerMove(screenX, screenY); }
+void headlessMovePointer(int screenX, int screenY)
+{
+    feedPointerMove(screenX, screenY);
+}
 
 void headlessMovePointerToClient(int clientX, int clientY)
 {
@@ -114,17 +143,47 @@ void headlessMovePointerToClient(int clientX, int clientY)
     feedPointerMove(outer.left + kFrameBorder + clientX, outer.top + kFrameTop + clientY);
 }
 
-void headlessButtonDown(MouseButton button) { feedButton(button, true); }
-void headlessButtonUp(MouseButton button) { feedButton(button, false); }
-void headlessWheel(int delta) { feedWheel(delta); }
+void headlessButtonDown(MouseButton button)
+{
+    feedButton(button, true);
+}
+void headlessButtonUp(MouseButton button)
+{
+    feedButton(button, false);
+}
+void headlessWheel(int delta)
+{
+    feedWheel(delta);
+}
 
-void headlessMaximize() { feedMaximize(headlessMainWindow()); }
-void headlessRestore() { feedRestore(headlessMainWindow()); }
-void headlessMinimize() { feedMinimize(headlessMainWindow()); }
-void headlessCloseBox() { feedClose(headlessMainWindow()); }
-void headlessFocusLoss() { feedFocus(nullptr); }
-void headlessFocusGain() { feedFocus(headlessMainWindow()); }
-void headlessMoveWindow(int left, int top) { feedUserMove(headlessMainWindow(), left, top); }
+void headlessMaximize()
+{
+    feedMaximize(headlessMainWindow());
+}
+void headlessRestore()
+{
+    feedRestore(headlessMainWindow());
+}
+void headlessMinimize()
+{
+    feedMinimize(headlessMainWindow());
+}
+void headlessCloseBox()
+{
+    feedClose(headlessMainWindow());
+}
+void headlessFocusLoss()
+{
+    feedFocus(nullptr);
+}
+void headlessFocusGain()
+{
+    feedFocus(headlessMainWindow());
+}
+void headlessMoveWindow(int left, int top)
+{
+    feedUserMove(headlessMainWindow(), left, top);
+}
 
 bool headlessDropFiles(const wchar_t* const* paths, int count)
 {
@@ -176,7 +235,10 @@ HeadlessPump headlessAdvance(uint32_t ms)
     return total;
 }
 
-void headlessSkipTime(uint32_t ms) { state.clock += ms; }
+void headlessSkipTime(uint32_t ms)
+{
+    state.clock += ms;
+}
 
 COLORREF headlessPixel(int clientX, int clientY, HWND window)
 {
@@ -195,5 +257,11 @@ bool headlessSavePng(const char* path, HWND window)
     return store != nullptr && writePng(path, store->pixels, store->width, store->height);
 }
 
-int headlessPresentCount() { return state.presents; }
-const wchar_t* headlessTitle() { return state.title; }
+int headlessPresentCount()
+{
+    return state.presents;
+}
+const wchar_t* headlessTitle()
+{
+    return state.title;
+}

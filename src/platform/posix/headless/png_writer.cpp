@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+namespace
+{
 
 constexpr size_t kStoredBlockMax = 65535;
 
@@ -84,7 +85,7 @@ size_t fillZlib(uint8_t* out, const uint8_t* raw, size_t rawSize)
     return at + 4;
 }
 
-}  // namespace
+} // namespace
 
 uint32_t pngCrc32(const uint8_t* bytes, size_t count)
 {
@@ -120,8 +121,8 @@ bool writePng(const char* path, const uint32_t* pixels, int width, int height)
     uint8_t header[13] = {};
     putBig32(header, static_cast<uint32_t>(width));
     putBig32(header + 4, static_cast<uint32_t>(height));
-    header[8] = 8;  // bits per sample
-    header[9] = 2;  // truecolour
+    header[8] = 8; // bits per sample
+    header[9] = 2; // truecolour
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     FILE* file = std::fopen(path, "wb");
     bool written = file != nullptr;
