@@ -62,8 +62,8 @@ uint32_t blend(uint32_t under, COLORREF ink, unsigned coverage)
     return result;
 }
 
-void fillCell(const Surface* target, const Clip& clip, int x, int y, int width, int height,
-              COLORREF color)
+void fillCells(const Surface* target, const Clip& clip, int x, int y, int width, int height,
+               COLORREF color)
 {
     int left = std::max(x, clip.left);
     int right = std::min(x + width, clip.right);
@@ -125,15 +125,12 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
     Clip clip{std::max<int>(rect->left, 0), std::max<int>(rect->top, 0),
               std::min<int>(rect->right, target->width),
               std::min<int>(rect->bottom, target->height)};
-    bool opaque = dc->backMode == OPAQUE;
+    // The cells are filled before any glyph, so a glyph that overhangs its cell stays whole.
+    if (dc->backMode == OPAQUE) {
+        fillCells(target, clip, x, y, textWidth, font->height, dc->backColor);
+    }
     wchar_t character = 0;
     for (; reader.next(character) && x < clip.right; x += font->advance) {
-        if (x + font->advance <= clip.left) {
-            continue;
-        }
-        if (opaque) {
-            fillCell(target, clip, x, y, font->advance, font->height, dc->backColor);
-        }
         drawGlyph(target, clip, font, fontGlyph(font, character), x, y, dc->textColor);
     }
     return font->height;

@@ -529,6 +529,32 @@ TEST(GdiText, GlyphsSitOnTheBaselineAndBlendByCoverage)
     EXPECT_EQ(lowestInk, 13);
 }
 
+// Characters without a cached glyph all show the same box in their own cell; the
+// Windows-1252 characters above U+00FF are cached and show their own glyphs.
+TEST(GdiText, UncachedCharactersShowOneBoxAndCodePageCharactersTheirGlyphs)
+{
+    auto render = [](const wchar_t* text) {
+        Canvas canvas(30, 18);
+        SelectObject(canvas.dc, courier());
+        SetBkMode(canvas.dc, TRANSPARENT);
+        SetTextColor(canvas.dc, White);
+        RECT rect{0, 0, 30, 18};
+        DrawTextW(canvas.dc, text, -1, &rect, DT_NOPREFIX);
+        return std::vector<uint32_t>(canvas.pixels(), canvas.pixels() + 30 * 18);
+    };
+    const std::vector<uint32_t> box = render(L" \x4E00 ");
+    const std::vector<uint32_t> blank(30 * 18, Black);
+    EXPECT_NE(box, blank);
+    EXPECT_EQ(render(L" \x0416 "), box);
+    EXPECT_NE(render(L" \x20AC "), box);
+    EXPECT_NE(render(L" \x20AC "), blank);
+    for (int y = 0; y < 18; ++y) {
+        for (int x : {0, 9, 20, 29}) {
+            EXPECT_EQ(box[static_cast<size_t>(y * 30 + x)], Black) << x << "," << y;
+        }
+    }
+}
+
 TEST(GdiText, AnUnknownFaceFallsBackToAMonospaceFaceWithTheSameCells)
 {
     HFONT font =
