@@ -87,6 +87,20 @@ TEST_F(WindowQueueTest, UnvalidatedPaintEndsThePumpAndComesBack)
     EXPECT_EQ(messages(), (std::vector<UINT>{WM_PAINT, WM_PAINT}));
 }
 
+// As on Windows, a window that never validates starves its timers; advancing must still end.
+TEST_F(WindowQueueTest, AdvancingEndsWhenAPaintStarvesTheTimers)
+{
+    const HWND window = createShown();
+    recorder.validatePaint = false;
+    SetTimer(window, 5, 10, nullptr);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+    headlessAdvance(50);
+    EXPECT_TRUE(only(WM_TIMER).empty());
+    recorder.validatePaint = true;
+    headlessAdvance(0);
+    EXPECT_EQ(only(WM_TIMER).size(), 1u);
+}
+
 TEST_F(WindowQueueTest, TimersFireOnlyWhenDue)
 {
     const HWND window = createShown();

@@ -220,10 +220,11 @@ HeadlessPump headlessAdvance(uint32_t ms)
     HeadlessPump total = headlessPump();
     while (!total.quit) {
         const uint64_t due = nextTimerDueMs();
-        if (due > target) {
+        // A tick still due after a pump is starved by a paint that is never validated.
+        if (due > target || due <= state.clock) {
             break;
         }
-        state.clock = due > state.clock ? due : state.clock;
+        state.clock = due;
         const HeadlessPump step = headlessPump();
         total = HeadlessPump{step.quit, step.exitCode, total.dispatched + step.dispatched};
     }
