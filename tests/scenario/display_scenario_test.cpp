@@ -1,11 +1,13 @@
 // The painted window read back pixel by pixel on the headless backend: the status bar, the
 // cursor row, rows matching the typed search text with their marked cells, and the green
 // flash after an export. A cell is 10 x 18 pixels; the 89 cells of a row start at x = 5.
+#include <cstring>
 #include <string>
 
 #include "app/entry.h"
 #include "app/main_window.h"
 #include "display/page_painting.h"
+#include "display/row_drawing.h"
 #include "platform/posix/headless/headless.h"
 #include "state/viewer_state.h"
 #include "support/fixture.h"
@@ -155,6 +157,48 @@ TEST_F(DisplayScenarioTest, InsertTogglesTheMiddleRowAsCursorRow)
     EXPECT_EQ(viewer().layout.cursorRow, -1);
     EXPECT_EQ(rowBackground(16), Black);
     EXPECT_TRUE(cellHas(16, 0, White));
+}
+
+TEST_F(DisplayScenarioTest, CursorRowTogglesAtTheMiddleOfAnyPage)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{32, 16}, {33, 16}, {1, 0}};
+    for (const auto& [rowCount, middle] : cases) {
+        SCOPED_TRACE(rowCount);
+        viewer().layout.rowCount = rowCount;
+        toggleCursorRow();
+        EXPECT_EQ(viewer().layout.cursorRow, middle);
+        EXPECT_EQ(rowBackground(middle), CursorBackground);
+        toggleCursorRow();
+        EXPECT_EQ(viewer().layout.cursorRow, -1);
+        EXPECT_EQ(rowBackground(middle), Black);
+    }
+}
+
+TEST_F(DisplayScenarioTest, ToggleOffRedrawsTheRowThatHadTheCursor)
+{
+    viewer().layout.cursorRow = 5;
+    requestRedraw();
+    headlessPump();
+    EXPECT_EQ(rowBackground(5), CursorBackground);
+    headlessKeyPress(VK_INSERT);
+    headlessPump();
+    EXPECT_EQ(viewer().layout.cursorRow, -1);
+    EXPECT_EQ(rowBackground(5), Black);
+    EXPECT_TRUE(cellHas(5, 0, White));
+}
+
+TEST_F(DisplayScenarioTest, PaintReadsTheFileOnlyForAStalePage)
+{
+    // A row changed in the store shows as long as the page is Current, and goes on reload.
+    std::memcpy(viewer().page.rowText[0], "      ", 6);
+    requestRedraw();
+    headlessPump();
+    EXPECT_FALSE(cellHas(0, 0, White));
+    viewer().page.loadMode = LoadMode::Reload;
+    requestRedraw();
+    headlessPump();
+    EXPECT_TRUE(cellHas(0, 0, White));
+    EXPECT_EQ(viewer().page.loadMode, LoadMode::Current);
 }
 
 TEST_F(DisplayScenarioTest, MatchingRowsAreOrangeWithRedMarks)
