@@ -1,0 +1,145 @@
+// Generated logs for the benchmarks and the count of bytes read. A "log" is a file of real
+// log lines of 40 to 160 bytes; the 8 GiB one is sparse, with real lines only in the
+// stretches around the offsets the benchmarks visit. Both live in $TMPDIR (or /tmp) for the
+// run and are removed at exit.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace bench_logs
+{
+
+// Bytes and read calls of this process so far, from the kernel's own count
+// (/proc/self/io), so that what the runtime's file layer reads for the viewer is measured
+// as shipped, buffering included. Taking a sample costs one read of its own, which the
+// next sample sees and readsSince takes off.
+struct IoSample {
+    uint64_t bytes = 0;    // rchar
+    uint64_t reads = 0;    // syscr
+    uint64_t ownBytes = 0; // what reading this sample added to rchar
+};
+
+inline IoSample sampleIo()
+{
+    static const int fd = open("/proc/self/io", O_RDONLY);
+    char text[512];
+    const ssize_t n = fd < 0 ? -1 : pread(fd, text, sizeof text - 1, 0);
+    IoSample sample;
+    if (n <= 0)
+        return sample;
+    text[n] = '\0';
+    sample.ownBytes = static_cast<uint64_t>(n);
+    if (const char* at = std::strstr(text, "rchar:"))
+        sample.bytes = std::strtoull(at + 6, nullptr, 10);
+    if (const char* at = std::strstr(text, "syscr:"))
+        sample.reads = std::strtoull(at + 6, nullptr, 10);
+    return sample;
+}
+
+// Bytes and read calls between two samples, the first sample's own read taken off.
+inline IoSample readsSince(const IoSample& before, const IoSample& after)
+{
+    IoSample delta;
+    delta.bytes = after.bytes - before.bytes - before.ownBytes;
+    delta.reads = after.reads - before.reads - 1;
+    return delta;
+}
+
+// Appends log lines to text until it holds at least bytes more: lines of 40 to 160 bytes,
+// or of wideBytes each when that is not 0.
+inline void appendLines(std::string& text, size_t bytes, uint32_t& seed, size_t wideBytes = 0)
+{
+    static const char* const levels[] = {"INFO ", "DEBUG", "WARN ", "ERROR"};
+    static const char* const words[] = {"request",  "served",  "cache", "miss",  "retry",
+                                        "upstream", "timeout", "ok",    "queue", "flushed"};
+    const size_t goal = text.size() + bytes;
+    std::string line;
+    char head[64];
+    while (text.size() < goal) {
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t r = seed >> 8;
+        std::snprintf(head, sizeof head, "2026-12-22 %02u:%02u:%02u.%03u %s worker-%02u", r % 24,
+                      r / 24 % 60, r / 1440 % 60, r % 1000, levels[r % 4], r % 32);
+        line = head;
+        const size_t target = wideBytes != 0 ? wideBytes : 40 + r % 121;
+        for (uint32_t w = r; line.size() + 10 < target; w = w * 7 + 3)
+            line.append(" ").append(words[w % 10]);
+        line.resize(target - 1, ' ');
+        text.append(line).append("\n");
+    }
+}
+
+// A generated log on disk, removed when the object goes.
+struct Log {
+    std::string path;
+    uint64_t size = 0;
+
+    Log() = default;
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+    ~Log()
+    {
+        if (!path.empty())
+            unlink(path.c_str());
+    }
+};
+
+inline std::string tempPath(const char* name)
+{
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
+    return path + "/tavrune-bench-" + std::to_string(getpid()) + "-" + name;
+}
+
+// Writes a stretch of real lines covering [from, to), starting with a LF so that the first
+// line begins cleanly after the hole; the last stretch of a file ends exactly at its size.
+inline void writeStretch(int fd, uint64_t from, uint64_t to, uint64_t fileSize, uint32_t& seed,
+                         size_t wideBytes)
+{
+    std::string text = from == 0 ? "" : "\n";
+    appendLines(text, to - from - text.size(), seed, wideBytes);
+    if (to >= fileSize) {
+        text.resize(fileSize - from);
+        text.back() = '\n';
+    }
+    if (pwrite(fd, text.data(), text.size(), static_cast<off64_t>(from)) < 0)
+        std::perror("tavrune_bench: writing a log");
+}
+
+// A log of size bytes of real lines (of wideBytes each when not 0), or a sparse one with
+// real lines only in the stretches of stretchBytes around each given offset.
+inline void generate(Log& log, const char* name, uint64_t size, size_t wideBytes,
+                     const std::vector<uint64_t>& offsets, uint64_t stretchBytes)
+{
+    log.path = tempPath(name);
+    log.size = size;
+    const int fd = open(log.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return;
+    uint32_t seed = 12345;
+    if (offsets.empty()) {
+        writeStretch(fd, 0, size, size, seed, wideBytes);
+    } else {
+        if (ftruncate(fd, static_cast<off_t>(size)) != 0) {
+            close(fd);
+            return;
+        }
+        for (uint64_t offset : offsets) {
+            const uint64_t from = offset > stretchBytes ? offset - stretchBytes : 0;
+            const uint64_t to = offset + stretchBytes < size ? offset + stretchBytes : size;
+            writeStretch(fd, from, to, size, seed, wideBytes);
+        }
+    }
+    close(fd);
+}
+
+} // namespace bench_logs
