@@ -4,13 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/entry.h"
 #include "app/main_window.h"
 #include "display/page_painting.h"
 #include "display/row_drawing.h"
-#include "platform/posix/headless/headless.h"
-#include "state/viewer_state.h"
-#include "support/fixture.h"
+#include "scenario/scenario_support.h"
 
 namespace fs = std::filesystem;
 
@@ -45,17 +42,14 @@ std::string logText()
     return text;
 }
 
-class DisplayScenarioTest : public ViewerTest
+class DisplayScenarioTest : public ScenarioTest
 {
   protected:
     void SetUp() override
     {
-        ViewerTest::SetUp();
-        headlessStart();
+        ScenarioTest::SetUp();
         log = temp.write("app.log", logText());
-        std::wstring commandLine = L"\"" + log.wstring() + L"\"";
-        ASSERT_TRUE(startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL));
-        headlessPump();
+        ASSERT_TRUE(startOn(log));
     }
 
     static int rowTop(int row) { return 18 * row + 2; }
