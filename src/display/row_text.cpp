@@ -33,7 +33,7 @@ void visibleText(int32_t row, char* text)
     for (int32_t i = 0; i < n; ++i) {
         int64_t p = static_cast<int64_t>(s.layout.columnOffset) + i;
         unsigned char b = ' ';
-        if (p < stored)
+        if (p >= 0 && p < stored)
             b = static_cast<unsigned char>(s.page.rowText[row][p]);
         text[i] = static_cast<char>(b >= 0x20 ? b : ' ');
     }
@@ -73,6 +73,8 @@ void matchOverlay(int32_t row, const char* text, char* overlay)
     const char* bytes = s.page.rowText[row];
     for (int32_t i = 0; i < n; ++i) {
         int64_t start = static_cast<int64_t>(s.layout.columnOffset) + i;
+        if (start < 0)
+            continue;
         int32_t j = 0;
         while (j < searchLen && start + j < stored && bytes[start + j] == s.search.searchText[j])
             ++j;
