@@ -109,8 +109,8 @@ TEST_F(ConfigSaving, PlaceholderWithoutSamples)
         else
             copyWide(viewer().document.documentPath, PathCapacity, log.wstring().c_str());
         saveConfig();
-        EXPECT_EQ(saved(), "4096\r\n510\r\n218\r\n0\r\n0\r\n0\r\n0\r\n0\r\n" + log.string() + "\r\n" +
-                               std::string(39, ' ') + "\r\n");
+        EXPECT_EQ(saved(), "4096\r\n510\r\n218\r\n0\r\n0\r\n0\r\n0\r\n0\r\n" + log.string() +
+                               "\r\n" + std::string(39, ' ') + "\r\n");
     }
 }
 

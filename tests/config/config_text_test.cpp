@@ -69,7 +69,8 @@ TEST_F(ConfigText, EveryLineInItsPlace)
          },
          "4096\n510\n218\n1\n0\n0\n7\n18446744073709551614\nC:\\logs\\app.log\n" +
              std::string(Fingerprint) + "\nerror 42"},
-        {"15-character search text", [] { std::strcpy(viewer().search.searchText, "abcdefghijklmno"); },
+        {"15-character search text",
+         [] { std::strcpy(viewer().search.searchText, "abcdefghijklmno"); },
          "4096\n510\n218\n1\n0\n123456\n7\n9876543210\nC:\\logs\\app.log\n" +
              std::string(Fingerprint) + "\nabcdefghijklmno"},
     };
@@ -94,8 +95,8 @@ TEST_F(ConfigText, ANSIBytesOfThePathAreWrittenAsTheyAre)
 TEST_F(ConfigText, TextThatDoesNotFitIsWrittenWithoutThePath)
 {
     setPlainRun();
-    std::string rest = "4096\n510\n218\n1\n0\n123456\n7\n9876543210\n\n" + std::string(Fingerprint) +
-                       "\nerror 42";
+    std::string rest =
+        "4096\n510\n218\n1\n0\n123456\n7\n9876543210\n\n" + std::string(Fingerprint) + "\nerror 42";
     size_t fitting = ConfigBytes - 1 - rest.size();
 
     std::string path(fitting, 'p');
