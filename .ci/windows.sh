@@ -27,6 +27,20 @@ for file in tavrune.exe tavrune_unit_tests.exe data/readme.txt; do
     [ -f "$build/$file" ] || { echo "windows: build: $build/$file missing"; exit 1; }
 done
 
+# The program needs only the system's DLLs and carries its icon and as-invoker manifest.
+imports=$(x86_64-w64-mingw32-objdump -p "$build/tavrune.exe" | awk '/DLL Name:/ {print $3}' |
+    tr '[:upper:]' '[:lower:]' | sort | tr '\n' ' ')
+if [ "$imports" != "gdi32.dll kernel32.dll msvcrt.dll shell32.dll user32.dll " ]; then
+    echo "windows: tavrune.exe imports $imports"
+    exit 1
+fi
+resources=$(x86_64-w64-mingw32-windres -i "$build/tavrune.exe" -O rc)
+if ! grep -q 'Name: 1000\.' <<<"$resources" || ! grep -q 'asInvoker' <<<"$resources"; then
+    echo "windows: tavrune.exe lacks icon 1000 or the as-invoker manifest"
+    exit 1
+fi
+echo "windows: program imports and resources: ok"
+
 if bash tests/wine/run_unit_tests.sh "$build" >"$log" 2>&1; then
     grep -E '^\[(==========|  PASSED  )\]' "$log"
     echo "windows: unit tests under Wine: ok"
