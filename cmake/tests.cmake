@@ -13,7 +13,8 @@ target_compile_options(tavrune_unit_tests PRIVATE ${TAVRUNE_WARNINGS})
 target_link_libraries(tavrune_unit_tests PRIVATE tavrune_core tavrune_headless GTest::gtest_main)
 gtest_discover_tests(tavrune_unit_tests PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
 
-file(GLOB TAVRUNE_SCENARIO_TESTS CONFIGURE_DEPENDS tests/support/*.cpp tests/scenario/*_test.cpp)
+file(GLOB TAVRUNE_SCENARIO_TESTS CONFIGURE_DEPENDS tests/support/*.cpp tests/scenario/*_test.cpp
+    tests/scenario/*_support.cpp)
 if(TAVRUNE_SCENARIO_TESTS)
     add_executable(tavrune_scenario_tests ${TAVRUNE_SCENARIO_TESTS})
     target_include_directories(tavrune_scenario_tests PRIVATE tests)

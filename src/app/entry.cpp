@@ -9,7 +9,8 @@
 #include "state/text.h"
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
 constexpr int ProgramIcon = 1000;
 constexpr int RowFontHeight = 18;
@@ -48,7 +49,7 @@ void openViewer(const wchar_t* commandLine)
     buildKeyMap();
 }
 
-}  // namespace
+} // namespace
 
 bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand)
 {

@@ -13,13 +13,33 @@
 #include "search/key_map.h"
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
-void pressShift() { viewer().input.shiftDown = true; }
-void pressCtrl() { viewer().input.ctrlDown = true; }
-void releaseShift() { viewer().input.shiftDown = false; }
-void releaseCtrl() { viewer().input.ctrlDown = false; }
-void releaseHelpKey() { viewer().input.helpKeyDown = false; }
+void pressShift()
+{
+    viewer().input.shiftDown = true;
+}
+
+void pressCtrl()
+{
+    viewer().input.ctrlDown = true;
+}
+
+void releaseShift()
+{
+    viewer().input.shiftDown = false;
+}
+
+void releaseCtrl()
+{
+    viewer().input.ctrlDown = false;
+}
+
+void releaseHelpKey()
+{
+    viewer().input.helpKeyDown = false;
+}
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
 constexpr std::array<KeyRoute, 16> keyDownRoutes{{
@@ -64,14 +84,17 @@ void run(KeyOperation operation)
         operation();
 }
 
-}  // namespace
+} // namespace
 
 KeyOperation keyDownOperation(WPARAM key, bool ctrlDown)
 {
     return findRoute(keyDownRoutes, key, ctrlDown);
 }
 
-KeyOperation keyUpOperation(WPARAM key) { return findRoute(keyUpRoutes, key, false); }
+KeyOperation keyUpOperation(WPARAM key)
+{
+    return findRoute(keyUpRoutes, key, false);
+}
 
 void onKeyDown(WPARAM key)
 {
@@ -84,4 +107,7 @@ void onKeyDown(WPARAM key)
     run(keyDownOperation(key, viewer().input.ctrlDown));
 }
 
-void onKeyUp(WPARAM key) { run(keyUpOperation(key)); }
+void onKeyUp(WPARAM key)
+{
+    run(keyUpOperation(key));
+}

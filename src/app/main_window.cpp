@@ -7,13 +7,14 @@
 #include "config/config.h"
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
 constexpr int CreationSize = 250;         // outer size the window is created with
 constexpr int CreationClientHeight = 225; // client height of that size with the usual frame
 constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
-}  // namespace
+} // namespace
 
 // Creates and shows the window, then measures its frame: captionHeight takes the caption's
 // difference from the usual one and windowHeight the outer height of a 619-pixel client area.
@@ -21,10 +22,10 @@ void createMainWindow()
 {
     ViewerState& s = viewer();
     LayoutState& layout = s.layout;
-    s.mainWindow = CreateWindowExW(WS_EX_ACCEPTFILES, L"WindowsApp", s.document.windowTitle,
-                                   MainWindowStyle, layout.initialLeft, layout.initialTop,
-                                   CreationSize, CreationSize, nullptr, nullptr, s.instance,
-                                   nullptr);
+    s.mainWindow =
+        CreateWindowExW(WS_EX_ACCEPTFILES, L"WindowsApp", s.document.windowTitle, MainWindowStyle,
+                        layout.initialLeft, layout.initialTop, CreationSize, CreationSize, nullptr,
+                        nullptr, s.instance, nullptr);
     ShowWindow(s.mainWindow, layout.showCommand);
     RECT client{};
     GetClientRect(s.mainWindow, &client);

@@ -13,7 +13,8 @@
 #include "search/export.h"
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
 // A paint while busy leaves the area invalid, so it comes again once the work is done.
 void onPaint()
@@ -52,28 +53,60 @@ void onTimer(WPARAM id)
         onExportFlashTimer();
 }
 
-}  // namespace
+} // namespace
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_DESTROY: onQuitRequest(); break;
-    case WM_MOVE: onMove(); break;
-    case WM_SIZE: onSize(wParam, LOWORD(lParam), HIWORD(lParam)); break;
-    case WM_SETFOCUS: break;
-    case WM_KILLFOCUS: onKillFocus(); break;
-    case WM_PAINT: onPaint(); break;
-    case WM_KEYDOWN: onKeyDown(wParam); break;
-    case WM_KEYUP: onKeyUp(wParam); break;
-    case WM_TIMER: onTimer(wParam); break;
-    case WM_MOUSEMOVE: onMouseMove(); break;
-    case WM_LBUTTONUP: onLeftButtonUp(); break;
-    case WM_RBUTTONDOWN: onRightButtonDown(); break;
-    case WM_RBUTTONUP: onRightButtonUp(); break;
-    case WM_CAPTURECHANGED: onCaptureChanged(reinterpret_cast<HWND>(lParam)); break;
-    case WM_MOUSEWHEEL: onWheel(GET_WHEEL_DELTA_WPARAM(wParam)); break;
-    case WM_DROPFILES: onDropFiles(reinterpret_cast<HDROP>(wParam)); break;
-    default: return DefWindowProcW(window, message, wParam, lParam);
+    case WM_DESTROY:
+        onQuitRequest();
+        break;
+    case WM_MOVE:
+        onMove();
+        break;
+    case WM_SIZE:
+        onSize(wParam, LOWORD(lParam), HIWORD(lParam));
+        break;
+    case WM_SETFOCUS:
+        break;
+    case WM_KILLFOCUS:
+        onKillFocus();
+        break;
+    case WM_PAINT:
+        onPaint();
+        break;
+    case WM_KEYDOWN:
+        onKeyDown(wParam);
+        break;
+    case WM_KEYUP:
+        onKeyUp(wParam);
+        break;
+    case WM_TIMER:
+        onTimer(wParam);
+        break;
+    case WM_MOUSEMOVE:
+        onMouseMove();
+        break;
+    case WM_LBUTTONUP:
+        onLeftButtonUp();
+        break;
+    case WM_RBUTTONDOWN:
+        onRightButtonDown();
+        break;
+    case WM_RBUTTONUP:
+        onRightButtonUp();
+        break;
+    case WM_CAPTURECHANGED:
+        onCaptureChanged(reinterpret_cast<HWND>(lParam));
+        break;
+    case WM_MOUSEWHEEL:
+        onWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        break;
+    case WM_DROPFILES:
+        onDropFiles(reinterpret_cast<HDROP>(wParam));
+        break;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
     }
     return 0;
 }

@@ -9,7 +9,8 @@
 #include "paging/page_loader.h"
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
 constexpr int MaximizedRowPixels = 19;
 constexpr int ColumnsPerWidth = 89;
@@ -93,7 +94,7 @@ void onRestored(int width, int height)
     finishResize(0);
 }
 
-}  // namespace
+} // namespace
 
 int32_t maximizedRowCount(int height)
 {

@@ -8,7 +8,8 @@
 #include "paging/navigation.h"
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
 DragGrid currentGrid()
 {
@@ -61,7 +62,7 @@ void endDrag()
     stopDragTimer();
 }
 
-}  // namespace
+} // namespace
 
 void trackDrag()
 {

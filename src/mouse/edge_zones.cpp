@@ -4,10 +4,11 @@
 
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
-constexpr int32_t FrameLeft = 3;  // from the outer left edge to the first column
-constexpr int32_t RowTop = 2;     // from the client top to the first row
+constexpr int32_t FrameLeft = 3; // from the outer left edge to the first column
+constexpr int32_t RowTop = 2;    // from the client top to the first row
 constexpr int32_t ColumnPixels = 10;
 constexpr int32_t RowPixels = 18;
 constexpr int32_t RightZoneColumns = 14;
@@ -15,7 +16,7 @@ constexpr int32_t LeftZoneColumns = 15;
 constexpr int32_t BottomZoneRows = 5;
 constexpr int32_t TopZonePixels = 90;
 
-}  // namespace
+} // namespace
 
 PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight)
 {

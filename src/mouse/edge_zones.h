@@ -9,8 +9,8 @@
 
 struct PointerCell {
     int32_t y;
-    int32_t row;     // y / 18, truncated toward zero
-    int32_t column;  // (x from the first column) / 10, truncated toward zero
+    int32_t row;    // y / 18, truncated toward zero
+    int32_t column; // (x from the first column) / 10, truncated toward zero
 };
 
 struct DragGrid {

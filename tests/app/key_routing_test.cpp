@@ -13,7 +13,8 @@
 #include "search/key_map.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 struct RouteCase {
     const char* name;
@@ -22,7 +23,7 @@ struct RouteCase {
     KeyOperation expected;
 };
 
-}  // namespace
+} // namespace
 
 TEST(KeyRouting, KeyDownCommands)
 {

@@ -7,7 +7,8 @@
 #include "state/viewer_state.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 // Ten lines "Ln\n", 3 bytes each.
 std::string tenLines()
@@ -18,10 +19,11 @@ std::string tenLines()
     return text;
 }
 
-}  // namespace
+} // namespace
 
-class WindowProc : public ViewerTest {
-protected:
+class WindowProc : public ViewerTest
+{
+  protected:
     void showPageAtLine(int line)
     {
         showFile(temp.write("lines.txt", tenLines()));

@@ -9,7 +9,8 @@
 #include "state/viewer_state.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 struct GridCase {
     int pixels;
@@ -27,9 +28,12 @@ std::string numberedLines(int count)
     return text;
 }
 
-constexpr FileOffset lineStart(int line) { return static_cast<FileOffset>(line) * 5; }
+constexpr FileOffset lineStart(int line)
+{
+    return static_cast<FileOffset>(line) * 5;
+}
 
-}  // namespace
+} // namespace
 
 TEST(WindowGrid, ColumnsOfAMaximizedWidth)
 {
@@ -53,8 +57,9 @@ TEST(WindowGrid, RowsOfAMaximizedHeight)
     }
 }
 
-class WindowSize : public ViewerTest {
-protected:
+class WindowSize : public ViewerTest
+{
+  protected:
     // A 300-line file with the page loaded from line `first` with `rows` rows.
     void showPage(int first, int32_t rows)
     {
@@ -102,7 +107,7 @@ TEST_F(WindowSize, MaximizingMovesThePageUpByTheGrowthOfTheHalfHeight)
 
 struct RestoreCase {
     const char* name;
-    int first;  // first line of the maximized page
+    int first; // first line of the maximized page
     int32_t cursorRow;
     FileOffset expectedStart;
     int32_t expectedCursor;

@@ -9,7 +9,8 @@
 #include "state/viewer_state.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 struct StepCase {
     const char* name;
@@ -19,9 +20,12 @@ struct StepCase {
     int expectedLine;
 };
 
-constexpr FileOffset lineStart(int line) { return static_cast<FileOffset>(line) * 121; }
+constexpr FileOffset lineStart(int line)
+{
+    return static_cast<FileOffset>(line) * 121;
+}
 
-}  // namespace
+} // namespace
 
 using DragScrollStep = ViewerTest;
 

@@ -3,7 +3,8 @@
 #include "mouse/edge_zones.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 struct CellCase {
     const char* name;
@@ -34,9 +35,12 @@ constexpr DragZones down{false, false, true, false};
 constexpr DragZones up{false, false, false, true};
 
 // The y of a pointer in the middle of a row.
-constexpr int32_t middleOf(int32_t row) { return row * 18 + 9; }
+constexpr int32_t middleOf(int32_t row)
+{
+    return row * 18 + 9;
+}
 
-}  // namespace
+} // namespace
 
 TEST(EdgeZones, PointerCellFromTheOuterRectangle)
 {
@@ -80,8 +84,12 @@ TEST(EdgeZones, DirectionsArmedByThePointer)
         {"top left corner", normal, 0, 0, 0, {false, true, false, true}},
         {"left zone at column offset 0", {32, 89, 0, 200}, 15, 0, middleOf(15), none},
         {"right zone when every row fits", {32, 89, 0, 89}, 15, 88, middleOf(15), none},
-        {"right zone with the widest row shown to its end", {32, 89, 111, 200}, 15, 88,
-         middleOf(15), none},
+        {"right zone with the widest row shown to its end",
+         {32, 89, 111, 200},
+         15,
+         88,
+         middleOf(15),
+         none},
         {"right zone one column before that end", {32, 89, 110, 200}, 15, 88, middleOf(15), right},
         {"maximized: column 176 is outside the right zone", maximized, 20, 176, middleOf(20), none},
         {"maximized: column 177 starts the right zone", maximized, 20, 177, middleOf(20), right},

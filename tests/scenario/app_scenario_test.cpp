@@ -1,0 +1,171 @@
+// The application shell driven through the headless backend: start-up and the first
+// paint, the two ways out of the loop, paints held off while busy, maximizing and
+// restoring, the wheel and key repeat.
+#include "app/entry.h"
+#include "app/main_window.h"
+#include "paging/navigation.h"
+#include "scenario/scenario_support.h"
+
+namespace
+{
+
+constexpr COLORREF Black = 0x00000000;
+constexpr COLORREF CursorBackground = 0x00FFAAAA;
+
+RECT clientRect()
+{
+    RECT client{};
+    GetClientRect(headlessMainWindow(), &client);
+    return client;
+}
+
+} // namespace
+
+using AppScenario = ScenarioTest;
+
+TEST_F(AppScenario, TheFirstPaintShowsThePage)
+{
+    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5))));
+    const ViewerState& s = viewer();
+    EXPECT_FALSE(s.input.busy);
+    EXPECT_NE(s.rowFont, nullptr);
+    EXPECT_EQ(std::wstring(headlessTitle()), L"Tavrune: five.txt");
+    const RECT client = clientRect();
+    EXPECT_EQ(client.right, 900);
+    EXPECT_EQ(client.bottom, 619);
+    EXPECT_EQ(s.layout.captionHeight, 22);
+    EXPECT_EQ(s.layout.windowHeight, 644);
+    EXPECT_GT(headlessPresentCount(), 0);
+    EXPECT_EQ(rowText(0), "line 0000");
+    for (int32_t row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_GT(pixelsOtherThan(Black, rowBand(row)), 20) << "the row's text is drawn";
+    }
+    EXPECT_EQ(pixelsOtherThan(Black, rowBand(10)), 0) << "no text past the end of the file";
+}
+
+TEST_F(AppScenario, EscEndsTheLoopWithCode0AndKeepsTheWindow)
+{
+    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5))));
+    headlessKeyPress(VK_ESCAPE);
+    EXPECT_EQ(runMessageLoop(), 0);
+    EXPECT_TRUE(std::filesystem::exists(configFile())) << "the configuration was saved";
+    EXPECT_EQ(windowCount(), 1) << "Esc does not destroy the window";
+    EXPECT_EQ(viewer().document.file, nullptr);
+}
+
+TEST_F(AppScenario, TheCloseBoxEndsTheLoopWithCode0)
+{
+    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5))));
+    headlessCloseBox();
+    EXPECT_EQ(runMessageLoop(), 0);
+    EXPECT_TRUE(std::filesystem::exists(configFile()));
+    EXPECT_EQ(windowCount(), 0);
+}
+
+TEST_F(AppScenario, APaintRequestedWhileBusyIsDeferredNotLost)
+{
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100))));
+    const int presents = headlessPresentCount();
+    viewer().input.busy = true;
+    lineDown();
+    headlessPump();
+    EXPECT_EQ(headlessPresentCount(), presents) << "nothing is painted while busy";
+    EXPECT_EQ(rowText(0), "line 0000");
+
+    viewer().input.busy = false;
+    headlessPump();
+    EXPECT_GT(headlessPresentCount(), presents);
+    EXPECT_EQ(rowText(0), "line 0001") << "the held-off paint loaded the moved page";
+}
+
+TEST_F(AppScenario, MaximizeThenRestoreKeepsTheMiddleLineInTheMiddle)
+{
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    headlessKeyPress(VK_NEXT);
+    headlessKeyPress(VK_NEXT);
+    headlessKeyPress(VK_INSERT);
+    headlessPump();
+    ASSERT_EQ(viewer().layout.cursorRow, 16);
+    const std::string middle = rowText(16);
+    ASSERT_EQ(middle, "line 0080");
+
+    // The full-screen client area is 1920 x 1080: 56 rows of 191 columns.
+    headlessMaximize();
+    headlessPump();
+    const ViewerState& s = viewer();
+    EXPECT_EQ(s.layout.maximized, 1);
+    EXPECT_EQ(s.layout.rowCount, 56);
+    EXPECT_EQ(s.layout.columnCount, 191);
+    EXPECT_EQ(s.layout.cursorRow, 28);
+    EXPECT_EQ(rowText(28), middle);
+    EXPECT_EQ(clientRect().right, 1920);
+    EXPECT_EQ(clientRect().bottom, 1080);
+    EXPECT_EQ(headlessPixel(1500, cellCenter(28, 0).y), CursorBackground);
+
+    headlessRestore();
+    headlessPump();
+    EXPECT_EQ(s.layout.maximized, 0);
+    EXPECT_EQ(s.layout.rowCount, 32);
+    EXPECT_EQ(s.layout.cursorRow, 16);
+    EXPECT_EQ(rowText(16), middle);
+    EXPECT_EQ(clientRect().right, 900);
+    EXPECT_EQ(clientRect().bottom, 619);
+}
+
+TEST_F(AppScenario, TheWheelMovesOneLinePerMessage)
+{
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100))));
+    headlessWheel(-360);
+    headlessPump();
+    EXPECT_EQ(rowText(0), "line 0001") << "three notches in one message move one line";
+    headlessWheel(-120);
+    headlessPump();
+    headlessWheel(-120);
+    headlessPump();
+    EXPECT_EQ(rowText(0), "line 0003");
+    headlessWheel(120);
+    headlessPump();
+    EXPECT_EQ(rowText(0), "line 0002");
+}
+
+TEST_F(AppScenario, KeyRepeatOfDownBeforeAPaintMovesOneLine)
+{
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100))));
+    headlessKeyDown(VK_DOWN, 5);
+    headlessKeyUp(VK_DOWN);
+    headlessPump();
+    EXPECT_EQ(viewer().page.pageStart, numberedLineStart(1));
+    EXPECT_EQ(rowText(0), "line 0001");
+    headlessKeyPress(VK_DOWN);
+    headlessPump();
+    EXPECT_EQ(rowText(0), "line 0002");
+}
+
+TEST_F(AppScenario, AWindowPushedPastTheScreenEdgeKeepsItsLastPositivePosition)
+{
+    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5))));
+    headlessMoveWindow(100, 80);
+    headlessPump();
+    EXPECT_EQ(viewer().layout.windowLeft, 100);
+    EXPECT_EQ(viewer().layout.windowTop, 80);
+    headlessMoveWindow(-50, 30);
+    headlessPump();
+    EXPECT_EQ(viewer().layout.windowLeft, 100);
+    EXPECT_EQ(viewer().layout.windowTop, 30);
+    headlessMoveWindow(40, -10);
+    headlessPump();
+    EXPECT_EQ(viewer().layout.windowLeft, 40);
+    EXPECT_EQ(viewer().layout.windowTop, 30);
+}
+
+TEST_F(AppScenario, LosingTheFocusForgetsAHeldCtrl)
+{
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    headlessKeyDown(VK_CONTROL);
+    headlessFocusLoss();
+    headlessFocusGain();
+    headlessKeyPress(VK_NEXT);
+    headlessPump();
+    EXPECT_EQ(rowText(0), "line 0032") << "a plain page down, not the jump to the end";
+}

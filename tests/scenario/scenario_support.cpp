@@ -1,0 +1,134 @@
+// The scenario fixture: a lock on the shared data folder, a fresh window layer and state,
+// and the start-up of the viewer exactly as the program's entry runs it.
+#include "scenario/scenario_support.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "app/entry.h"
+#include "document/document.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr int RowTop = 2;
+constexpr int RowPixels = 18;
+constexpr int ColumnPixels = 10;
+
+void removeConfigFile(const fs::path& file)
+{
+    std::error_code ignored;
+    fs::remove(file, ignored);
+}
+
+} // namespace
+
+fs::path ScenarioTest::dataFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path() / "data";
+}
+
+fs::path ScenarioTest::configFile()
+{
+    return dataFolder() / "config.txt";
+}
+
+// Scenario processes run side by side under ctest -j: the lock gives each test the data
+// folder, and its configuration file, to itself.
+void ScenarioTest::SetUp()
+{
+    fs::create_directories(dataFolder());
+    const fs::path lock = dataFolder() / ".scenario-lock";
+    lockHandle = ::open(lock.c_str(), O_CREAT | O_RDWR, 0644);
+    ASSERT_GE(lockHandle, 0);
+    ASSERT_EQ(::flock(lockHandle, LOCK_EX), 0);
+    removeConfigFile(configFile());
+    headlessStart();
+    resetViewerState();
+}
+
+void ScenarioTest::TearDown()
+{
+    closeDocument();
+    if (viewer().rowFont != nullptr)
+        DeleteObject(viewer().rowFont);
+    headlessStart();
+    resetViewerState();
+    removeConfigFile(configFile());
+    if (lockHandle >= 0) {
+        ::flock(lockHandle, LOCK_UN);
+        ::close(lockHandle);
+    }
+    lockHandle = -1;
+}
+
+bool ScenarioTest::start(const std::wstring& commandLine, int showCommand)
+{
+    initProcessStartValues();
+    if (!startViewer(nullptr, commandLine.c_str(), showCommand))
+        return false;
+    headlessPump();
+    return true;
+}
+
+bool ScenarioTest::startOn(const fs::path& file, int showCommand)
+{
+    return start(L"\"" + file.wstring() + L"\"", showCommand);
+}
+
+bool ScenarioTest::startWithoutFile(int showCommand)
+{
+    return start(L"", showCommand);
+}
+
+std::string ScenarioTest::rowText(int32_t row)
+{
+    const PageState& page = viewer().page;
+    const int32_t stored = page.rowLength[row] - 2;
+    return stored > 0 ? std::string(page.rowText[row], static_cast<size_t>(stored)) : std::string();
+}
+
+POINT ScenarioTest::cellCenter(int32_t row, int32_t column)
+{
+    return {column * ColumnPixels + ColumnPixels / 2, RowTop + row * RowPixels + RowPixels / 2};
+}
+
+void ScenarioTest::pointAt(int32_t row, int32_t column)
+{
+    const POINT point = cellCenter(row, column);
+    headlessMovePointerToClient(point.x, point.y);
+}
+
+int ScenarioTest::pixelsOtherThan(COLORREF color, RECT area)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (headlessPixel(x, y) != color)
+                ++count;
+    return count;
+}
+
+RECT ScenarioTest::rowBand(int32_t row)
+{
+    RECT client{};
+    GetClientRect(headlessMainWindow(), &client);
+    const int top = RowTop + row * RowPixels;
+    return {0, top, client.right, top + RowPixels};
+}
+
+std::string numberedLines(int count)
+{
+    std::string text;
+    for (int line = 0; line < count; ++line) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "line %04d\n", line % 10000);
+        text += buffer;
+    }
+    return text;
+}
