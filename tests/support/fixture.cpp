@@ -2,6 +2,7 @@
 #include "support/fixture.h"
 
 #include <atomic>
+#include <random>
 #include <fstream>
 #include <sstream>
 
@@ -12,7 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 std::atomic<int> folderCounter{0};
+
+// Tells this process's folders from those of test processes running beside it.
+unsigned processTag()
+{
+    static const unsigned tag = std::random_device{}();
+    return tag;
 }
+}  // namespace
 
 TempFolder::TempFolder()
 {
@@ -21,7 +29,8 @@ TempFolder::TempFolder()
     for (char& c : name)
         if (c == '/' || c == '\\')
             c = '_';
-    folder = fs::temp_directory_path() / ("tavrune-test-" + name + "-" + std::to_string(folderCounter++));
+    name += "-" + std::to_string(processTag()) + "-" + std::to_string(folderCounter++);
+    folder = fs::temp_directory_path() / ("tavrune-test-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
 }
