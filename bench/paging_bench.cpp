@@ -87,27 +87,32 @@ void closeLog()
 
 enum class Where { Start, Middle, End };
 
-// The first line start at or after the middle; near the end, the page ten lines above the
-// last one, so that no move is a no-op there.
+// Rows that "near the end" lies above the last page.
+constexpr int EndMargin = 10;
+
+// The start of a row at or after the middle; near the end, the page EndMargin row steps
+// above the last page (found by stepping down to it), so that no move is a no-op there.
 FileOffset positionIn(Where where)
 {
     const FileOffset fileSize = viewer().document.fileSize;
     if (where == Where::Start)
         return 0;
     if (where == Where::Middle) {
-        placeAt(fileSize / 2 + 1);
-        lineUp();
-        paint();
+        placeAt(fileSize / 2);
         return viewer().page.secondRowStart;
     }
-    placeAt(0);
-    goToEnd();
-    paint();
-    for (int i = 0; i < 10; ++i) {
-        lineUp();
+    const FileOffset back = 256 * 1024;
+    placeAt(fileSize > back ? fileSize - back : 0);
+    placeAt(viewer().page.secondRowStart);
+    FileOffset recent[EndMargin + 1] = {};
+    int steps = 0;
+    for (; viewer().page.pageEnd < fileSize; ++steps) {
+        recent[steps % (EndMargin + 1)] = viewer().page.pageStart;
+        lineDown();
         paint();
     }
-    return viewer().page.pageStart;
+    recent[steps % (EndMargin + 1)] = viewer().page.pageStart;
+    return steps < EndMargin ? recent[0] : recent[(steps + 1) % (EndMargin + 1)];
 }
 
 void shifted(void (*move)())
@@ -118,102 +123,78 @@ void shifted(void (*move)())
     viewer().input.shiftDown = false;
 }
 
+// The page load itself: the paint after it reads the page again.
+void markReload()
+{
+    viewer().page.loadMode = LoadMode::Reload;
+}
+
+void shiftPageDown()
+{
+    shifted(pageDown);
+}
+
+void shiftPageUp()
+{
+    shifted(pageUp);
+}
+
+void scrollRightThenLeft()
+{
+    scrollRight();
+    scrollLeft();
+}
+
+void scrollEndThenHome()
+{
+    scrollEnd();
+    scrollHome();
+}
+
+// A move is run with the paint's own load after it, as the viewer runs it between messages.
 struct Move {
     const char* name;
-    void (*run)();
+    void (*step)();
     bool atStart;    // not a no-op at the top of the file
     bool placeFirst; // the move changes the page, so each run starts from the same one
+    bool reads;      // the move reads the file
 };
 
+// clang-format off
 const Move moves[] = {
-    {"loadPage",
-     [] {
-         viewer().page.loadMode = LoadMode::Reload;
-         loadPage();
-     },
-     true, false},
-    {"lineDown",
-     [] {
-         lineDown();
-         paint();
-     },
-     true, true},
-    {"lineUp",
-     [] {
-         lineUp();
-         paint();
-     },
-     false, true},
-    {"pageDown",
-     [] {
-         pageDown();
-         paint();
-     },
-     true, true},
-    {"pageUp",
-     [] {
-         pageUp();
-         paint();
-     },
-     false, true},
-    {"goToStart",
-     [] {
-         goToStart();
-         paint();
-     },
-     false, true},
-    {"goToEnd",
-     [] {
-         goToEnd();
-         paint();
-     },
-     true, true},
-    {"shiftPageDown",
-     [] {
-         shifted(pageDown);
-         paint();
-     },
-     true, true},
-    {"shiftPageUp",
-     [] {
-         shifted(pageUp);
-         paint();
-     },
-     false, true},
-    {"scrollRightLeft",
-     [] {
-         scrollRight();
-         scrollLeft();
-     },
-     true, false},
-    {"scrollEndHome",
-     [] {
-         scrollEnd();
-         scrollHome();
-     },
-     true, false},
+    {"loadPage", markReload, true, false, true},
+    {"lineDown", lineDown, true, true, true},
+    {"lineUp", lineUp, false, true, true},
+    {"pageDown", pageDown, true, true, true},
+    {"pageUp", pageUp, false, true, true},
+    {"goToStart", goToStart, false, true, true},
+    {"goToEnd", goToEnd, true, true, true},
+    {"shiftPageDown", shiftPageDown, true, true, true},
+    {"shiftPageUp", shiftPageUp, false, true, true},
+    {"scrollRightLeft", scrollRightThenLeft, true, false, false},
+    {"scrollEndHome", scrollEndThenHome, true, false, false},
 };
+// clang-format on
 
-void runMove(benchmark::State& state, LogKind kind, Where where, const Move& move)
+void runStep(const Move& move)
 {
-    const Log& log = logFor(kind);
-    showLog(log);
-    if (viewer().document.file == nullptr) {
-        state.SkipWithError("the generated log cannot be opened");
-        return;
-    }
-    const FileOffset at = positionIn(where);
-    placeAt(at);
+    move.step();
+    paint();
+}
+
+// A move that changes the page starts each run from the same painted page, which is not
+// timed (manual time); each run starts without the runtime's buffer, so it reads all it
+// needs itself.
+void runPlacedMove(benchmark::State& state, const Move& move, FileOffset at)
+{
     uint64_t bytes = 0;
     uint64_t reads = 0;
     for (auto _ : state) {
-        if (move.placeFirst)
-            placeAt(at);
-        // Each move starts without the runtime's buffer, so it reads all it needs itself.
+        placeAt(at);
         std::fflush(viewer().document.file);
         const bench_logs::IoSample before = bench_logs::sampleIo();
         const auto begin = std::chrono::steady_clock::now();
-        move.run();
+        runStep(move);
         const auto end = std::chrono::steady_clock::now();
         const bench_logs::IoSample read = bench_logs::readsSince(before, bench_logs::sampleIo());
         bytes += read.bytes;
@@ -223,6 +204,38 @@ void runMove(benchmark::State& state, LogKind kind, Where where, const Move& mov
     using benchmark::Counter;
     state.counters["bytes_read"] = Counter(static_cast<double>(bytes), Counter::kAvgIterations);
     state.counters["reads"] = Counter(static_cast<double>(reads), Counter::kAvgIterations);
+}
+
+// A move that leaves the page where it was runs back to back, the reads counted around the
+// whole loop.
+void runRepeatedMove(benchmark::State& state, const Move& move)
+{
+    const bench_logs::IoSample before = bench_logs::sampleIo();
+    for (auto _ : state) {
+        if (move.reads)
+            std::fflush(viewer().document.file);
+        runStep(move);
+    }
+    const bench_logs::IoSample read = bench_logs::readsSince(before, bench_logs::sampleIo());
+    using benchmark::Counter;
+    state.counters["bytes_read"] =
+        Counter(static_cast<double>(read.bytes), Counter::kAvgIterations);
+    state.counters["reads"] = Counter(static_cast<double>(read.reads), Counter::kAvgIterations);
+}
+
+void runMove(benchmark::State& state, LogKind kind, Where where, const Move& move)
+{
+    showLog(logFor(kind));
+    if (viewer().document.file == nullptr) {
+        state.SkipWithError("the generated log cannot be opened");
+        return;
+    }
+    const FileOffset at = positionIn(where);
+    placeAt(at);
+    if (move.placeFirst)
+        runPlacedMove(state, move, at);
+    else
+        runRepeatedMove(state, move);
     closeLog();
 }
 
@@ -239,12 +252,13 @@ int registerMoves()
                     continue;
                 const std::string name =
                     std::string(move.name) + "/" + logNames[k] + "/" + places[w];
-                benchmark::RegisterBenchmark(name.c_str(),
-                                             [kind, where, &move](benchmark::State& state) {
-                                                 runMove(state, kind, where, move);
-                                             })
-                    ->UseManualTime()
-                    ->Unit(benchmark::kMicrosecond);
+                auto* run = benchmark::RegisterBenchmark(
+                    name.c_str(), [kind, where, &move](benchmark::State& state) {
+                        runMove(state, kind, where, move);
+                    });
+                run->Unit(benchmark::kMicrosecond);
+                if (move.placeFirst)
+                    run->UseManualTime();
             }
         }
     }
