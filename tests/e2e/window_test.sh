@@ -1,13 +1,13 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # The Linux program under Xvfb, driven like a user: the first page and the status bar, the
-# cursor row after Insert, the wheel, Page Down, and Esc ending the process.
+# cursor row after Insert, the wheel, Page Down and back, and Esc ending the process.
 # Usage: window_test.sh PATH_TO_TAVRUNE
 set -u
-. "$(dirname "$0")/x11_lib.sh"
-trap e2e_cleanup EXIT
-viewer="$1"
+# shellcheck source=tests/e2e/linux_lib.sh
+source "$(dirname "$0")/linux_lib.sh"
+viewer=${1:?usage: window_test.sh PATH_TO_TAVRUNE}
 
-# Row 0 is a long line of '#', rows below it short, and line 41 long again.
+# Row 0 is a long line of '#', the rows below it short, and line 41 long again.
 log="$E2E_WORK/pages.log"
 {
     printf '%080d\n' 0 | tr 0 '#'
@@ -17,12 +17,14 @@ log="$E2E_WORK/pages.log"
 } >"$log"
 
 start_xvfb
-SDL_VIDEODRIVER=x11 "$viewer" "$log" &
-VIEWER_PID=$!
-wait_for_window "Tavrune: pages.log" || exit 1
-read_client_geometry
-[ "$CLIENT_W" = 900 ] && [ "$CLIENT_H" = 619 ] || fail "client area is ${CLIENT_W}x$CLIENT_H, expected 900x619"
-[ "$(xdotool getwindowname "$WINDOW")" = "Tavrune: pages.log" ] || fail "title is $(xdotool getwindowname "$WINDOW")"
+start_viewer "$viewer" "$log"
+find_window "Tavrune: " || exit 1
+wait_for_client_size 900 619
+title=$(xdotool getwindowname "$WINDOW")
+[ "$title" = "Tavrune: pages.log" ] || check_failed "title is '$title'"
+if [ "$CLIENT_W" != 900 ] || [ "$CLIENT_H" != 619 ]; then
+    check_failed "client area is ${CLIENT_W}x$CLIENT_H, expected 900x619"
+fi
 
 point_at 450 200
 screenshot first-page
@@ -32,11 +34,13 @@ brighter_than "row 0 holds the long line" 100 2 700 18 0.1
 
 press Insert
 screenshot cursor-row
-expect_pixel "cursor row background" 600 292 AAAAFF
-expect_pixel "row above the cursor row" 600 289 000000
+for y in 290 298 307; do
+    expect_pixel "cursor row 16 at a blank cell, y $y" 800 "$y" AAAAFF
+done
+expect_pixel "row 15 stays plain" 800 289 000000
 press Insert
 screenshot cursor-row-off
-expect_pixel "cursor row switched off" 600 292 000000
+expect_pixel "cursor row switched off" 800 298 000000
 
 xdotool click 5
 screenshot wheel-down
@@ -54,7 +58,10 @@ screenshot top-again
 brighter_than "Ctrl+Page Up went back to the top" 100 2 700 18 0.1
 
 press Escape
-wait_for_exit "$VIEWER_PID" 5 || fail "Esc did not end the viewer"
-[ "${EXIT_CODE:-}" = 0 ] || fail "exit code ${EXIT_CODE:-none}, expected 0"
-VIEWER_PID=""
+if wait_for_exit 5; then
+    [ "$EXIT_CODE" = 0 ] || check_failed "exit code $EXIT_CODE, expected 0"
+else
+    check_failed "Esc did not end the process within 5 s"
+fi
+[ -s "$E2E_WORK/program/data/config.txt" ] || check_failed "no configuration file written at exit"
 finish

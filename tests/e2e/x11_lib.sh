@@ -1,49 +1,65 @@
-# Shared pieces of the end-to-end scripts: a private Xvfb display, finding the viewer's window,
-# screenshots and colours at client coordinates, input through xdotool.
-# Sourced by tests/e2e/*_test.sh and tests/wine/*_test.sh. Each function fails loudly.
+# shellcheck shell=bash
+# Shared pieces of the end-to-end scripts of both programs: a private Xvfb display, the
+# viewer's window and its client area, colours at client points, keys and the pointer, the
+# process's end. Sourced by tests/e2e/linux_lib.sh and tests/wine/lib.sh, which add how
+# their program starts and where its client area lies (FRAME_LEFT, FRAME_TOP: the offset of
+# the client area in the window that xwininfo reports). Failed checks are counted by
+# check_failed and reported by finish.
 
-E2E_WORK="$(mktemp -d "${TMPDIR:-/tmp}/tavrune-e2e.XXXXXX")"
-E2E_SHOTS="${E2E_SHOTS:-$E2E_WORK/shots}"
+# shellcheck source=tests/e2e/at_exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/at_exit.sh"
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tavrune-e2e.XXXXXX")
+at_exit "rm -rf '$E2E_WORK'"
+E2E_SHOTS=${E2E_SHOTS:-$E2E_WORK/shots}
 mkdir -p "$E2E_SHOTS"
-XVFB_PID=""
 E2E_FAILURES=0
+FRAME_LEFT=${FRAME_LEFT:-0}
+FRAME_TOP=${FRAME_TOP:-0}
 
-e2e_cleanup() {
-    [ -n "${VIEWER_PID:-}" ] && kill "$VIEWER_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$E2E_WORK"
-}
-
-fail() {
+check_failed() {
     echo "FAIL: $*" >&2
     E2E_FAILURES=$((E2E_FAILURES + 1))
 }
 
-# Starts Xvfb on the first free display from :60 on and exports DISPLAY.
-start_xvfb() {
-    for n in $(seq 60 120); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 1 50); do
-            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-    done
-    echo "cannot start Xvfb" >&2
+# Ends the script with the outcome of its checks; a failure keeps the screenshots.
+finish() {
+    if [ "$E2E_FAILURES" -eq 0 ]; then
+        echo "all checks passed"
+        exit 0
+    fi
+    local kept
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/tavrune-e2e-shots.XXXXXX")
+    cp "$E2E_SHOTS"/*.png "$kept"/ 2>/dev/null
+    echo "$E2E_FAILURES checks failed; screenshots in $kept" >&2
     exit 1
 }
 
-# Waits for a window whose name starts with the text; sets WINDOW.
-wait_for_window() {
-    WINDOW=""
+# Starts Xvfb on a display it picks itself (no race with other servers) and exports DISPLAY.
+start_xvfb() {
+    local number_file="$E2E_WORK/display" n
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" \
+        >"$E2E_WORK/xvfb.log" 2>&1 &
+    local pid=$!
+    at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null"
     for _ in $(seq 1 100); do
-        WINDOW="$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1)"
+        n=$(head -n 1 "$number_file" 2>/dev/null)
+        if [ -n "$n" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "cannot start Xvfb: $(cat "$E2E_WORK/xvfb.log")" >&2
+    exit 1
+}
+
+# Waits up to 30 s for a visible window whose name starts with the text; sets WINDOW.
+find_window() {
+    WINDOW=""
+    for _ in $(seq 1 300); do
+        WINDOW=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1)
         [ -n "$WINDOW" ] && return 0
         sleep 0.1
     done
@@ -53,11 +69,26 @@ wait_for_window() {
 
 # Sets CLIENT_X, CLIENT_Y (screen origin of the client area), CLIENT_W and CLIENT_H of WINDOW.
 read_client_geometry() {
-    info="$(xwininfo -id "$WINDOW")"
-    CLIENT_X="$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')"
-    CLIENT_Y="$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')"
-    CLIENT_W="$(echo "$info" | awk '/Width:/ {print $2}')"
-    CLIENT_H="$(echo "$info" | awk '/Height:/ {print $2}')"
+    local info outer_w outer_h
+    info=$(xwininfo -id "$WINDOW")
+    CLIENT_X=$(($(awk '/Absolute upper-left X/ {print $4}' <<<"$info") + FRAME_LEFT))
+    CLIENT_Y=$(($(awk '/Absolute upper-left Y/ {print $4}' <<<"$info") + FRAME_TOP))
+    outer_w=$(awk '/Width:/ {print $2}' <<<"$info")
+    outer_h=$(awk '/Height:/ {print $2}' <<<"$info")
+    CLIENT_W=$((outer_w - 2 * FRAME_LEFT))
+    CLIENT_H=$((outer_h - FRAME_TOP - FRAME_LEFT))
+}
+
+# Waits up to 10 s for the client area to reach a size (the window is resized after it is
+# first shown), then reads the geometry once more.
+wait_for_client_size() {
+    for _ in $(seq 1 100); do
+        read_client_geometry
+        [ "$CLIENT_W" = "$1" ] && [ "$CLIENT_H" = "$2" ] && break
+        sleep 0.1
+    done
+    sleep 0.2
+    read_client_geometry
 }
 
 # Takes a screenshot of the whole screen as NAME.png; sets SHOT.
@@ -69,90 +100,96 @@ screenshot() {
 
 # Prints the colour at client point x, y of the last screenshot as RRGGBB.
 client_pixel() {
-    convert "$SHOT" -crop "1x1+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" -depth 8 txt:- |
-        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tail -n 1 | tr 'a-f' 'A-F'
+    convert "$SHOT" -depth 8 -format '%[hex:p{'"$((CLIENT_X + $1)),$((CLIENT_Y + $2))"'}]' info:- |
+        cut -c1-6 | tr 'a-f' 'A-F'
 }
 
 # expect_pixel WHAT X Y RRGGBB: the client point has exactly that colour.
 expect_pixel() {
-    got="$(client_pixel "$2" "$3")"
-    [ "$got" = "$4" ] || fail "$1: pixel ($2, $3) is $got, expected $4 (see $SHOT)"
+    local got
+    got=$(client_pixel "$2" "$3")
+    [ "$got" = "$4" ] || check_failed "$1: pixel ($2, $3) is $got, expected $4 (see $SHOT)"
 }
 
-# Mean brightness, 0 to 1, of a client rectangle x y w h of the last screenshot.
+# expect_not_pixel WHAT X Y RRGGBB: the client point has any other colour.
+expect_not_pixel() {
+    local got
+    got=$(client_pixel "$2" "$3")
+    [ "$got" != "$4" ] || check_failed "$1: pixel ($2, $3) is $got (see $SHOT)"
+}
+
+# Mean brightness, 0 to 1, of the client rectangle x y w h of the last screenshot.
 client_brightness() {
-    convert "$SHOT" -crop "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" -colorspace Gray \
-        -format '%[fx:mean]' info:
+    convert "$SHOT" -crop "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" +repage \
+        -colorspace Gray -format '%[fx:mean]' info:-
 }
 
-# brighter_than WHAT X Y W H LIMIT / darker_than ...: compares a rectangle's brightness.
+# brighter_than / darker_than WHAT X Y W H LIMIT: compares a rectangle's mean brightness.
 brighter_than() {
-    b="$(client_brightness "$2" "$3" "$4" "$5")"
-    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b > l) }' || fail "$1: brightness $b, expected above $6 (see $SHOT)"
+    local b
+    b=$(client_brightness "$2" "$3" "$4" "$5")
+    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b > l) }' ||
+        check_failed "$1: brightness $b, expected above $6 (see $SHOT)"
 }
 darker_than() {
-    b="$(client_brightness "$2" "$3" "$4" "$5")"
-    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b < l) }' || fail "$1: brightness $b, expected below $6 (see $SHOT)"
+    local b
+    b=$(client_brightness "$2" "$3" "$4" "$5")
+    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b < l) }' ||
+        check_failed "$1: brightness $b, expected below $6 (see $SHOT)"
 }
 
-# Puts the pointer over the client point x, y and gives the window the keyboard focus.
+# Puts the pointer over client point x, y: without a window manager keys reach the window
+# only while the pointer is over it.
 point_at() {
     xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"
-    xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
-    sleep 0.1
+    sleep 0.2
 }
 
 # Sends keys (xdotool key names) one after another.
 press() {
+    local key
     for key in "$@"; do
         xdotool key "$key"
-        sleep 0.1
+        sleep 0.2
     done
 }
 
-# The gradient colour of status-bar line y as RRGGBB: red 2w, green w, blue 0.
+# The colour of status-bar gradient line k as RRGGBB: red 2w, green w, blue 0, with w rising
+# by 5 from 20 to 60 over lines 0 to 8 and falling back to 20 over lines 9 to 17.
 gradient_hex() {
-    w=15
-    k=0
-    while [ "$k" -le "$1" ]; do
-        [ "$k" -lt 9 ] && w=$((w + 5))
-        [ "$k" -gt 9 ] && w=$((w - 5))
-        k=$((k + 1))
-    done
+    local w
+    if [ "$1" -le 8 ]; then w=$((20 + 5 * $1)); else w=$((60 - 5 * ($1 - 9))); fi
     printf '%02X%02X00' $((2 * w)) "$w"
 }
 
-# Checks every gradient line of the status bar, black at the four pixels of each end.
+# Checks the status bar's gradient lines at x = 250 (no text there), the black 4 pixels at
+# each end, and the black 4 lines below it.
 expect_status_bar() {
-    for y in $(seq 0 17); do
-        line=$((CLIENT_H - 22 + y))
-        expect_pixel "gradient line $y" 600 "$line" "$(gradient_hex "$y")"
-        expect_pixel "gradient line $y left" 4 "$line" "$(gradient_hex "$y")"
-        expect_pixel "gradient line $y left edge" 3 "$line" 000000
-        expect_pixel "gradient line $y right edge" "$((CLIENT_W - 4))" "$line" 000000
+    local k y
+    for k in $(seq 0 17); do
+        y=$((CLIENT_H - 22 + k))
+        expect_pixel "gradient line $k" 250 "$y" "$(gradient_hex "$k")"
+        expect_pixel "gradient line $k, first lit pixel" 4 "$y" "$(gradient_hex "$k")"
+        expect_pixel "gradient line $k, last lit pixel" $((CLIENT_W - 5)) "$y" "$(gradient_hex "$k")"
+        for x in 0 3 $((CLIENT_W - 4)) $((CLIENT_W - 1)); do
+            expect_pixel "gradient line $k, black end" "$x" "$y" 000000
+        done
     done
+    expect_pixel "below the status bar" 250 $((CLIENT_H - 4)) 000000
 }
 
-# Waits up to a number of seconds for a process to end; sets EXIT_CODE (empty if still running).
+# Waits up to a number of seconds for the viewer to end; sets EXIT_CODE.
+# shellcheck disable=SC2034
 wait_for_exit() {
     EXIT_CODE=""
-    for _ in $(seq 1 $(($2 * 10))); do
-        if ! kill -0 "$1" 2>/dev/null; then
-            wait "$1"
+    for _ in $(seq 1 $(($1 * 10))); do
+        if ! kill -0 "$VIEWER_PID" 2>/dev/null; then
+            wait "$VIEWER_PID"
             EXIT_CODE=$?
+            VIEWER_PID=""
             return 0
         fi
         sleep 0.1
     done
     return 1
-}
-
-# Ends the script with the number of failed checks.
-finish() {
-    if [ "$E2E_FAILURES" -eq 0 ]; then
-        echo "all checks passed"
-        exit 0
-    fi
-    echo "$E2E_FAILURES checks failed" >&2
-    exit 1
 }

@@ -29,8 +29,9 @@ TempFolder::TempFolder()
     for (char& c : name)
         if (c == '/' || c == '\\')
             c = '_';
-    name += "-" + std::to_string(processTag()) + "-" + std::to_string(folderCounter++);
-    folder = fs::temp_directory_path() / ("tavrune-test-" + name);
+    std::ostringstream folderName;
+    folderName << "tavrune-test-" << name << '-' << processTag() << '-' << folderCounter++;
+    folder = fs::temp_directory_path() / folderName.str();
     fs::remove_all(folder);
     fs::create_directories(folder);
 }

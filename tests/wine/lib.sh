@@ -1,70 +1,27 @@
 # shellcheck shell=bash
-# Shared pieces of the Wine end-to-end scripts: a private Xvfb display, a fresh prefix, the
-# viewer's window and its client area, colours at client points, keys, the process's end.
-# Sourced by tests/wine/*_test.sh; sources wine_prefix.sh. Failed checks are counted by
-# check_failed and reported by finish.
+# The Windows program's side of the end-to-end scripts: a fresh prefix, starting the program
+# in a private copy of its folder, and Wine's own frame around the client area.
+# Sourced by tests/wine/*_test.sh.
 
+# shellcheck source=tests/e2e/x11_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/x11_lib.sh"
 # shellcheck source=tests/wine/wine_prefix.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 
 # Wine's own frame with an unmanaged window: the client area starts 3 pixels right of the
-# outer left edge and 22 (frame and caption) below its top, and is 6 narrower, 25 lower.
-WINE_FRAME=3
-WINE_TOP=22
-
-WINE_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tavrune-wine-e2e.XXXXXX")
-at_exit "rm -rf '$WINE_WORK'"
-WINE_SHOTS=${WINE_SHOTS:-$WINE_WORK/shots}
-mkdir -p "$WINE_SHOTS"
-WINE_FAILURES=0
-
-check_failed() {
-    echo "FAIL: $*" >&2
-    WINE_FAILURES=$((WINE_FAILURES + 1))
-}
-
-# Ends the script with the outcome of its checks; a failure keeps the screenshots.
-finish() {
-    if [ "$WINE_FAILURES" -eq 0 ]; then
-        echo "all checks passed"
-        exit 0
-    fi
-    local kept
-    kept=$(mktemp -d "${TMPDIR:-/tmp}/tavrune-wine-shots.XXXXXX")
-    cp "$WINE_SHOTS"/*.png "$kept"/ 2>/dev/null
-    echo "$WINE_FAILURES checks failed; screenshots in $kept" >&2
-    exit 1
-}
-
-# Starts Xvfb on a display it picks itself (no race with other servers) and exports DISPLAY.
-start_xvfb() {
-    local number_file="$WINE_WORK/display" n
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" \
-        >"$WINE_WORK/xvfb.log" 2>&1 &
-    local pid=$!
-    at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null"
-    for _ in $(seq 1 100); do
-        n=$(head -n 1 "$number_file" 2>/dev/null)
-        if [ -n "$n" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    echo "cannot start Xvfb: $(cat "$WINE_WORK/xvfb.log")" >&2
-    exit 1
-}
+# outer left edge and 22 (frame and caption) below its top.
+FRAME_LEFT=3
+FRAME_TOP=22
 
 # Starts the Windows program of BUILD_WINDOWS_DIR in the prefix with the given arguments;
 # sets VIEWER_PID. The program's folder is copied so its data folder starts as shipped.
 start_viewer() {
     local build=$1
     shift
-    mkdir -p "$WINE_WORK/program"
-    cp "$build/tavrune.exe" "$WINE_WORK/program/"
-    cp -r "$build/data" "$WINE_WORK/program/"
-    (cd "$WINE_WORK/program" && exec "$WINE" tavrune.exe "$@") >"$WINE_WORK/viewer.log" 2>&1 &
+    mkdir -p "$E2E_WORK/program"
+    cp "$build/tavrune.exe" "$E2E_WORK/program/"
+    cp -r "$build/data" "$E2E_WORK/program/"
+    (cd "$E2E_WORK/program" && exec "$WINE" tavrune.exe "$@") >"$E2E_WORK/viewer.log" 2>&1 &
     VIEWER_PID=$!
     at_exit 'stop_viewer'
 }
@@ -81,134 +38,4 @@ windows_path() {
     local full
     full=$(readlink -f "$1")
     echo "Z:${full//\//\\}"
-}
-
-# Waits up to 30 s for a visible window whose name starts with the text; sets WINDOW.
-find_window() {
-    WINDOW=""
-    for _ in $(seq 1 300); do
-        WINDOW=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n 1)
-        [ -n "$WINDOW" ] && return 0
-        sleep 0.1
-    done
-    echo "no window named '$1'" >&2
-    return 1
-}
-
-# Sets OUTER_X, OUTER_Y, OUTER_W, OUTER_H of WINDOW and CLIENT_X, CLIENT_Y (screen origin of
-# the client area), CLIENT_W, CLIENT_H from them.
-read_client_geometry() {
-    local info
-    info=$(xwininfo -id "$WINDOW")
-    OUTER_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    OUTER_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    OUTER_W=$(awk '/Width:/ {print $2}' <<<"$info")
-    OUTER_H=$(awk '/Height:/ {print $2}' <<<"$info")
-    CLIENT_X=$((OUTER_X + WINE_FRAME))
-    CLIENT_Y=$((OUTER_Y + WINE_TOP))
-    CLIENT_W=$((OUTER_W - 2 * WINE_FRAME))
-    CLIENT_H=$((OUTER_H - WINE_TOP - WINE_FRAME))
-}
-
-# Takes a screenshot of the whole screen as NAME.png; sets SHOT.
-screenshot() {
-    SHOT="$WINE_SHOTS/$1.png"
-    sleep 0.3
-    import -window root "$SHOT"
-}
-
-# Prints the colour at client point x, y of the last screenshot as RRGGBB.
-client_pixel() {
-    convert "$SHOT" -depth 8 -format '%[hex:p{'"$((CLIENT_X + $1)),$((CLIENT_Y + $2))"'}]' info:- |
-        cut -c1-6 | tr 'a-f' 'A-F'
-}
-
-# expect_pixel WHAT X Y RRGGBB: the client point has exactly that colour.
-expect_pixel() {
-    local got
-    got=$(client_pixel "$2" "$3")
-    [ "$got" = "$4" ] || check_failed "$1: pixel ($2, $3) is $got, expected $4 (see $SHOT)"
-}
-
-# expect_not_pixel WHAT X Y RRGGBB: the client point has any other colour.
-expect_not_pixel() {
-    local got
-    got=$(client_pixel "$2" "$3")
-    [ "$got" != "$4" ] || check_failed "$1: pixel ($2, $3) is $got (see $SHOT)"
-}
-
-# Mean brightness, 0 to 1, of the client rectangle x y w h of the last screenshot.
-client_brightness() {
-    convert "$SHOT" -crop "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" +repage \
-        -colorspace Gray -format '%[fx:mean]' info:-
-}
-
-# brighter_than / darker_than WHAT X Y W H LIMIT: compares a rectangle's mean brightness.
-brighter_than() {
-    local b
-    b=$(client_brightness "$2" "$3" "$4" "$5")
-    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b > l) }' ||
-        check_failed "$1: brightness $b, expected above $6 (see $SHOT)"
-}
-darker_than() {
-    local b
-    b=$(client_brightness "$2" "$3" "$4" "$5")
-    awk -v b="$b" -v l="$6" 'BEGIN { exit !(b < l) }' ||
-        check_failed "$1: brightness $b, expected below $6 (see $SHOT)"
-}
-
-# Puts the pointer over client point x, y: without a window manager keys reach the window
-# only while the pointer is over it.
-point_at() {
-    xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"
-    sleep 0.2
-}
-
-# Sends keys (xdotool key names) one after another.
-press() {
-    local key
-    for key in "$@"; do
-        xdotool key "$key"
-        sleep 0.2
-    done
-}
-
-# The colour of status-bar gradient line k as RRGGBB: red 2w, green w, blue 0, with w rising
-# by 5 from 20 to 60 over lines 0 to 8 and falling back to 20 over lines 9 to 17.
-gradient_hex() {
-    local w
-    if [ "$1" -le 8 ]; then w=$((20 + 5 * $1)); else w=$((60 - 5 * ($1 - 9))); fi
-    printf '%02X%02X00' $((2 * w)) "$w"
-}
-
-# Checks the status bar's gradient lines at x = 250 (no text there), the black 4 pixels at
-# each end, and the black 4 lines below it.
-expect_status_bar() {
-    local k y
-    for k in $(seq 0 17); do
-        y=$((CLIENT_H - 22 + k))
-        expect_pixel "gradient line $k" 250 "$y" "$(gradient_hex "$k")"
-        expect_pixel "gradient line $k, first lit pixel" 4 "$y" "$(gradient_hex "$k")"
-        expect_pixel "gradient line $k, last lit pixel" $((CLIENT_W - 5)) "$y" "$(gradient_hex "$k")"
-        for x in 0 3 $((CLIENT_W - 4)) $((CLIENT_W - 1)); do
-            expect_pixel "gradient line $k, black end" "$x" "$y" 000000
-        done
-    done
-    expect_pixel "below the status bar" 250 $((CLIENT_H - 4)) 000000
-}
-
-# Waits up to a number of seconds for the viewer to end; sets EXIT_CODE.
-# shellcheck disable=SC2034
-wait_for_exit() {
-    EXIT_CODE=""
-    for _ in $(seq 1 $(($1 * 10))); do
-        if ! kill -0 "$VIEWER_PID" 2>/dev/null; then
-            wait "$VIEWER_PID"
-            EXIT_CODE=$?
-            VIEWER_PID=""
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
 }

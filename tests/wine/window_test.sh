@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 build=$(cd "${1:?usage: window_test.sh BUILD_WINDOWS_DIR}" && pwd)
 
 # A first page of 32 short lines, then long lines of '#' that fill every cell.
-log="$WINE_WORK/pages.log"
+log="$E2E_WORK/pages.log"
 {
     for i in $(seq 0 31); do echo "short $i"; done
     for _ in $(seq 32 400); do printf '%089d\n' 0 | tr 0 '#'; done
@@ -18,7 +18,7 @@ start_xvfb
 wine_prefix_create
 start_viewer "$build" "$(windows_path "$log")"
 find_window "Tavrune: " || exit 1
-read_client_geometry
+wait_for_client_size 900 619
 title=$(xdotool getwindowname "$WINDOW")
 [ "$title" = "Tavrune: pages.log" ] || check_failed "title is '$title'"
 if [ "$CLIENT_W" != 900 ] || [ "$CLIENT_H" != 619 ]; then
@@ -66,5 +66,5 @@ else
     check_failed "Esc did not end the process within 5 s"
 fi
 [ -z "$(xdotool search --name '^Tavrune: ' 2>/dev/null)" ] || check_failed "the window is still there"
-[ -s "$WINE_WORK/program/data/config.txt" ] || check_failed "no configuration file written at exit"
+[ -s "$E2E_WORK/program/data/config.txt" ] || check_failed "no configuration file written at exit"
 finish

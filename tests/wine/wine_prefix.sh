@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # A fresh Wine prefix for one test run, removed at exit. Sourced by the Wine test scripts.
-# Provides: at_exit CMD (run at exit, last added first), wine_prefix_create, and WINE.
+# Provides: wine_prefix_create and WINE (at_exit comes from tests/e2e/at_exit.sh).
 # The prefix lets Wine draw its own frame (X and Win32 coordinates agree, maximise really
 # resizes, exit is quick), has the caption-button font, and pins "Courier" to Liberation Mono
 # so a cell is 10 x 18 pixels.
@@ -11,22 +11,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
 
-tavrune_exit_actions=()
-
-# Registers a command to run when the script exits, whatever the cause.
-at_exit() {
-    tavrune_exit_actions=("$1" "${tavrune_exit_actions[@]}")
-}
-
-run_exit_actions() {
-    local action
-    for action in "${tavrune_exit_actions[@]}"; do
-        eval "$action" || true
-    done
-    tavrune_exit_actions=()
-}
-trap run_exit_actions EXIT
-trap 'exit 130' INT TERM
+# shellcheck source=tests/e2e/at_exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/at_exit.sh"
 
 # Ends every process of the prefix and deletes it.
 wine_prefix_remove() {
