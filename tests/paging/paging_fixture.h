@@ -2,6 +2,7 @@
 // of a stored row, and the paint's load, all over the shown document of ViewerTest.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
