@@ -22,12 +22,18 @@ void scrollLeft()
         showColumn(offset - 1);
 }
 
+FileOffset columnRoom()
+{
+    const ViewerState& s = viewer();
+    const FileOffset columns = widen(s.layout.columnCount);
+    return s.page.widestRow > columns ? s.page.widestRow - columns : 0;
+}
+
 // The right limit shows the end of the page's widest row at the right edge.
 void scrollRight()
 {
-    const ViewerState& s = viewer();
-    const int32_t offset = s.layout.columnOffset;
-    if (widen(offset) < s.page.widestRow - widen(s.layout.columnCount))
+    const int32_t offset = viewer().layout.columnOffset;
+    if (widen(offset) < columnRoom())
         showColumn(offset + 1);
 }
 

@@ -23,6 +23,10 @@ void scrollRight();
 void scrollHome();
 void scrollEnd();
 
+// How far the view may scroll right: the widest row's overhang past the visible columns,
+// 0 when every row fits or no row was loaded yet.
+FileOffset columnRoom();
+
 // Loads the first page, marks it Current and requests a redraw: every move to the top.
 void showFirstPage();
 

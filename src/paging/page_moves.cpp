@@ -11,6 +11,8 @@ namespace
 {
 
 // Shift+Page Up: the page that holds the byte before pageEnd - step, or the first page.
+// A pageEnd not yet recorded for this page (before its first paint, or after a load that
+// records none) counts as pageStart, so the jump never wraps past the start of the file.
 void jumpBack()
 {
     ViewerState& s = viewer();
@@ -19,7 +21,8 @@ void jumpBack()
         showFirstPage();
         return;
     }
-    s.page.pageStart = s.page.pageEnd - step;
+    const FileOffset end = s.page.pageEnd < s.page.pageStart ? s.page.pageStart : s.page.pageEnd;
+    s.page.pageStart = end - step;
     s.input.batchScroll = true;
     lineUp();
     s.input.batchScroll = false;

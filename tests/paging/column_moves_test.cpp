@@ -32,6 +32,7 @@ const std::vector<ColumnCase> columnCases = {
     {"Right", Column::Right, -1, 0, 100, 10, 11},
     {"Right stops at widestRow - columnCount", Column::Right, -1, 0, 100, 11, 11},
     {"Right when every row fits", Column::Right, -1, 0, 89, 0, 0},
+    {"Right before any row was loaded", Column::Right, -1, 0, 0, 0, 0},
     {"Left", Column::Left, -1, 0, 100, 3, 2},
     {"Left stops at 0", Column::Left, -1, 0, 100, 0, 0},
     {"Home", Column::Home, -1, 0, 100, 7, 0},

@@ -180,6 +180,18 @@ TEST_F(PageMoves, ShiftPagesJumpByHalfAPercent)
     }
 }
 
+// A restored page start not yet painted has no pageEnd of its own: the jump back counts from
+// pageStart instead of wrapping below the start of the file.
+TEST_F(PageMoves, ShiftPageUpBeforeTheFirstPaintJumpsFromThePageStart)
+{
+    showFile(temp.write("log.txt", numberedLines(2000)));
+    viewer().layout.rowCount = 4;
+    viewer().page.pageStart = 6000;
+    viewer().input.shiftDown = true;
+    pageUp();
+    EXPECT_EQ(viewer().page.pageStart, 5934u) << "the line holding byte 5939";
+}
+
 TEST_F(PageMoves, GoToEndPastFourGiB)
 {
     showFile(writeBigFile(temp));
