@@ -13,16 +13,6 @@ constexpr UINT PlainFormat = DT_SINGLELINE | DT_NOPREFIX;
 constexpr COLORREF StatusTextColor = 0x00FFFFFF;
 constexpr int StatusBarBottomGap = 22; // from the client bottom to the strip's top
 
-// Fills a rectangle of a surface with backgroundColor, outline in the default black pen.
-void fillBackground(HDC dc, int width, int height)
-{
-    HBRUSH brush = CreateSolidBrush(viewer().backgroundColor);
-    HGDIOBJ previous = SelectObject(dc, brush);
-    Rectangle(dc, 0, 0, width, height);
-    SelectObject(dc, previous);
-    DeleteObject(brush);
-}
-
 void drawGradient(const RECT& client, int width)
 {
     HDC dc = viewer().rowDc;

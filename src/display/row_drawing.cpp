@@ -24,6 +24,15 @@ void drawCentred(const char* text, RECT* area)
 
 } // namespace
 
+void fillBackground(HDC dc, int width, int height)
+{
+    HBRUSH brush = CreateSolidBrush(viewer().backgroundColor);
+    HGDIOBJ previous = SelectObject(dc, brush);
+    Rectangle(dc, 0, 0, width, height);
+    SelectObject(dc, previous);
+    DeleteObject(brush);
+}
+
 RowStrip openRowStrip(int width)
 {
     ViewerState& s = viewer();
@@ -33,11 +42,7 @@ RowStrip openRowStrip(int width)
     strip.bitmap = CreateCompatibleBitmap(s.windowDc, width, RowHeight);
     strip.previousBitmap = SelectObject(s.rowDc, strip.bitmap);
     // A new bitmap's content is undefined; the rows leave the edges outside their cells as is.
-    HBRUSH brush = CreateSolidBrush(s.backgroundColor);
-    HGDIOBJ previousBrush = SelectObject(s.rowDc, brush);
-    Rectangle(s.rowDc, 0, 0, width, RowHeight);
-    SelectObject(s.rowDc, previousBrush);
-    DeleteObject(brush);
+    fillBackground(s.rowDc, width, RowHeight);
     return strip;
 }
 

@@ -35,6 +35,9 @@ RowColors rowColors(int32_t row);
 // VisibleCapacity bytes (pure).
 void matchOverlay(int32_t row, const char* text, char* overlay);
 
+// Fills (0, 0, width, height) of a surface with backgroundColor, outline in the default black pen.
+void fillBackground(HDC dc, int width, int height);
+
 // Sets up rowDc over windowDc with rowFont and a strip width pixels wide, filled with
 // backgroundColor; closeRowStrip releases both.
 RowStrip openRowStrip(int width);

@@ -29,7 +29,8 @@ void placePercent(char* line, int lastDigit, int32_t value)
 
 } // namespace
 
-// 100 once the page reaches the end; else how many hundredths of the file lie before pageEnd.
+// 100 once the page reaches the end; else how many hundredths of the file lie before the
+// position pageStart + pageBytes, which counts two bytes of line break for every row read.
 int32_t verticalPercent()
 {
     const ViewerState& s = viewer();

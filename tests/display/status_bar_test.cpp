@@ -24,7 +24,7 @@ struct VerticalCase {
     int32_t expected;
 };
 
-TEST_F(StatusBarTest, VerticalPercentIsTheShareOfTheFileBeforeThePageEnd)
+TEST_F(StatusBarTest, VerticalPercentIsTheShareOfTheFileThePageHasRead)
 {
     const VerticalCase cases[] = {
         {"empty file", 0, 0, 0, 0, 100},

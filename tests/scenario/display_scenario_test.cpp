@@ -94,6 +94,18 @@ class DisplayScenarioTest : public ScenarioTest
         headlessPump();
     }
 
+    // Blanks the first cells of row 0 in the row store only: the window shows the change
+    // once it is repainted, and keeps "line 0" while it is not.
+    static void blankRowZeroInTheStore()
+    {
+        viewer().page.loadMode = LoadMode::Reload;
+        requestRedraw();
+        headlessPump();
+        std::memcpy(viewer().page.rowText[0], "      ", 6);
+    }
+
+    static bool rowZeroRepainted() { return !cellHas(0, 0, White); }
+
     fs::path log;
 };
 
@@ -252,6 +264,89 @@ TEST_F(DisplayScenarioTest, FlashOfAPageWithoutMatchesIsWholeAndEndsOnAKey)
     headlessPump();
     EXPECT_FALSE(viewer().search.exportFlash);
     EXPECT_EQ(rowBackground(0), Black);
+}
+
+TEST_F(DisplayScenarioTest, FixedTextsStandAtTheRightEnd)
+{
+    // The credit's 11 cells start at W - 225 = 675, the year span's 9 at W - 105 = 795.
+    EXPECT_FALSE(statusInk(600, 674));
+    EXPECT_TRUE(statusInk(675, 685));
+    EXPECT_TRUE(statusInk(775, 785));
+    EXPECT_FALSE(statusInk(787, 794));
+    EXPECT_TRUE(statusInk(795, 805));
+    EXPECT_TRUE(statusInk(875, 885));
+    EXPECT_FALSE(statusInk(887, 896));
+}
+
+TEST_F(DisplayScenarioTest, AmpersandsAreDrawnAsTheyAre)
+{
+    // Read as prefixes, "&&&&" would show two characters and shift the centred text.
+    std::memcpy(viewer().page.rowText[0], "&&&&  ", 6);
+    headlessKeyDown(VK_SHIFT);
+    headlessKeyPress('7');
+    headlessKeyUp(VK_SHIFT);
+    headlessPump();
+    EXPECT_EQ(std::string(viewer().search.searchText), "&");
+    RECT fourthCell{cellLeft(3) + 2, rowTop(0), cellLeft(4) - 2, rowTop(0) + 18};
+    EXPECT_GT(pixelsOtherThan(MatchBackground, fourthCell), 0);
+    // "&|" is centred in 4..778: the ampersand lies at 381..391, left of the bar.
+    EXPECT_TRUE(statusInk(381, 386));
+}
+
+struct RedrawCase {
+    const char* name;
+    const char* search; // before the key
+    WPARAM key;
+    bool shift;
+    const char* after;
+    bool repainted;
+};
+
+TEST_F(DisplayScenarioTest, SearchKeysRedrawWhenTheyMayChangeTheText)
+{
+    const RedrawCase cases[] = {
+        {"a letter", "", 'Q', false, "q", true},
+        {"Shift+Space types nothing", "", VK_SPACE, true, "", true},
+        {"a letter into a full text", "qqqqqqqqqqqqqqq", 'Q', false, "qqqqqqqqqqqqqqq", false},
+        {"Backspace", "zq", VK_BACK, false, "z", true},
+        {"Backspace on an empty text", "", VK_BACK, false, "", false},
+    };
+    for (const RedrawCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(viewer().search.searchText, 0, SearchCapacity);
+        std::memcpy(viewer().search.searchText, c.search, std::strlen(c.search));
+        blankRowZeroInTheStore();
+        if (c.shift)
+            headlessKeyDown(VK_SHIFT);
+        headlessKeyPress(static_cast<int>(c.key));
+        if (c.shift)
+            headlessKeyUp(VK_SHIFT);
+        headlessPump();
+        EXPECT_EQ(std::string(viewer().search.searchText), c.after);
+        EXPECT_EQ(rowZeroRepainted(), c.repainted);
+    }
+}
+
+TEST_F(DisplayScenarioTest, OnlyAPaintAfterAResizeClearsTheGapBelowTheRows)
+{
+    // Row 31 ends at y = 577 and the status bar starts at 597.
+    HDC dc = GetDC(viewer().mainWindow);
+    HBRUSH brush = CreateSolidBrush(White);
+    HGDIOBJ previous = SelectObject(dc, brush);
+    Rectangle(dc, 0, 580, 900, 595);
+    SelectObject(dc, previous);
+    DeleteObject(brush);
+    ReleaseDC(viewer().mainWindow, dc);
+
+    requestRedraw();
+    headlessPump();
+    EXPECT_EQ(headlessPixel(450, 587), White);
+
+    viewer().input.eraseBackground = true;
+    requestRedraw();
+    headlessPump();
+    EXPECT_EQ(headlessPixel(450, 587), Black);
+    EXPECT_FALSE(viewer().input.eraseBackground);
 }
 
 } // namespace
