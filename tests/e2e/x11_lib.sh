@@ -193,3 +193,83 @@ wait_for_exit() {
     done
     return 1
 }
+
+# Takes a screenshot at once, without waiting for the screen to settle (for the short export
+# flash); sets SHOT.
+snapshot_now() {
+    SHOT="$E2E_SHOTS/$1.png"
+    import -window root "$SHOT"
+}
+
+# Prints how many pixels of the client rectangle x y w h of the last screenshot are RRGGBB.
+count_client_colour() {
+    convert "$SHOT" -crop "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" +repage -depth 8 txt:- |
+        grep -ci "#$5"
+}
+
+# Copies the page rows of the client area (everything above the status bar) of the last
+# screenshot to FILE, so pages of windows at different places can be compared.
+save_page_region() {
+    convert "$SHOT" -crop "${CLIENT_W}x$((CLIENT_H - 22))+$CLIENT_X+$CLIENT_Y" +repage "$1"
+}
+
+# same_page WHAT FILE_A FILE_B: two saved page regions are equal pixel for pixel.
+same_page() {
+    local differing
+    differing=$(compare -metric AE "$2" "$3" null: 2>&1)
+    [ "$differing" = 0 ] || check_failed "$1: $differing pixels differ ($2, $3)"
+}
+
+# expect_window_at WHAT X Y: the outer upper-left corner of WINDOW that xwininfo reports.
+expect_window_at() {
+    local info x y
+    info=$(xwininfo -id "$WINDOW")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    [ "$x,$y" = "$2,$3" ] || check_failed "$1: window at $x,$y, expected $2,$3"
+}
+
+# Prints line N of a CR LF text file without its line end.
+file_line() {
+    sed -n "$2p" "$1" | tr -d '\r'
+}
+
+# expect_config_line_ends FILE: lines 1 to 10 end with CR LF and line 11 has no line end.
+expect_config_line_ends() {
+    local lfs crs last
+    lfs=$(tr -cd '\n' <"$1" | wc -c)
+    crs=$(tr -cd '\r' <"$1" | wc -c)
+    if [ "$lfs" != 10 ] || [ "$crs" != 10 ]; then
+        check_failed "$1 holds $lfs LF and $crs CR bytes, expected 10 of each"
+    fi
+    [ -z "$(sed -n '1,10{/\r$/!p}' "$1")" ] || check_failed "$1: a line of 1 to 10 lacks its CR"
+    last=$(tail -c 1 "$1" | od -An -tx1 | tr -d ' ')
+    if [ "$last" = 0a ] || [ "$last" = 0d ]; then check_failed "$1 ends with a line end"; fi
+}
+
+# expect_export WHAT FILE NAME BODY: FILE is the header line of the log NAME (its date and
+# time from this machine's clock, within a minute of now) followed by exactly the bytes of
+# the file BODY.
+expect_export() {
+    local header stamp now written pattern
+    pattern='^'"${3//./\\.}"' \[([0-9]{2}/[0-9]{2}/[0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2})\]'$'\r''$'
+    if [ ! -f "$2" ]; then
+        check_failed "$1: no export file $2"
+        return
+    fi
+    header=$(head -n 1 "$2")
+    if [[ "$header" =~ $pattern ]]; then
+        stamp=${BASH_REMATCH[1]}
+        [ "$stamp" = "$(date +%m/%d/%y)" ] || check_failed "$1: header date $stamp"
+        written=$((10#${BASH_REMATCH[2]} * 3600 + 10#${BASH_REMATCH[3]} * 60))
+        written=$((written + 10#${BASH_REMATCH[4]}))
+        now=$((10#$(date +%H) * 3600 + 10#$(date +%M) * 60 + 10#$(date +%S)))
+        if [ $((now - written)) -lt 0 ] || [ $((now - written)) -gt 60 ]; then
+            check_failed "$1: header time ${BASH_REMATCH[2]}:${BASH_REMATCH[3]} is not now"
+        fi
+    else
+        check_failed "$1: header line is '$header'"
+    fi
+    tail -c +$((${#header} + 2)) "$2" | cmp -s - "$4" ||
+        check_failed "$1: the export after the header differs from $4 ($2)"
+}

@@ -174,6 +174,9 @@ bool startSdlBackend()
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The window surface stays the display's own: an accelerated one would make SDL destroy
+    // and recreate the shown window at the first paint.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
         std::fprintf(stderr, "tavrune: cannot open the display %s\n",
                      SDL_getenv("DISPLAY") != nullptr ? SDL_getenv("DISPLAY") : "");
