@@ -251,6 +251,11 @@ TEST_F(DisplayScenarioTest, FlashShowsTheExportedMatchingRowsGreenUntilTheTick)
     headlessAdvance(1);
     EXPECT_FALSE(viewer().search.exportFlash);
     EXPECT_EQ(rowBackground(3), MatchBackground);
+
+    // The tick stopped its timer: no further ticks repaint the window.
+    blankRowZeroInTheStore();
+    headlessAdvance(1500);
+    EXPECT_FALSE(rowZeroRepainted());
 }
 
 TEST_F(DisplayScenarioTest, FlashOfAPageWithoutMatchesIsWholeAndEndsOnAKey)

@@ -181,6 +181,32 @@ TEST_F(ExportTest, ExportFileOverTwoExportsAndALaterRun)
     EXPECT_EQ(exported(), expected);
 }
 
+struct SeparatorCase {
+    const char* name;
+    bool fileExists;
+    std::string before; // its content when it exists
+    std::string expected;
+};
+
+TEST_F(ExportTest, RunSeparatorFollowsOnlyEarlierContent)
+{
+    viewer().layout.rowCount = 1;
+    const SeparatorCase cases[] = {
+        {"no export file yet", false, "", Header + "alpha\r\n"},
+        {"an empty export file", true, "", Header + "alpha\r\n"},
+        {"rows of an earlier run", true, "old\r\n", "old\r\n\r\n\r\n\r\n" + Header + "alpha\r\n"},
+    };
+    for (const SeparatorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(exportFile());
+        if (c.fileExists)
+            temp.write("Tavrune.txt", c.before);
+        viewer().search.exportHeaderWritten = false;
+        exportMatches();
+        EXPECT_EQ(exported(), c.expected);
+    }
+}
+
 TEST_F(ExportTest, HeaderNamesTheDocumentWithDateAndTime)
 {
     viewer().layout.rowCount = 1;
