@@ -24,12 +24,23 @@ if(TAVRUNE_SCENARIO_TESTS)
     gtest_discover_tests(tavrune_scenario_tests PROPERTIES LABELS scenario DISCOVERY_TIMEOUT 60)
 endif()
 
+# A drag source that drops files on a window by the X drag-and-drop protocol, for the scripts.
+find_package(X11)
+set(TAVRUNE_E2E_ENVIRONMENT "")
+if(X11_FOUND)
+    add_executable(tavrune_xdnd_drop tests/e2e/xdnd_drop.cpp)
+    target_compile_options(tavrune_xdnd_drop PRIVATE ${TAVRUNE_WARNINGS})
+    target_link_libraries(tavrune_xdnd_drop PRIVATE X11::X11)
+    set(TAVRUNE_E2E_ENVIRONMENT "TAVRUNE_XDND_DROP=$<TARGET_FILE:tavrune_xdnd_drop>")
+endif()
+
 # End-to-end scripts: each tests/e2e/NAME.sh drives build/tavrune under Xvfb.
 file(GLOB TAVRUNE_E2E_SCRIPTS CONFIGURE_DEPENDS tests/e2e/*_test.sh)
 foreach(script ${TAVRUNE_E2E_SCRIPTS})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME e2e.${name} COMMAND bash ${script} $<TARGET_FILE:tavrune>)
-    set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300)
+    set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300
+        ENVIRONMENT "${TAVRUNE_E2E_ENVIRONMENT}")
 endforeach()
 
 # Windows program under Wine: each tests/wine/NAME.sh, given the cross build's folder.
@@ -42,6 +53,7 @@ if(TAVRUNE_WINDOWS_BUILD)
     foreach(script ${TAVRUNE_WINE_SCRIPTS})
         get_filename_component(name ${script} NAME_WE)
         add_test(NAME wine.${name} COMMAND bash ${script} ${TAVRUNE_WINDOWS_BUILD})
-        set_tests_properties(wine.${name} PROPERTIES LABELS wine TIMEOUT 600 RUN_SERIAL TRUE)
+        set_tests_properties(wine.${name} PROPERTIES LABELS wine TIMEOUT 600 RUN_SERIAL TRUE
+            ENVIRONMENT "${TAVRUNE_E2E_ENVIRONMENT}")
     endforeach()
 endif()
