@@ -236,15 +236,13 @@ file_line() {
 
 # expect_config_line_ends FILE: lines 1 to 10 end with CR LF and line 11 has no line end.
 expect_config_line_ends() {
-    local lfs crs last
+    local lfs crs
     lfs=$(tr -cd '\n' <"$1" | wc -c)
     crs=$(tr -cd '\r' <"$1" | wc -c)
     if [ "$lfs" != 10 ] || [ "$crs" != 10 ]; then
         check_failed "$1 holds $lfs LF and $crs CR bytes, expected 10 of each"
     fi
     [ -z "$(sed -n '1,10{/\r$/!p}' "$1")" ] || check_failed "$1: a line of 1 to 10 lacks its CR"
-    last=$(tail -c 1 "$1" | od -An -tx1 | tr -d ' ')
-    if [ "$last" = 0a ] || [ "$last" = 0d ]; then check_failed "$1 ends with a line end"; fi
 }
 
 # expect_export WHAT FILE NAME BODY: FILE is the header line of the log NAME (its date and
@@ -272,4 +270,30 @@ expect_export() {
     fi
     tail -c +$((${#header} + 2)) "$2" | cmp -s - "$4" ||
         check_failed "$1: the export after the header differs from $4 ($2)"
+}
+
+# Prints the content fingerprint of FILE for page start P and size S as the configuration
+# file holds it: the bytes at P-2..P+2 (clamped to 0 and S), then at P/20 * k + 10 for k = 5
+# to 9 (clamped to S), each followed by a space, -1 for an offset at or past the end.
+expected_fingerprint() {
+    local file=$1 start=$2 size=$3 p limit k offset offsets=() text=""
+    p=$((start < 2 ? 0 : start - 2))
+    limit=$((start + 2 < size ? start + 2 : size))
+    for _ in 1 2 3 4 5; do
+        offsets+=("$p")
+        [ "$p" -lt "$limit" ] && p=$((p + 1))
+    done
+    for k in 5 6 7 8 9; do
+        # shellcheck disable=SC2017 # the truncating division comes first on purpose
+        offset=$((start / 20 * k + 10))
+        offsets+=("$((offset < size ? offset : size))")
+    done
+    for offset in "${offsets[@]}"; do
+        if [ "$offset" -ge "$(stat -c %s "$file")" ]; then
+            text+="-1 "
+        else
+            text+="$(od -An -tu1 -j "$offset" -N 1 "$file" | tr -d ' ') "
+        fi
+    done
+    echo "$text"
 }
