@@ -15,16 +15,22 @@ const wchar_t ExportFileName[] = L"Tavrune.txt";
 namespace
 {
 
-// Paths as the platform compares them: letter case counts only where folders use '/'.
+// A path character as the platform compares it: where folders end in a backslash, letter
+// case does not count and '/' is a backslash too.
+wchar_t comparable(wchar_t c)
+{
+    if (pathSeparator != L'\\')
+        return c;
+    if (c == L'/')
+        return L'\\';
+    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+}
+
 bool samePath(const wchar_t* a, const wchar_t* b)
 {
     for (size_t i = 0; i < PathCapacity; ++i) {
-        wchar_t x = a[i];
-        wchar_t y = b[i];
-        if (pathSeparator == L'\\') {
-            x = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(x)));
-            y = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(y)));
-        }
+        const wchar_t x = comparable(a[i]);
+        const wchar_t y = comparable(b[i]);
         if (x != y)
             return false;
         if (x == L'\0')
@@ -92,7 +98,7 @@ void makeExportPath()
     document.exportPath[0] = L'\0';
     size_t length = wideLength(document.documentPath, PathCapacity);
     size_t folder = length;
-    while (folder > 0 && document.documentPath[folder - 1] != pathSeparator)
+    while (folder > 0 && !isPathSeparator(document.documentPath[folder - 1]))
         --folder;
     size_t nameLength = wideLength(ExportFileName, PathCapacity);
     if (folder + nameLength + 1 > PathCapacity)

@@ -101,7 +101,8 @@ TEST_F(ExportTest, ExportPathLiesInTheFolderOfTheDocument)
         {sep + L"a" + sep + L"b" + sep + L"c.log", sep + L"a" + sep + L"b" + sep + L"Tavrune.txt"},
         {L"app.log", L"Tavrune.txt"},
         {L"", L"Tavrune.txt"},
-        {L"logs" + other + L"app.log", L"Tavrune.txt"},
+        {L"logs" + other + L"app.log",
+         pathSeparator == L'\\' ? L"logs/Tavrune.txt" : L"Tavrune.txt"},
         {fitting + L"x.log", fitting + L"Tavrune.txt"},
         {tooLong + L"x", L""},
     };
@@ -233,6 +234,19 @@ TEST_F(ExportTest, ExportNeverWritesIntoTheShownFile)
     showDocument(shown);
     setRow(0, "a log named like the export");
     pressEnter();
+    EXPECT_EQ(TempFolder::read(shown), log);
+    EXPECT_FALSE(viewer().search.exportHeaderWritten);
+}
+
+// Windows takes '/' for a folder separator too: a log named with it is still recognised.
+TEST_F(ExportTest, ShownFileNamedWithForwardSlashesIsSpared)
+{
+    const std::string log = "slashes\n";
+    fs::path shown = temp.write("Tavrune.txt", log);
+    showDocument(shown);
+    copyWide(viewer().document.documentPath, PathCapacity, shown.generic_wstring().c_str());
+    makeExportPath();
+    exportMatches();
     EXPECT_EQ(TempFolder::read(shown), log);
     EXPECT_FALSE(viewer().search.exportHeaderWritten);
 }
