@@ -3,6 +3,7 @@
 // pointer moves meanwhile.
 #include "app/entry.h"
 
+#include "app/main_window.h"
 #include "app/window_proc.h"
 #include "document/document.h"
 #include "search/key_map.h"
@@ -14,7 +15,6 @@ namespace
 
 constexpr int ProgramIcon = 1000;
 constexpr int RowFontHeight = 18;
-constexpr const wchar_t* WindowClassName = L"WindowsApp";
 constexpr const wchar_t* RowFontFace = L"Courier";
 
 bool registerWindowClass()

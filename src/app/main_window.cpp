@@ -23,7 +23,7 @@ void createMainWindow()
     ViewerState& s = viewer();
     LayoutState& layout = s.layout;
     s.mainWindow =
-        CreateWindowExW(WS_EX_ACCEPTFILES, L"WindowsApp", s.document.windowTitle, MainWindowStyle,
+        CreateWindowExW(WS_EX_ACCEPTFILES, WindowClassName, s.document.windowTitle, MainWindowStyle,
                         layout.initialLeft, layout.initialTop, CreationSize, CreationSize, nullptr,
                         nullptr, s.instance, nullptr);
     ShowWindow(s.mainWindow, layout.showCommand);

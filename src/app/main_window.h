@@ -3,6 +3,9 @@
 
 #include "platform/win32.h"
 
+// The window class the entry registers and the main window is created from.
+constexpr const wchar_t* WindowClassName = L"WindowsApp";
+
 void createMainWindow();
 void requestRedraw();
 void onMove();

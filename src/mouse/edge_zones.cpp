@@ -25,13 +25,16 @@ PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight)
     return {y, y / RowPixels, x / ColumnPixels};
 }
 
-// Right arms only while the widest row is not shown to its end (an unsigned comparison
-// with widestRow - columnCount), left only while the page is scrolled sideways.
+// Right arms only while the widest row is not shown to its end (columnOffset against the
+// 64-bit room widestRow - columnCount, none while every row fits, as for the column step),
+// left only while the page is scrolled sideways; down and up whatever the page.
 DragZones dragZones(const PointerCell& cell, const DragGrid& grid)
 {
+    const FileOffset columns = widen(grid.columnCount);
+    const FileOffset room = grid.widestRow > columns ? grid.widestRow - columns : 0;
     DragZones zones{};
-    zones.right = cell.column > grid.columnCount - (RightZoneColumns + 1) &&
-                  widen(grid.columnOffset) < grid.widestRow - widen(grid.columnCount);
+    zones.right =
+        cell.column > grid.columnCount - (RightZoneColumns + 1) && widen(grid.columnOffset) < room;
     zones.left = cell.column < LeftZoneColumns && grid.columnOffset > 0;
     zones.down = cell.row > grid.rowCount - (BottomZoneRows + 1);
     zones.up = cell.y < TopZonePixels;

@@ -30,7 +30,7 @@ struct DragZones {
 // The cell under a pointer in screen coordinates, from the window's outer rectangle.
 PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight);
 
-// The directions a pointer at cell arms; each only when its move is possible.
+// The directions a pointer at cell arms; right and left only while the page can move that way.
 DragZones dragZones(const PointerCell& cell, const DragGrid& grid);
 
 // The cursor row for a pointer row: within 0..rowCount - 1.

@@ -1,5 +1,6 @@
-// The window procedure's unpacking of message parameters: the size message's two halves
-// and the wheel's signed high word, one line per message whatever the turn.
+// The window procedure's unpacking of message parameters (the size message's two halves,
+// the wheel's signed high word, one line per message whatever the turn), its timer ids and
+// the right button's press and release.
 #include <string>
 
 #include "app/window_proc.h"
@@ -62,5 +63,44 @@ TEST_F(WindowProc, TheWheelMovesOneLinePerMessage)
         const WPARAM wParam = MAKEWPARAM(0, static_cast<WORD>(c.delta));
         EXPECT_EQ(windowProc(nullptr, WM_MOUSEWHEEL, wParam, 0), 0);
         EXPECT_EQ(viewer().page.pageStart, c.expectedStart);
+    }
+}
+
+// Timer ids and right-button messages, from a drag whose timer runs, during the export flash.
+TEST_F(WindowProc, TimersAndTheRightButton)
+{
+    struct MessageCase {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+        bool dragScrolling;
+        bool expectedDragScrolling;
+        bool expectedDragTimerOn;
+        bool expectedFlash;
+    };
+    const MessageCase cases[] = {
+        {"timer 10 ends the flash", WM_TIMER, 10, true, true, true, false},
+        {"timer 5 during a drag", WM_TIMER, 5, true, true, true, true},
+        {"timer 5 after the drag stops itself", WM_TIMER, 5, false, false, false, true},
+        {"another timer id", WM_TIMER, 7, true, true, true, true},
+        {"right press during a drag changes nothing", WM_RBUTTONDOWN, 0, true, true, true, true},
+        {"right release ends the drag", WM_RBUTTONUP, 0, true, false, false, true},
+        {"right release without a drag", WM_RBUTTONUP, 0, false, false, true, true},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        ViewerState& s = viewer();
+        // Nothing can scroll sideways, so a pointer read would disarm both directions.
+        s.input.dragRight = true;
+        s.input.dragLeft = true;
+        s.input.dragScrolling = c.dragScrolling;
+        s.input.dragTimerOn = true;
+        s.search.exportFlash = true;
+        EXPECT_EQ(windowProc(nullptr, c.message, c.wParam, 0), 0);
+        EXPECT_EQ(s.input.dragScrolling, c.expectedDragScrolling);
+        EXPECT_EQ(s.input.dragTimerOn, c.expectedDragTimerOn);
+        EXPECT_EQ(s.search.exportFlash, c.expectedFlash);
+        EXPECT_TRUE(s.input.dragRight && s.input.dragLeft) << "no pointer read re-armed them";
     }
 }

@@ -1,10 +1,12 @@
 // The application shell driven through the headless backend: start-up and the first
 // paint, the two ways out of the loop, paints held off while busy, maximizing and
-// restoring, the wheel and key repeat.
+// restoring, the wheel and key repeat, and the start-up's geometry and limits.
 #include "app/entry.h"
 #include "app/main_window.h"
+#include "app/window_proc.h"
 #include "paging/navigation.h"
 #include "scenario/scenario_support.h"
+#include "state/text.h"
 
 namespace
 {
@@ -168,4 +170,95 @@ TEST_F(AppScenario, LosingTheFocusForgetsAHeldCtrl)
     headlessKeyPress(VK_NEXT);
     headlessPump();
     EXPECT_EQ(rowText(0), "line 0032") << "a plain page down, not the jump to the end";
+}
+
+TEST_F(AppScenario, TheWindowIsCentredOnTheScreenAtProcessStart)
+{
+    struct ScreenCase {
+        int width;
+        int height;
+        int32_t left;
+        int32_t top;
+    };
+    // (width - 902) / 2 and (height - 648) / 2, truncated toward zero on small screens.
+    const ScreenCase cases[] = {
+        {1920, 1080, 509, 216},
+        {902, 648, 0, 0},
+        {903, 650, 0, 1},
+        {801, 601, -50, -23},
+    };
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        headlessStart(c.width, c.height);
+        resetViewerState();
+        EXPECT_EQ(viewer().layout.screenWidth, c.width);
+        EXPECT_EQ(viewer().layout.screenHeight, c.height);
+        EXPECT_EQ(viewer().layout.initialLeft, c.left);
+        EXPECT_EQ(viewer().layout.initialTop, c.top);
+    }
+}
+
+TEST_F(AppScenario, AClassThatCannotBeRegisteredStopsTheStartAtOnce)
+{
+    WNDCLASSEXW taken{};
+    taken.cbSize = sizeof taken;
+    taken.lpfnWndProc = DefWindowProcW;
+    taken.lpszClassName = WindowClassName;
+    ASSERT_NE(RegisterClassExW(&taken), 0);
+    EXPECT_FALSE(startOn(temp.write("five.txt", numberedLines(5))));
+    EXPECT_EQ(windowCount(), 0);
+    EXPECT_EQ(viewer().document.file, nullptr) << "nothing was opened";
+    EXPECT_EQ(viewer().rowFont, nullptr);
+}
+
+TEST_F(AppScenario, ACommandLinePastThePathBufferIsCutToIt)
+{
+    const std::wstring commandLine = L"\"" + std::wstring(3000, L'a') + L"\"";
+    initProcessStartValues();
+    ASSERT_TRUE(startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL));
+    headlessPump();
+    EXPECT_LT(wideLength(viewer().document.commandPath, PathCapacity), size_t{PathCapacity});
+    EXPECT_EQ(viewer().document.file, nullptr) << "no such file: an empty page";
+    EXPECT_EQ(windowCount(), 1);
+}
+
+TEST_F(AppScenario, AStoredMaximizedWindowStartsMaximizedAndRestoresToTheNormalSize)
+{
+    viewer().layout.maximized = 1;
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    const ViewerState& s = viewer();
+    EXPECT_EQ(s.layout.windowHeight, 644) << "measured at the normal size, before maximizing";
+    EXPECT_EQ(clientRect().right, 1920);
+    EXPECT_EQ(clientRect().bottom, 1080);
+    EXPECT_EQ(s.layout.rowCount, 56);
+    EXPECT_EQ(rowText(55), "line 0055");
+
+    headlessRestore();
+    headlessPump();
+    EXPECT_EQ(s.layout.maximized, 0);
+    EXPECT_EQ(s.layout.rowCount, 32);
+    EXPECT_EQ(clientRect().right, 900);
+    EXPECT_EQ(clientRect().bottom, 619);
+}
+
+TEST_F(AppScenario, ARestoredSizeWhileTheWindowIsStillMaximizedIsIgnored)
+{
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    headlessMaximize();
+    headlessPump();
+    ASSERT_EQ(viewer().layout.rowCount, 56);
+    windowProc(headlessMainWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(900, 619));
+    EXPECT_EQ(viewer().layout.rowCount, 56);
+    EXPECT_EQ(viewer().layout.maximized, 1);
+}
+
+TEST_F(AppScenario, ANormalWindowOfAnotherSizeIsPutBackTo900By619)
+{
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    const HWND window = headlessMainWindow();
+    SetWindowPos(window, nullptr, 0, 0, 700, 400, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(clientRect().right, 900);
+    EXPECT_EQ(clientRect().bottom, 619);
+    EXPECT_FALSE(viewer().input.resizing);
+    EXPECT_EQ(viewer().layout.rowCount, 32);
 }
