@@ -23,7 +23,10 @@ constexpr int DefaultLineLimit = 4096;
 constexpr FileOffset UnknownFileSize = 0xFFFFFFFFFFFFFFFEull;
 
 // Sign-widening of a signed count to an offset, so unsigned comparisons stay visible.
-constexpr FileOffset widen(int32_t count) { return static_cast<FileOffset>(static_cast<int64_t>(count)); }
+constexpr FileOffset widen(int32_t count)
+{
+    return static_cast<FileOffset>(static_cast<int64_t>(count));
+}
 
 enum class LoadMode : int32_t { Initial = 0, Reload = 1, FindPrevious = 2, Current = 3 };
 

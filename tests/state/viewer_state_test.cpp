@@ -1,6 +1,6 @@
 // The initial values of the state record.
-#include "support/fixture.h"
 #include "state/viewer_state.h"
+#include "support/fixture.h"
 
 using InitialState = ViewerTest;
 
