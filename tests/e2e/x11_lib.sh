@@ -297,3 +297,40 @@ expected_fingerprint() {
     done
     echo "$text"
 }
+
+# The client y of the middle of a page row (rows are 18 pixels high from y = 2).
+row_y() {
+    echo $((2 + 18 * $1 + 9))
+}
+
+# Holds a key down for a number of seconds, so the server repeats it, then releases it.
+hold_key() {
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+    sleep 0.2
+}
+
+# other_page WHAT FILE_A FILE_B: two saved page regions differ.
+other_page() {
+    local differing
+    differing=$(compare -metric AE "$2" "$3" null: 2>&1)
+    [ "$differing" != 0 ] || check_failed "$1: the page did not change ($2, $3)"
+}
+
+# drop_files X Y FILE...: drops the files on WINDOW at client point x, y by X drag and drop,
+# with the drag source that TAVRUNE_XDND_DROP names.
+drop_files() {
+    local x=$1 y=$2 status
+    shift 2
+    if [ ! -x "${TAVRUNE_XDND_DROP:-}" ]; then
+        check_failed "no drag source: set TAVRUNE_XDND_DROP to the xdnd_drop program"
+        return 1
+    fi
+    ASAN_OPTIONS=detect_leaks=0 timeout 30 "$TAVRUNE_XDND_DROP" "$WINDOW" \
+        "$((CLIENT_X + x))" "$((CLIENT_Y + y))" "$@"
+    status=$?
+    [ "$status" = 0 ] || check_failed "the drop of $* ended with status $status"
+    sleep 0.3
+    return "$status"
+}
