@@ -1,6 +1,7 @@
 // Drag scrolling and the cursor row under the pointer, driven through the headless backend:
 // the timer and its ticks, the edge zones, the release outside the window (the pointer is
-// captured during a drag), the corner zone and the left click.
+// captured during a drag), the corner zone, the status bar, the left click and the repaints
+// of a cursor row that follows the pointer.
 #include <cstdint>
 #include <string>
 
@@ -182,4 +183,51 @@ TEST_F(MouseScenario, TheCursorRowFollowsThePointer)
     pointAt(20, 70);
     headlessPump();
     EXPECT_EQ(viewer().layout.cursorRow, 20);
+}
+
+TEST_F(MouseScenario, TheRightZoneScrollsUntilTheWidestRowEndsAtTheRightEdge)
+{
+    ASSERT_TRUE(startOn(temp.write("wide.txt", wideLines(100))));
+    pointAt(15, 80);
+    headlessButtonDown(MouseButton::Right);
+    headlessPump();
+    // Rows of 200 bytes in 89 columns: 111 columns of room, fewer ticks than this.
+    headlessAdvance(1200);
+    EXPECT_EQ(viewer().layout.columnOffset, 111);
+    EXPECT_TRUE(viewer().input.dragRight) << "the resting pointer keeps the direction armed";
+    headlessButtonUp(MouseButton::Right);
+    headlessPump();
+}
+
+TEST_F(MouseScenario, OnTheStatusBarADragScrollsDownWithTheCursorRowOnTheLastRow)
+{
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    headlessKeyPress(VK_INSERT);
+    headlessMovePointerToClient(400, 610);
+    headlessButtonDown(MouseButton::Right);
+    headlessPump();
+    EXPECT_TRUE(viewer().input.dragDown);
+    EXPECT_EQ(viewer().layout.cursorRow, 31);
+    headlessAdvance(20);
+    EXPECT_EQ(rowText(0), "line 0002");
+    headlessButtonUp(MouseButton::Right);
+    headlessPump();
+}
+
+TEST_F(MouseScenario, TheCursorRowRepaintsOnlyWhenThePointerChangesRow)
+{
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    headlessKeyPress(VK_INSERT);
+    pointAt(3, 20);
+    headlessPump();
+    ASSERT_EQ(viewer().layout.cursorRow, 3);
+    const int presents = headlessPresentCount();
+    pointAt(3, 60);
+    headlessMovePointerToClient(cellCenter(3, 10).x, cellCenter(3, 0).y + 8);
+    headlessPump();
+    EXPECT_EQ(headlessPresentCount(), presents) << "moves within the row draw nothing";
+    pointAt(4, 10);
+    headlessPump();
+    EXPECT_EQ(viewer().layout.cursorRow, 4);
+    EXPECT_GT(headlessPresentCount(), presents);
 }
