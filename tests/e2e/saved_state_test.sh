@@ -41,11 +41,15 @@ expect_saved() {
     local start
     expect_config_line_ends "$config"
     start=$(file_line "$config" 6)
-    local expected=(4096 "$2" "$3" 0 "$4" "$start" "$5" "$(stat -c %s "$log")" "$log"
-        "$(expected_fingerprint "$log" "$start" "$(stat -c %s "$log")")" zz)
+    local size
+    size=$(stat -c %s "$log")
+    local expected=(4096 "$2" "$3" 0 "$4" "$start" "$5" "$size" "$log"
+        "$(expected_fingerprint "$log" "$start" "$size")" zz)
+    local n got
     for n in $(seq 1 11); do
-        [ "$(file_line "$config" "$n")" = "${expected[$((n - 1))]}" ] || check_failed \
-            "$1: config line $n is '$(file_line "$config" "$n")', expected '${expected[$((n - 1))]}'"
+        got=$(file_line "$config" "$n")
+        [ "$got" = "${expected[$((n - 1))]}" ] ||
+            check_failed "$1: config line $n is '$got', expected '${expected[$((n - 1))]}'"
     done
 }
 
@@ -90,14 +94,16 @@ screenshot changed-byte
 save_page_region "$E2E_WORK/changed-byte.png"
 same_page "a changed sampled byte opens the top" "$E2E_WORK/top.png" "$E2E_WORK/changed-byte.png"
 quit_viewer "run after the byte change"
-[ "$(file_line "$config" 6)" = 0 ] || check_failed "the run at the top saved page start $(file_line "$config" 6)"
-[ "$(file_line "$config" 7)" = 0 ] || check_failed "the run at the top saved column $(file_line "$config" 7)"
+for n in 6 7; do
+    [ "$(file_line "$config" "$n")" = 0 ] ||
+        check_failed "the run at the top saved line $n as $(file_line "$config" "$n"), expected 0"
+done
 
 # Saved as maximized: the next window covers the screen, its status bar at the bottom.
 sed -i '5s/^0/1/' "$config"
 run_viewer 1274 999
 screenshot maximized
-if [ "$((CLIENT_W * CLIENT_H))" -le $((900 * 619)) ] || [ "$((CLIENT_Y + CLIENT_H))" -lt 1020 ]; then
+if [ "$CLIENT_W" -le 900 ] || [ "$CLIENT_H" -le 619 ] || [ $((CLIENT_Y + CLIENT_H)) -lt 1020 ]; then
     check_failed "maximized window is ${CLIENT_W}x$CLIENT_H at $CLIENT_X,$CLIENT_Y"
 fi
 expect_status_bar
