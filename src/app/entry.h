@@ -3,9 +3,9 @@
 
 #include "platform/win32.h"
 
-// Entry steps 1 to 7: class, document, window, font, key map. False when the class
-// cannot be registered (the entry then returns 0).
+// Start-up under busy: the window class, the document with its window, the font and the
+// key map. False when the class cannot be registered (the entry then returns 0).
 bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand);
 
-// Entry step 8: runs until the quit message and returns its code.
+// The message loop: runs until the quit message and returns its code.
 int runMessageLoop();
