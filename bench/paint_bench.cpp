@@ -1,0 +1,259 @@
+// The real paint: the viewer started on the headless backend over a log whose lines are
+// wider than any window, then a full paint (requestRedraw and a pump until idle) of the normal
+// 900 x 619 window and of the maximised 1920 x 1080 one, drawing the page as it is (Current)
+// or reading it first (Reload), against a plain copy of the same number of pixels.
+// Heap allocations are counted through replaced operator new/delete and malloc entries; the
+// paints measured come after the first one at each size, so the counter must stay 0.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/entry.h"
+#include "app/main_window.h"
+#include "bench_logs.h"
+#include "document/document.h"
+#include "platform/posix/headless/headless.h"
+#include "state/viewer_state.h"
+
+// Sanitizers bring their own allocator, which these entries must not bypass.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TAVRUNE_COUNT_ALLOCATIONS 0
+#else
+#define TAVRUNE_COUNT_ALLOCATIONS 1
+#endif
+
+namespace
+{
+
+std::atomic<uint64_t> newCalls{0};
+std::atomic<uint64_t> mallocCalls{0};
+
+uint64_t allocations()
+{
+    return newCalls.load(std::memory_order_relaxed) + mallocCalls.load(std::memory_order_relaxed);
+}
+
+} // namespace
+
+#if TAVRUNE_COUNT_ALLOCATIONS
+
+// The C library's own entries, which the ones below count and forward to.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* block, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* block);
+
+void* malloc(size_t size) noexcept
+{
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size) noexcept
+{
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, size_t size) noexcept
+{
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(block, size);
+}
+
+void* aligned_alloc(size_t alignment, size_t size) noexcept
+{
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, size);
+}
+
+void* memalign(size_t alignment, size_t size) noexcept
+{
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** block, size_t alignment, size_t size) noexcept
+{
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0)
+        return 22; // EINVAL
+    mallocCalls.fetch_add(1, std::memory_order_relaxed);
+    void* got = __libc_memalign(alignment, size);
+    if (got == nullptr)
+        return 12; // ENOMEM
+    *block = got;
+    return 0;
+}
+
+void free(void* block) noexcept
+{
+    __libc_free(block);
+}
+}
+
+// The other forms of new and delete (arrays, nothrow, sized) reach these two; the aligned
+// forms reach aligned_alloc and free above.
+void* operator new(size_t size)
+{
+    newCalls.fetch_add(1, std::memory_order_relaxed);
+    void* block = __libc_malloc(size != 0 ? size : 1);
+    if (block == nullptr)
+        std::abort();
+    return block;
+}
+
+void operator delete(void* block) noexcept
+{
+    __libc_free(block);
+}
+
+void operator delete(void* block, size_t) noexcept
+{
+    __libc_free(block);
+}
+
+#endif
+
+namespace
+{
+
+using benchmark::Counter;
+
+constexpr uint64_t LogSize = 4ull << 20;
+constexpr size_t LineBytes = 300; // wider than the 191 columns of the maximised window
+
+enum class WindowSize { Normal, Maximised };
+enum class Load { Current, Reload };
+
+const bench_logs::Log& paintLog()
+{
+    static bench_logs::Log log;
+    if (log.path.empty())
+        bench_logs::generate(log, "paint.log", LogSize, LineBytes, {}, 0);
+    return log;
+}
+
+// The viewer as the program starts it on the log (quoted path, then a pump), maximised on
+// request; its first paints at that size are done when this returns.
+bool startViewerOn(const bench_logs::Log& log, WindowSize size)
+{
+    headlessStart(1920, 1080);
+    resetViewerState();
+    initProcessStartValues();
+    const std::wstring commandLine = L"\"" + std::wstring(log.path.begin(), log.path.end()) + L"\"";
+    if (!startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL))
+        return false;
+    headlessPump();
+    if (size == WindowSize::Maximised) {
+        headlessMaximize();
+        headlessPump();
+    }
+    return viewer().page.rowLength[0] > 0;
+}
+
+void stopViewer()
+{
+    closeDocument();
+    if (viewer().rowFont != nullptr)
+        DeleteObject(viewer().rowFont);
+    viewer().rowFont = nullptr;
+    headlessStart();
+    resetViewerState();
+}
+
+void paintOnce(Load load)
+{
+    if (load == Load::Reload)
+        viewer().page.loadMode = LoadMode::Reload;
+    requestRedraw();
+    headlessPump();
+}
+
+// searchText, when not empty, is in every row: each row then draws its marks a second time.
+void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* searchText)
+{
+    const bench_logs::Log& log = paintLog();
+    const uint64_t startBefore = allocations();
+    if (!startViewerOn(log, size)) {
+        state.SkipWithError("the viewer did not start on the log");
+        stopViewer();
+        return;
+    }
+    const uint64_t start = allocations() - startBefore;
+    std::strncpy(viewer().search.searchText, searchText, SearchLimit);
+    const uint64_t firstBefore = allocations();
+    paintOnce(load);
+    const uint64_t firstPaint = allocations() - firstBefore;
+    uint64_t measured = 0;
+    for (auto _ : state) {
+        const uint64_t before = allocations();
+        paintOnce(load);
+        measured += allocations() - before;
+    }
+    RECT client{};
+    GetClientRect(headlessMainWindow(), &client);
+    state.counters["width"] = client.right;
+    state.counters["height"] = client.bottom;
+    state.counters["rows"] = viewer().layout.rowCount;
+    state.counters["columns"] = viewer().layout.columnCount;
+    if (TAVRUNE_COUNT_ALLOCATIONS) {
+        state.counters["start_allocs"] = Counter(static_cast<double>(start));
+        state.counters["allocs"] = Counter(static_cast<double>(measured));
+        state.counters["first_paint_allocs"] = Counter(static_cast<double>(firstPaint));
+    } else {
+        state.SetLabel("allocations not counted under sanitizers");
+    }
+    state.counters["pixels_per_s"] = Counter(static_cast<double>(client.right * client.bottom),
+                                             Counter::kIsIterationInvariantRate);
+    stopViewer();
+}
+
+void BM_CopyPixels(benchmark::State& state, int width, int height)
+{
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<uint32_t> from(count, 0x00FFAAAA);
+    std::vector<uint32_t> to(count);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), count * sizeof(uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels_per_s"] =
+        Counter(static_cast<double>(count), Counter::kIsIterationInvariantRate);
+}
+
+// Names are paint/window/load(/match) and copy/window.
+const bool registered = [] {
+    struct Case {
+        const char* name;
+        WindowSize size;
+        Load load;
+        const char* searchText;
+    };
+    static const Case cases[] = {
+        {"paint/normal/current", WindowSize::Normal, Load::Current, ""},
+        {"paint/normal/reload", WindowSize::Normal, Load::Reload, ""},
+        {"paint/normal/current/match", WindowSize::Normal, Load::Current, "worker-"},
+        {"paint/maximised/current", WindowSize::Maximised, Load::Current, ""},
+        {"paint/maximised/reload", WindowSize::Maximised, Load::Reload, ""},
+        {"paint/maximised/current/match", WindowSize::Maximised, Load::Current, "worker-"},
+    };
+    for (const Case& c : cases)
+        benchmark::RegisterBenchmark(c.name, BM_Paint, c.size, c.load, c.searchText)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("copy/normal", BM_CopyPixels, 900, 619)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("copy/maximised", BM_CopyPixels, 1920, 1080)
+        ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+} // namespace
