@@ -3,7 +3,8 @@
 // 900 x 619 window and of the maximised 1920 x 1080 one, drawing the page as it is (Current)
 // or reading it first (Reload), against a plain copy of the same number of pixels.
 // Heap allocations are counted through replaced operator new/delete and malloc entries; the
-// paints measured come after the first one at each size, so the counter must stay 0.
+// paints measured come after the first one at each size, so the counter must stay 0, and so
+// must it over a walk with the keys.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -216,6 +217,40 @@ void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* s
     stopViewer();
 }
 
+// One walk through the log with the keys (pages, lines, columns, both ends, the cursor row,
+// a typed and erased search letter, the wheel), each key handled and painted as the loop
+// runs it. Keys that open a file (F1, Enter) are left out: the runtime allocates per open.
+void BM_KeyWalk(benchmark::State& state)
+{
+    if (!startViewerOn(paintLog(), WindowSize::Normal)) {
+        state.SkipWithError("the viewer did not start on the log");
+        stopViewer();
+        return;
+    }
+    static const int walk[] = {VK_NEXT,  VK_NEXT,   VK_DOWN, VK_UP,   VK_PRIOR,
+                               VK_RIGHT, VK_LEFT,   VK_END,  VK_HOME, VK_INSERT,
+                               VK_DOWN,  VK_INSERT, 'E',     VK_BACK, VK_NEXT};
+    uint64_t measured = 0;
+    for (auto _ : state) {
+        const uint64_t before = allocations();
+        for (int key : walk) {
+            headlessKeyPress(key);
+            headlessPump();
+        }
+        headlessKeyDown(VK_CONTROL);
+        headlessKeyPress(VK_NEXT);
+        headlessKeyPress(VK_PRIOR);
+        headlessKeyUp(VK_CONTROL);
+        headlessWheel(-120);
+        headlessWheel(120);
+        headlessPump();
+        measured += allocations() - before;
+    }
+    if (TAVRUNE_COUNT_ALLOCATIONS)
+        state.counters["allocs"] = Counter(static_cast<double>(measured));
+    stopViewer();
+}
+
 void BM_CopyPixels(benchmark::State& state, int width, int height)
 {
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
@@ -230,7 +265,7 @@ void BM_CopyPixels(benchmark::State& state, int width, int height)
         Counter(static_cast<double>(count), Counter::kIsIterationInvariantRate);
 }
 
-// Names are paint/window/load(/match) and copy/window.
+// Names are paint/window/load(/match), keys/window and copy/window.
 const bool registered = [] {
     struct Case {
         const char* name;
@@ -249,6 +284,7 @@ const bool registered = [] {
     for (const Case& c : cases)
         benchmark::RegisterBenchmark(c.name, BM_Paint, c.size, c.load, c.searchText)
             ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("keys/normal", BM_KeyWalk)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("copy/normal", BM_CopyPixels, 900, 619)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("copy/maximised", BM_CopyPixels, 1920, 1080)
