@@ -31,7 +31,6 @@ printf '%s\r\n' "${matching[@]}" >"$rows"
 
 # Blank-cell and cell-range checks of the page: row r spans y = 18 r + 2 to 18 r + 19, and
 # column c of the 89 centred cells spans x = 5 + 10 c to 5 + 10 c + 9.
-row_y() { echo $((18 * $1 + 10)); }
 expect_search_colours() {
     expect_pixel "$1: row 2 matches" 850 "$(row_y 2)" F2AA19
     expect_pixel "$1: row 5 matches" 850 "$(row_y 5)" F2AA19
