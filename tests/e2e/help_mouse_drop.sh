@@ -53,14 +53,16 @@ help_checks() {
     same_page "F1 twice returns to the same page and column" \
         "$E2E_WORK/log-page.png" "$E2E_WORK/log-again.png"
 
-    # Held for a second the key repeats; the help text shows throughout and after the release.
+    # Held, the key repeats after half a second; the help text shows throughout and after the
+    # release (a switch per repeat would show the log in some of the samples).
+    local sample
     xdotool keydown F1
-    sleep 0.5
-    snapshot_now held-F1-1
-    expect_help_shown "F1 held for 0.5 s"
-    sleep 0.5
-    snapshot_now held-F1-2
-    expect_help_shown "F1 held for 1 s"
+    sleep 0.4
+    for sample in 1 2 3 4 5; do
+        sleep 0.15
+        snapshot_now "held-F1-$sample"
+        expect_help_shown "F1 held, sample $sample"
+    done
     xdotool keyup F1
     screenshot held-F1-released
     expect_help_shown "F1 held and released"

@@ -32,11 +32,18 @@ Time dropTime = CurrentTime;
 std::string uriList;
 bool dataSent = false;
 
+// A window that is gone (a wrong id, a window closed meanwhile) is not drop-aware: errors
+// must not end the program with Xlib's default handler.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 Atoms internAtoms()
 {
     auto atom = [](const char* name) { return XInternAtom(display, name, False); };
-    return {atom("XdndAware"),    atom("XdndEnter"),  atom("XdndPosition"),
-            atom("XdndStatus"),   atom("XdndLeave"),  atom("XdndDrop"),
+    return {atom("XdndAware"),    atom("XdndEnter"),     atom("XdndPosition"),
+            atom("XdndStatus"),   atom("XdndLeave"),     atom("XdndDrop"),
             atom("XdndFinished"), atom("XdndSelection"), atom("XdndActionCopy"),
             atom("text/uri-list")};
 }
@@ -130,8 +137,7 @@ void answerSelectionRequest(const XSelectionRequestEvent& request)
     reply.xselection.property = None;
     if (request.selection == atoms.selection && request.target == atoms.uriList) {
         Atom property = request.property != None ? request.property : request.target;
-        XChangeProperty(display, request.requestor, property, atoms.uriList, 8,
-                        PropModeReplace,
+        XChangeProperty(display, request.requestor, property, atoms.uriList, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(uriList.data()),
                         static_cast<int>(uriList.size()));
         reply.xselection.property = property;
@@ -202,6 +208,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "xdnd_drop: cannot open the display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreError);
     atoms = internAtoms();
     const int x = std::atoi(argv[2]);
     const int y = std::atoi(argv[3]);
