@@ -104,15 +104,16 @@ measure_peak() {
 }
 
 # Sets CALLS to the allocation calls heaptrack counted in a run on a log, paged through or
-# not (paged / idle).
+# not (paged / idle), and HEAP to its peak heap in use.
 count_allocations() {
-    local data="$E2E_WORK/heap-$2"
+    local data="$E2E_WORK/heap-$2" report
     start_on "$1" heaptrack -o "$data"
     [ "$2" = paged ] && page_through
     sleep 0.5
     quit_viewer
-    CALLS=$(heaptrack_print "$data".* 2>/dev/null |
-        awk '/^calls to allocation functions:/ {print $5}')
+    report=$(heaptrack_print "$data".* 2>/dev/null)
+    CALLS=$(awk '/^calls to allocation functions:/ {print $5}' <<<"$report")
+    HEAP=$(awk '/^peak heap memory consumption:/ {print $5}' <<<"$report")
     [ -n "$CALLS" ] || { echo "heaptrack gave no count for $1" >&2; exit 1; }
 }
 
@@ -137,10 +138,12 @@ echo "ratio 8 GB / 1 MB: $ratio (at most $MaxRatio)"
 if command -v heaptrack >/dev/null && command -v heaptrack_print >/dev/null; then
     count_allocations "$big" idle
     idle=$CALLS
+    idle_heap=$HEAP
     count_allocations "$big" paged
     paged=$CALLS
     echo "heap allocation calls on the 8 GB log: $idle starting and quitting, $paged paged" \
         "through, so $((paged - idle)) made by paging"
+    echo "peak heap in use: $idle_heap starting and quitting, $HEAP paged through"
 fi
 
 awk -v r="$ratio" -v m="$MaxRatio" 'BEGIN { exit !(r <= m) }' || {
