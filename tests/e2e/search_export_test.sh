@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Linux program under Xvfb: a typed search text colours the rows that hold it, Enter
-# writes them to the export file beside the log under a green flash, a second Enter appends
-# them again, and a later run restores the search text and starts a new block in the file.
+# writes them to the export file beside the log under a green flash, a second Enter and a
+# held one append them again, and a later run restores the search text and starts a new block in the file.
 # Usage: search_export_test.sh PATH_TO_TAVRUNE
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh
@@ -81,6 +81,13 @@ press_enter_and_check_flash second-export
 second="$E2E_WORK/second-export.txt"
 { cat "$first"; printf '\r\n'; cat "$rows"; } >"$second"
 expect_export "second export" "$export_file" kiwi.log "$second"
+
+# Enter held until the keyboard repeats it exports once, on the release.
+hold_key Return 1.5
+sleep 0.6
+held="$E2E_WORK/held-export.txt"
+{ cat "$second"; printf '\r\n'; cat "$rows"; } >"$held"
+expect_export "held Enter" "$export_file" kiwi.log "$held"
 
 press Escape
 wait_for_exit 5 || check_failed "Esc did not end the process within 5 s"
