@@ -14,6 +14,21 @@ using FingerprintSamples = std::array<int32_t, 10>;  // a byte 0..255, or -1 at 
 
 constexpr size_t FingerprintCapacity = 96;  // bytes of the fingerprint text
 
+// Index of each line of the configuration file in the reader's line buffers.
+enum ConfigLine : int {
+    LineLimitLine = 0,
+    LeftLine = 1,
+    TopLine = 2,
+    CursorLine = 3,
+    MaximizedLine = 4,
+    PageStartLine = 5,
+    ColumnLine = 6,
+    SizeLine = 7,
+    PathLine = 8,
+    FingerprintLine = 9,
+    SearchLine = 10,
+};
+
 // The ten offsets sampled for the fingerprint of page start P in a file of size S.
 FingerprintOffsets fingerprintOffsets(FileOffset pageStart, FileOffset size);
 

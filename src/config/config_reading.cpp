@@ -9,15 +9,6 @@
 
 namespace {
 
-enum ConfigLine : int {
-    LineLimitLine = 0,
-    LeftLine = 1,
-    TopLine = 2,
-    CursorLine = 3,
-    MaximizedLine = 4,
-    SearchLine = 10,
-};
-
 constexpr int32_t MinLineLimit = 32;
 constexpr int32_t MaxLineLimit = 8192;
 constexpr int32_t ScreenMargin = 50;  // a stored position must lie this far inside the screen

@@ -4,25 +4,18 @@
 
 #include "config/config.h"
 #include "document/document.h"
-#include "state/text.h"
+#include "document/help_toggle.h"
 
 namespace {
 
-// The configuration describes the document, not the help text shown in its place.
+// The configuration describes the document, not the help text shown in its place, with
+// the size it had when F1 was pressed.
 void putDocumentBack()
 {
-    ViewerState& s = viewer();
-    const HelpState& help = s.help;
-    s.page.pageStart = help.savedPageStart;
-    s.layout.columnOffset = help.savedColumnOffset;
-    s.page.secondRowStart = help.savedSecondRowStart;
-    s.page.backAnchor = help.savedBackAnchor;
-    s.page.pageEnd = help.savedPageEnd;
-    s.document.fileSize = help.savedFileSize;
-    copyWide(s.document.documentPath, PathCapacity, help.savedPath);
+    putSavedDocumentBack();
+    viewer().document.fileSize = viewer().help.savedFileSize;
     closeDocument();
-    if (_wfopen_s(&s.document.file, s.document.documentPath, L"rb") != 0)
-        s.document.file = nullptr;
+    openShownFile();
 }
 
 // While maximized the position keeps the last values the move handler accepted.

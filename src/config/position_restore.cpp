@@ -8,14 +8,6 @@
 
 namespace {
 
-enum ConfigLine : int {
-    PageStartLine = 5,
-    ColumnLine = 6,
-    SizeLine = 7,
-    PathLine = 8,
-    FingerprintLine = 9,
-};
-
 constexpr size_t TokenDigits = 3;  // bytes of a fingerprint token that are read
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }

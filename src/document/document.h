@@ -22,6 +22,8 @@ void onDropFiles(HDROP drop);
 
 // Closes the shown file if it is open.
 void closeDocument();
+// Opens documentPath for reading as raw bytes into file; false, file null, when it cannot.
+bool openShownFile();
 
 // ---- program folder, data paths and command line ----
 

@@ -45,10 +45,8 @@ bool openAndMeasure()
     DocumentState& document = viewer().document;
     document.sizeUnknown = false;
     closeDocument();
-    if (_wfopen_s(&document.file, document.documentPath, L"rb") != 0 || document.file == nullptr) {
-        document.file = nullptr;
+    if (!openShownFile())
         return false;
-    }
     _fseeki64(document.file, 0, SEEK_END);
     SizeReading size = sizeReading(_ftelli64(document.file));
     document.fileSize = size.fileSize;
@@ -73,6 +71,15 @@ void closeDocument()
     if (document.file != nullptr)
         fclose(document.file);
     document.file = nullptr;
+}
+
+bool openShownFile()
+{
+    DocumentState& document = viewer().document;
+    if (_wfopen_s(&document.file, document.documentPath, L"rb") == 0 && document.file != nullptr)
+        return true;
+    document.file = nullptr;
+    return false;
 }
 
 void openDocument()

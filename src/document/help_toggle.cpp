@@ -24,8 +24,9 @@ void setDocumentAside()
     help.helpShown = true;
 }
 
-// The size is not put back: reopening measures the document again.
-void putDocumentBack()
+}  // namespace
+
+void putSavedDocumentBack()
 {
     ViewerState& s = viewer();
     const HelpState& help = s.help;
@@ -35,10 +36,7 @@ void putDocumentBack()
     s.page.backAnchor = help.savedBackAnchor;
     s.page.pageEnd = help.savedPageEnd;
     copyWide(s.document.documentPath, PathCapacity, help.savedPath);
-    s.help.helpShown = false;
 }
-
-}  // namespace
 
 // Switches once per F1 press; nothing while the help text is the document itself.
 void toggleHelp()
@@ -49,10 +47,13 @@ void toggleHelp()
     s.input.helpKeyDown = true;
     s.help.helpSwitching = true;
     s.layout.percentJumps = true;
-    if (s.help.helpShown)
-        putDocumentBack();
-    else
+    // The way back leaves the size to the reopening, which measures the document again.
+    if (s.help.helpShown) {
+        putSavedDocumentBack();
+        s.help.helpShown = false;
+    } else {
         setDocumentAside();
+    }
     s.input.busy = true;
     closeDocument();
     s.document.configDone = true;

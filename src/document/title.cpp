@@ -12,10 +12,7 @@ constexpr const wchar_t* TitlePrefix = L"Tavrune: ";
 
 const wchar_t* fileNamePart(const wchar_t* path)
 {
-    for (size_t n = wideLength(path, PathCapacity); n > 0; --n)
-        if (path[n - 1] == pathSeparator)
-            return path + n;
-    return path;
+    return path + folderLength(path, PathCapacity);
 }
 
 void makeTitle()

@@ -136,15 +136,28 @@ protected:
     }
 
     // The first start: configuration read, the file opened and measured, the restore.
-    void start()
+    // A flag raised after the reading stands for an opening that is not the first start.
+    void start(bool* raisedFlag = nullptr)
     {
         ViewerState& s = viewer();
         copyWide(s.document.configPath, PathCapacity, config.wstring().c_str());
         readConfig();
+        if (raisedFlag != nullptr)
+            *raisedFlag = true;
         showFile(log);
         s.document.documentPathAnsiLength =
             makeAnsiPath(s.document.documentPathAnsi, PathCapacity, s.document.documentPath);
         restorePosition();
+    }
+
+    // Replaces the first occurrence of a text in the saved configuration file.
+    void editConfig(const std::string& from, const std::string& to)
+    {
+        std::string text = TempFolder::read(config);
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, from.size(), to);
+        temp.write("config.txt", text);
     }
 
     std::filesystem::path log;
@@ -171,11 +184,25 @@ TEST_F(SavedPosition, RewrittenLogStartsAtTheTop)
     EXPECT_EQ(viewer().layout.columnOffset, 0);
 }
 
-TEST_F(SavedPosition, NotAfterADropOrF1)
+TEST_F(SavedPosition, NotAfterADropOrDuringAnOpeningThatIsNotTheFirst)
 {
-    viewer().document.configDone = true;
-    start();
-    EXPECT_EQ(viewer().page.pageStart, 0u);
+    struct Case {
+        const char* name;
+        bool* flag;
+    };
+    ViewerState& s = viewer();
+    const Case cases[] = {
+        {"configuration done", &s.document.configDone},
+        {"F1 switch", &s.help.helpSwitching},
+        {"drop", &s.document.dropOpening},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        start(c.flag);
+        EXPECT_EQ(s.page.pageStart, 0u);
+        EXPECT_EQ(s.layout.columnOffset, 0);
+    }
 }
 
 TEST_F(SavedPosition, NotWithoutAnOpenFile)
@@ -187,21 +214,21 @@ TEST_F(SavedPosition, NotWithoutAnOpenFile)
     EXPECT_EQ(s.page.pageStart, 0u);
 }
 
+// Line 6 is left truly empty (a CR alone would read as page 0), and the fingerprint is
+// made to fit page 0, so only the empty line holds the position back.
 TEST_F(SavedPosition, NotWithAnEmptyPageLine)
 {
-    std::string text = TempFolder::read(config);
-    text.replace(text.find("\r\n3000\r\n"), 8, "\r\n\r\n");
-    temp.write("config.txt", text);
+    editConfig("\r\n3000\r\n", "\r\n\n");
+    editConfig("56 57 48 49 50 48 48 48 48 48 ", "48 49 50 50 50 48 48 48 48 48 ");
     start();
     EXPECT_EQ(viewer().page.pageStart, 0u);
+    EXPECT_EQ(viewer().layout.columnOffset, 0);
 }
 
 // A hand-edited negative column comes back as column 0.
 TEST_F(SavedPosition, NegativeColumnIsZero)
 {
-    std::string text = TempFolder::read(config);
-    text.replace(text.find("\r\n5\r\n"), 5, "\r\n-9\r\n");
-    temp.write("config.txt", text);
+    editConfig("\r\n5\r\n", "\r\n-9\r\n");
     start();
     EXPECT_EQ(viewer().page.pageStart, 3000u);
     EXPECT_EQ(viewer().layout.columnOffset, 0);

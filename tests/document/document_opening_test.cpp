@@ -74,12 +74,17 @@ TEST_F(DocumentOpening, EmptyFileOpens)
     EXPECT_EQ(viewer().document.fileSize, 0u);
 }
 
-TEST_F(DocumentOpening, MissingFileLeavesNoFileAndKeepsTheSize)
+// A missing file and a folder cannot be opened alike.
+TEST_F(DocumentOpening, UnopenableFileLeavesNoFileAndKeepsTheSize)
 {
-    openOnly(temp.write("a.log", "0123456789"));
-    openOnly(temp.path() / "missing.log");
-    EXPECT_EQ(viewer().document.file, nullptr);
-    EXPECT_EQ(viewer().document.fileSize, 10u);
+    std::filesystem::create_directory(temp.path() / "folder.log");
+    for (const char* name : {"missing.log", "folder.log"}) {
+        SCOPED_TRACE(name);
+        openOnly(temp.write("a.log", "0123456789"));
+        openOnly(temp.path() / name);
+        EXPECT_EQ(viewer().document.file, nullptr);
+        EXPECT_EQ(viewer().document.fileSize, 10u);
+    }
 }
 
 TEST_F(DocumentOpening, ReopeningClearsTheShownRowsInTheNormalWindow)

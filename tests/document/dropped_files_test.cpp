@@ -95,3 +95,21 @@ TEST_F(DroppedFiles, AnsiPathIsNotRebuilt)
     openDroppedFile(temp.write("b.log", "x").wstring().c_str());
     EXPECT_STREQ(viewer().document.documentPathAnsi, "start.log");
 }
+
+// Fraction jumps are decided again for the dropped file, whatever the shown one had.
+TEST_F(DroppedFiles, FractionJumpsAreDecidedForTheDroppedFile)
+{
+    struct Case {
+        const char* name;
+        uint64_t size;
+        bool jumps;
+    };
+    for (const Case& c : {Case{"small.log", 10, false}, Case{"large.log", 32ull << 20, true}}) {
+        SCOPED_TRACE(c.name);
+        viewer().layout.percentJumps = !c.jumps;
+        std::filesystem::path dropped = temp.write(c.name, "x");
+        std::filesystem::resize_file(dropped, c.size);
+        openDroppedFile(dropped.wstring().c_str());
+        EXPECT_EQ(viewer().layout.percentJumps, c.jumps);
+    }
+}

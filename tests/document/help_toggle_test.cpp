@@ -43,7 +43,8 @@ protected:
 
 TEST_F(HelpToggle, ThereAndBackRestoresThePage)
 {
-    const ViewerState& s = viewer();
+    ViewerState& s = viewer();
+    copyWide(s.document.exportPath, PathCapacity, L"export of app.log");
     pressF1();
     EXPECT_TRUE(s.help.helpShown);
     EXPECT_EQ(std::wstring(s.document.documentPath), readme.wstring());
@@ -52,6 +53,7 @@ TEST_F(HelpToggle, ThereAndBackRestoresThePage)
     EXPECT_EQ(s.page.pageStart, 0u);
     EXPECT_EQ(s.layout.columnOffset, 0);
     EXPECT_EQ(std::wstring(s.document.windowTitle), L"Tavrune: app.log");
+    EXPECT_EQ(std::wstring(s.document.exportPath), L"export of app.log");
     EXPECT_TRUE(s.document.configDone);
     EXPECT_FALSE(s.input.busy);
     EXPECT_FALSE(s.help.helpSwitching);
@@ -126,4 +128,18 @@ TEST_F(HelpToggle, SetsTheDocumentAside)
     EXPECT_EQ(help.savedPageStart, 1200u);
     EXPECT_EQ(help.savedColumnOffset, 4);
     EXPECT_EQ(std::wstring(help.savedPath), document.wstring());
+}
+
+// The small help text turns the fraction jumps off; a large document gets them back.
+TEST_F(HelpToggle, FractionJumpsFollowTheShownFile)
+{
+    ViewerState& s = viewer();
+    std::filesystem::path large = temp.write("large.log", "x");
+    std::filesystem::resize_file(large, 32ull << 20);
+    showFile(large);
+    pressF1();
+    EXPECT_FALSE(s.layout.percentJumps);
+    pressF1();
+    EXPECT_EQ(s.document.fileSize, 32ull << 20);
+    EXPECT_TRUE(s.layout.percentJumps);
 }

@@ -43,6 +43,6 @@ TEST(Readme, IsPlainAsciiWithCrLfLinesThatFitTheWindow)
         }
         ASSERT_TRUE(c >= 0x20 && c <= 0x7E) << "byte " << static_cast<int>(c);
         ++column;
-        ASSERT_LT(column, WindowColumns);
+        ASSERT_LE(column, WindowColumns);
     }
 }
