@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Linux program under Xvfb: a typed search text colours the rows that hold it, Enter
 # writes them to the export file beside the log under a green flash, a second Enter and a
-# held one append them again, and a later run restores the search text and starts a new block in the file.
+# held one append them again, and a later run restores the search text and starts a new
+# block in the file.
 # Usage: search_export_test.sh PATH_TO_TAVRUNE
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh

@@ -250,20 +250,21 @@ expect_config_line_ends() {
 # the file BODY.
 expect_export() {
     local header stamp now written pattern
-    pattern='^'"${3//./\\.}"' \[([0-9]{2}/[0-9]{2}/[0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2})\]'$'\r''$'
+    local two='([0-9]{2})'
+    pattern="^${3//./\\.} \\[$two/$two/$two $two:$two:$two\\]"$'\r''$'
     if [ ! -f "$2" ]; then
         check_failed "$1: no export file $2"
         return
     fi
     header=$(head -n 1 "$2")
     if [[ "$header" =~ $pattern ]]; then
-        stamp=${BASH_REMATCH[1]}
+        stamp=${BASH_REMATCH[1]}/${BASH_REMATCH[2]}/${BASH_REMATCH[3]}
         [ "$stamp" = "$(date +%m/%d/%y)" ] || check_failed "$1: header date $stamp"
-        written=$((10#${BASH_REMATCH[2]} * 3600 + 10#${BASH_REMATCH[3]} * 60))
-        written=$((written + 10#${BASH_REMATCH[4]}))
+        written=$((10#${BASH_REMATCH[4]} * 3600 + 10#${BASH_REMATCH[5]} * 60))
+        written=$((written + 10#${BASH_REMATCH[6]}))
         now=$((10#$(date +%H) * 3600 + 10#$(date +%M) * 60 + 10#$(date +%S)))
         if [ $((now - written)) -lt 0 ] || [ $((now - written)) -gt 60 ]; then
-            check_failed "$1: header time ${BASH_REMATCH[2]}:${BASH_REMATCH[3]} is not now"
+            check_failed "$1: header time ${BASH_REMATCH[4]}:${BASH_REMATCH[5]} is not now"
         fi
     else
         check_failed "$1: header line is '$header'"
