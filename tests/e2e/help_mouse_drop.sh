@@ -14,9 +14,10 @@ awk 'BEGIN {
 }' >"$help_log"
 
 # A file to drop whose first line fills row 0 and whose other lines are short, so only its
-# first page has a bright row 0; and a second file, all short lines, dropped with it.
+# first page has a bright row 0; and a second file, all short lines, dropped with it. The
+# name's blank and letter outside ASCII travel percent-encoded in the drop.
 mkdir -p "$E2E_WORK/drop folder"
-dropped="$E2E_WORK/drop folder/dropped file.log"
+dropped="$E2E_WORK/drop folder/dropped file é.log"
 {
     printf '%089d\n' 0 | tr 0 '#'
     for i in $(seq 1 300); do echo "y $i"; done
@@ -46,7 +47,8 @@ help_checks() {
     expect_help_shown "after F1"
     local title
     title=$(xdotool getwindowname "$WINDOW")
-    [ "$title" = "Tavrune: pages.log" ] || check_failed "with the help text shown the title is '$title'"
+    [ "$title" = "Tavrune: pages.log" ] ||
+        check_failed "with the help text shown the title is '$title'"
     press F1
     screenshot log-again
     save_page_region "$E2E_WORK/log-again.png"
@@ -121,7 +123,8 @@ drop_checks() {
     drop_files 450 300 "$dropped" "$second" || return
     local title
     title=$(xdotool getwindowname "$WINDOW")
-    [ "$title" = "Tavrune: dropped file.log" ] || check_failed "after the drop the title is '$title'"
+    [ "$title" = "Tavrune: dropped file é.log" ] ||
+        check_failed "after the drop the title is '$title'"
     screenshot dropped
     brighter_than "the dropped file's first line is row 0" 100 2 700 18 0.1
     darker_than "the dropped file's second line is short" 100 20 700 18 0.001
