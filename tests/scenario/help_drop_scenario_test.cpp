@@ -176,3 +176,22 @@ TEST_F(HelpDropScenario, ADropShowsTheFirstFileFromTheTopAndExportsBesideIt)
     EXPECT_EQ(exported.rfind("second file.log [", 0), 0u) << exported;
     EXPECT_EQ(TempFolder::read(firstExport), firstExported) << "the first folder's export is done";
 }
+
+TEST_F(HelpDropScenario, ADropWhileTheHelpTextIsShownLeavesTheHelpText)
+{
+    ASSERT_TRUE(startOn(temp.write("first.log", numberedLines(400))));
+    press(VK_NEXT);
+    press(VK_F1);
+    ASSERT_TRUE(viewer().help.helpShown);
+    ASSERT_TRUE(drop({temp.write("dropped.log", "zero\none\n")}));
+    EXPECT_FALSE(viewer().help.helpShown);
+    EXPECT_EQ(rowText(0), "zero");
+
+    // F1 now sets the dropped file aside: the first log is not shown again.
+    press(VK_F1);
+    EXPECT_TRUE(viewer().help.helpShown);
+    EXPECT_EQ(rowText(0), helpFirstLine());
+    press(VK_F1);
+    EXPECT_EQ(rowText(0), "zero");
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+}
