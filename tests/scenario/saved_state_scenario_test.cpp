@@ -1,0 +1,90 @@
+// Saved state across runs: a run ended with Esc writes the configuration, and the next start
+// on the same file comes back at the same page and column, also after the log has grown;
+// a changed sampled byte sends it to the top.
+#include <fstream>
+
+#include "document/document.h"
+#include "scenario/scenario_support.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class SavedStateScenario : public ScenarioTest
+{
+  protected:
+    // Ends the run with Esc, then forgets everything a new process would not have.
+    void endRun()
+    {
+        headlessKeyPress(VK_ESCAPE);
+        const HeadlessPump pump = headlessPump();
+        ASSERT_TRUE(pump.quit);
+        closeDocument();
+        if (viewer().rowFont != nullptr)
+            DeleteObject(viewer().rowFont);
+        headlessStart();
+        resetViewerState();
+    }
+
+    // Pages down and scrolls right, then ends the run; returns where it stood.
+    std::pair<FileOffset, int32_t> leaveAt(const fs::path& log)
+    {
+        EXPECT_TRUE(startOn(log));
+        for (int key : {VK_NEXT, VK_NEXT, VK_NEXT, VK_RIGHT, VK_RIGHT}) {
+            headlessKeyPress(key);
+            headlessPump();
+        }
+        const std::pair<FileOffset, int32_t> place{viewer().page.pageStart,
+                                                    viewer().layout.columnOffset};
+        endRun();
+        return place;
+    }
+};
+
+// Lines of 100 bytes, wider than the window, so the view can scroll right.
+std::string wideLines(int count, char fill)
+{
+    std::string text;
+    for (int line = 0; line < count; ++line)
+        text += std::string(99, fill) + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST_F(SavedStateScenario, TheSameFileComesBackAtTheSamePageAndColumn)
+{
+    const fs::path log = temp.write("app.log", wideLines(400, 'a'));
+    const auto [page, column] = leaveAt(log);
+    ASSERT_EQ(page, 9600u) << "three pages of 32 lines of 100 bytes";
+    ASSERT_EQ(column, 2);
+
+    ASSERT_TRUE(startOn(log));
+    EXPECT_EQ(viewer().page.pageStart, page);
+    EXPECT_EQ(viewer().layout.columnOffset, column);
+    EXPECT_EQ(rowText(0), std::string(99, 'a'));
+}
+
+TEST_F(SavedStateScenario, AGrownLogComesBackWhereItWasLeft)
+{
+    const fs::path log = temp.write("app.log", wideLines(400, 'a'));
+    const FileOffset page = leaveAt(log).first;
+    std::ofstream(log, std::ios::binary | std::ios::app) << wideLines(50, 'b');
+
+    ASSERT_TRUE(startOn(log));
+    EXPECT_EQ(viewer().page.pageStart, page);
+}
+
+TEST_F(SavedStateScenario, AChangedSampledByteOpensAtTheTop)
+{
+    const fs::path log = temp.write("app.log", wideLines(400, 'a'));
+    const FileOffset page = leaveAt(log).first;
+    std::string bytes = TempFolder::read(log);
+    bytes[page + 1] = 'z';
+    temp.write("app.log", bytes);
+
+    ASSERT_TRUE(startOn(log));
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+    EXPECT_EQ(viewer().layout.columnOffset, 0);
+}
