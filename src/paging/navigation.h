@@ -6,8 +6,8 @@
 #include "state/viewer_state.h"
 
 // One line up: finds where the previous line starts (FindPrevious loads); the rows are read
-// at the next paint, or at once at the top. Gives up, changing only loadMode, when the bytes
-// before the page cannot be read.
+// at the next paint, or at once at the top. Gives up when the bytes before the page cannot
+// be read: pageStart and the rows stay, the page is marked Current and nothing is redrawn.
 void lineUp();
 // One line down to secondRowStart; the read is left to the paint, so repeats before it
 // set the same pageStart.

@@ -1,6 +1,6 @@
 // Page moves: a page up (rowCount line steps), a page down (the next page, or line steps
 // when it would reach the end), both ends of the file and the fraction jumps of half a
-// percent, with the rule that offers those jumps only where a step exceeds a page.
+// percent, with the rule that offers those jumps only where a step is at least a page.
 #include <cstdint>
 
 #include "app/main_window.h"

@@ -98,35 +98,48 @@ TEST_F(LineSteps, LongLineAboveThePage)
     EXPECT_EQ(viewer().page.pageStart, 14093u);
 }
 
-// The file lost its last 48 bytes after it was measured.
+namespace
+{
+
+struct ShrunkCase {
+    const char* name;
+    int lines; // measured size 6 x lines; the file is then cut to 12 bytes
+    int32_t lineLimit;
+    FileOffset pageStart;
+    FileOffset expected;
+    LoadMode mode;
+};
+
+// Reads at or past the real end (12) return nothing and report the position unchanged.
+const std::vector<ShrunkCase> shrunkCases = {
+    {"a stalled read within lineLimit of the measured end reaches it", 10, 48, 30, 12,
+     LoadMode::Reload},
+    {"a stalled read farther from the measured end: give up", 20, 32, 40, 40, LoadMode::Current},
+    {"a search that starts past the real end: give up", 20, 32, 90, 90, LoadMode::Current},
+};
+
+} // namespace
+
+// The file lost its tail after it was measured; a search never stores rows.
 TEST_F(LineSteps, LineUpInAShrunkFile)
 {
-    const auto file = temp.write("log.txt", numberedLines(10));
-    showFile(file);
-    shrinkShownFile(file, 12);
-
-    // A read at the real end, within lineLimit of the measured end, counts as reaching it.
-    viewer().page.pageStart = 30;
-    lineUp();
-    EXPECT_EQ(viewer().page.pageStart, 12u);
-    EXPECT_EQ(viewer().page.loadMode, LoadMode::Reload);
-}
-
-TEST_F(LineSteps, LineUpGivesUpWhenThePageCannotBeReached)
-{
-    const auto file = temp.write("log.txt", numberedLines(20));
-    showFile(file);
-    viewer().layout.lineLimit = 32;
-    loadAt(0);
-    shrinkShownFile(file, 12);
-    viewer().page.pageStart = 90;
-    lineUp();
-    const PageState& page = viewer().page;
-    EXPECT_EQ(page.pageStart, 90u);
-    EXPECT_EQ(page.loadMode, LoadMode::Current);
-    EXPECT_EQ(rowString(0), "L0000") << "the rows stay";
-    EXPECT_EQ(page.widestRow, 89u);
-    EXPECT_EQ(page.pageBytes, 0);
+    for (const ShrunkCase& c : shrunkCases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        const auto file = temp.write("log.txt", numberedLines(c.lines));
+        showFile(file);
+        viewer().layout.lineLimit = c.lineLimit;
+        loadAt(0);
+        shrinkShownFile(file, 12);
+        viewer().page.pageStart = c.pageStart;
+        lineUp();
+        const PageState& page = viewer().page;
+        EXPECT_EQ(page.pageStart, c.expected);
+        EXPECT_EQ(page.loadMode, c.mode);
+        EXPECT_EQ(rowString(0), "L0000") << "the rows stay";
+        EXPECT_EQ(page.widestRow, 89u);
+        EXPECT_EQ(page.pageBytes, 0);
+    }
 }
 
 TEST_F(LineSteps, BackFillStepsUntilTheLastLineIsOnThePage)

@@ -11,45 +11,51 @@ using namespace paging_test;
 
 using PageMoves = ViewerTest;
 
-TEST_F(PageMoves, PageDownOnRowCountPlusOneLinesMovesOneLine)
+namespace
 {
-    showFile(temp.write("log.txt", numberedLines(33)));
-    paint();
-    pageDown();
-    const PageState& page = viewer().page;
-    EXPECT_EQ(page.pageStart, 6u);
-    EXPECT_EQ(rowString(0), "L0001");
-    EXPECT_EQ(rowString(31), "L0032");
-    EXPECT_EQ(page.pageEnd, 198u);
-    EXPECT_EQ(page.loadMode, LoadMode::Reload);
-    EXPECT_FALSE(page.hitEnd);
-    EXPECT_FALSE(viewer().input.batchScroll);
-    pageDown();
-    EXPECT_EQ(page.pageStart, 6u) << "at the end a page down does nothing";
+
+struct PageDownCase {
+    const char* name;
+    int lines;
+    FileOffset pageStart;
+    int lastRowLine; // row 31
+};
+
+// The first page down from the top of a file of numbered lines, 32 rows.
+const std::vector<PageDownCase> pageDownCases = {
+    {"one line more than a page: a move of one line", 33, 6, 32},
+    {"two pages: the second page, reached line by line", 64, 192, 63},
+};
+
+} // namespace
+
+// A next page that reaches the end is not shown half empty: the old page steps down instead.
+TEST_F(PageMoves, APageDownThatReachesTheEndStepsLineByLine)
+{
+    for (const PageDownCase& c : pageDownCases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        showFile(temp.write("log.txt", numberedLines(c.lines)));
+        paint();
+        pageDown();
+        const PageState& page = viewer().page;
+        EXPECT_EQ(page.pageStart, c.pageStart);
+        EXPECT_EQ(rowString(31), lineName(c.lastRowLine));
+        EXPECT_EQ(page.pageEnd, viewer().document.fileSize);
+        EXPECT_EQ(page.loadMode, LoadMode::Reload);
+        EXPECT_FALSE(page.hitEnd);
+        EXPECT_FALSE(viewer().input.batchScroll);
+        paint();
+        pageDown();
+        EXPECT_EQ(page.pageStart, c.pageStart) << "at the end a page down does nothing";
+        EXPECT_EQ(page.loadMode, LoadMode::Current);
+    }
 }
 
 namespace
 {
 
-enum class Move { PageDown, PageUp, GoToStart, GoToEnd };
-
-void run(Move move)
-{
-    switch (move) {
-    case Move::PageDown:
-        pageDown();
-        break;
-    case Move::PageUp:
-        pageUp();
-        break;
-    case Move::GoToStart:
-        goToStart();
-        break;
-    case Move::GoToEnd:
-        goToEnd();
-        break;
-    }
-}
+using Move = void (*)();
 
 struct Step {
     Move move;
@@ -67,25 +73,25 @@ TEST_F(PageMoves, DownToTheEndAndBackToTheTop)
     paint();
     // clang-format off
     const std::vector<Step> steps = {
-        {Move::PageDown, 192, LoadMode::Current, 32},
-        {Move::PageDown, 384, LoadMode::Current, 64},
-        {Move::PageDown, 408, LoadMode::Reload, 68},   // the next page would reach the end
-        {Move::PageDown, 408, LoadMode::Current, 68},  // at the end: nothing
-        {Move::PageUp, 216, LoadMode::Reload, 36},
-        {Move::PageUp, 24, LoadMode::Reload, 4},
-        {Move::PageUp, 0, LoadMode::Current, 0},       // the top, loaded by the last step
-        {Move::PageUp, 0, LoadMode::Current, 0},
-        {Move::GoToEnd, 408, LoadMode::Reload, 68},
-        {Move::GoToEnd, 408, LoadMode::Current, 68},   // at the end: nothing
-        {Move::PageUp, 216, LoadMode::Reload, 36},
-        {Move::GoToStart, 0, LoadMode::Current, 0},
-        {Move::GoToStart, 0, LoadMode::Current, 0},
+        {pageDown, 192, LoadMode::Current, 32},
+        {pageDown, 384, LoadMode::Current, 64},
+        {pageDown, 408, LoadMode::Reload, 68},   // the next page would reach the end
+        {pageDown, 408, LoadMode::Current, 68},  // at the end: nothing
+        {pageUp, 216, LoadMode::Reload, 36},
+        {pageUp, 24, LoadMode::Reload, 4},
+        {pageUp, 0, LoadMode::Current, 0},       // the top, loaded by the last step
+        {pageUp, 0, LoadMode::Current, 0},
+        {goToEnd, 408, LoadMode::Reload, 68},
+        {goToEnd, 408, LoadMode::Current, 68},   // at the end: nothing
+        {pageUp, 216, LoadMode::Reload, 36},
+        {goToStart, 0, LoadMode::Current, 0},
+        {goToStart, 0, LoadMode::Current, 0},
     };
     // clang-format on
     int index = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE("step " + std::to_string(index++));
-        run(step.move);
+        step.move();
         EXPECT_EQ(viewer().page.pageStart, step.pageStart);
         EXPECT_EQ(viewer().page.loadMode, step.mode);
         EXPECT_FALSE(viewer().input.batchScroll);
@@ -148,15 +154,15 @@ struct JumpCase {
 
 // 2000 lines of 6 bytes (12000 bytes, a jump step of 60) and 4 rows of 24 bytes; Shift held.
 const std::vector<JumpCase> jumpCases = {
-    {"forward: the rows ending at the byte before the target", Move::PageDown, true, 6000, 6036,
+    {"forward: the rows ending at the byte before the target", pageDown, true, 6000, 6036,
      LoadMode::Reload},
-    {"back: the line holding the byte before pageEnd - step", Move::PageUp, true, 6000, 5958,
+    {"back: the line holding the byte before pageEnd - step", pageUp, true, 6000, 5958,
      LoadMode::Reload},
-    {"back within one step: the top", Move::PageUp, true, 60, 0, LoadMode::Current},
-    {"forward past the end: the end, line by line despite Shift", Move::PageDown, true, 11946,
-     11976, LoadMode::Reload},
-    {"no fraction jumps: a page down", Move::PageDown, false, 6000, 6024, LoadMode::Current},
-    {"no fraction jumps: a page up", Move::PageUp, false, 6000, 5976, LoadMode::Reload},
+    {"back within one step: the top", pageUp, true, 60, 0, LoadMode::Current},
+    {"forward past the end: the end, line by line despite Shift", pageDown, true, 11946, 11976,
+     LoadMode::Reload},
+    {"no fraction jumps: a page down", pageDown, false, 6000, 6024, LoadMode::Current},
+    {"no fraction jumps: a page up", pageUp, false, 6000, 5976, LoadMode::Reload},
 };
 
 } // namespace
@@ -172,7 +178,7 @@ TEST_F(PageMoves, ShiftPagesJumpByHalfAPercent)
         loadAt(c.from);
         viewer().page.loadMode = LoadMode::Current;
         viewer().input.shiftDown = true;
-        run(c.move);
+        c.move();
         EXPECT_EQ(viewer().page.pageStart, c.pageStart);
         EXPECT_EQ(viewer().page.loadMode, c.mode);
         EXPECT_FALSE(viewer().input.batchScroll);
@@ -208,20 +214,30 @@ TEST_F(PageMoves, GoToEndPastFourGiB)
     EXPECT_EQ(page.pageStart, Base - 2) << "past alpha to the last two bytes of the hole's line";
 }
 
-TEST_F(PageMoves, EveryMoveWithoutAFileOrOnAnEmptyFileDoesNothing)
+// Without a file, on an empty file and on a one-line file shown whole, no vertical move has
+// anywhere to go: each returns at its first test.
+TEST_F(PageMoves, EveryVerticalMoveDoesNothingWhenThePageIsTheWholeFile)
 {
-    for (bool emptyFile : {false, true}) {
-        SCOPED_TRACE(emptyFile ? "empty file" : "no file");
+    struct Case {
+        const char* name;
+        const char* bytes; // null: no file
+    };
+    for (const Case& c :
+         {Case{"no file", nullptr}, Case{"empty file", ""}, Case{"one line", "only\n"}}) {
+        SCOPED_TRACE(c.name);
         resetViewerState();
-        if (emptyFile)
-            showFile(temp.write("empty.txt", ""));
-        viewer().page.loadMode = LoadMode::Current;
-        for (Move move : {Move::PageDown, Move::PageUp, Move::GoToStart, Move::GoToEnd}) {
-            run(move);
-            EXPECT_EQ(viewer().page.pageStart, 0u);
-            EXPECT_EQ(viewer().page.loadMode, LoadMode::Current);
+        if (c.bytes != nullptr)
+            showFile(temp.write("log.txt", c.bytes));
+        paint();
+        for (Move move : {lineUp, lineDown, pageUp, pageDown, goToStart, goToEnd}) {
+            move();
+            const PageState& page = viewer().page;
+            EXPECT_EQ(page.pageStart, 0u);
+            EXPECT_EQ(page.pageEnd, viewer().document.fileSize);
+            EXPECT_EQ(page.loadMode, LoadMode::Current);
         }
     }
+    EXPECT_EQ(rowString(0), "only") << "the one-line page stays";
 }
 
 TEST(JumpRule, StepAndAllowance)
