@@ -16,8 +16,11 @@ constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_
 
 } // namespace
 
-// Creates and shows the window, then measures its frame: captionHeight takes the caption's
-// difference from the usual one and windowHeight the outer height of a 619-pixel client area.
+// Creates the window, measures its frame (captionHeight takes the caption's difference from
+// the usual one, windowHeight the outer height of a 619-pixel client area), resizes and shows
+// it. The frame is measured while the window is still hidden at its created size: measured
+// after showing, a maximised or minimised start command would give a client height that has
+// nothing to do with the frame, and a window of no height or an oversized one.
 void createMainWindow()
 {
     ViewerState& s = viewer();
@@ -26,7 +29,6 @@ void createMainWindow()
         CreateWindowExW(WS_EX_ACCEPTFILES, WindowClassName, s.document.windowTitle, MainWindowStyle,
                         layout.initialLeft, layout.initialTop, CreationSize, CreationSize, nullptr,
                         nullptr, s.instance, nullptr);
-    ShowWindow(s.mainWindow, layout.showCommand);
     RECT client{};
     GetClientRect(s.mainWindow, &client);
     const int height = client.bottom - client.top;
@@ -34,6 +36,7 @@ void createMainWindow()
     layout.windowHeight = NormalClientHeight + CreationSize - height;
     SetWindowPos(s.mainWindow, nullptr, 0, 0, NormalOuterWidth, layout.windowHeight,
                  SWP_NOMOVE | SWP_NOZORDER);
+    ShowWindow(s.mainWindow, layout.showCommand);
     if (layout.maximized == 1)
         ShowWindow(s.mainWindow, SW_SHOWMAXIMIZED);
 }

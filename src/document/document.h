@@ -13,7 +13,7 @@
 // Opens documentPath; at the first start also resolves the paths, reads the
 // configuration and creates the window; on a drop also renames the window.
 void openDocument();
-// openDocument, then clears the shown rows (normal window only) and asks for a reload.
+// openDocument, then clears the shown rows and asks for a reload.
 void reopenDocument();
 void resetPositions();
 // documentName and windowTitle from documentPath.

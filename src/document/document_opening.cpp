@@ -99,9 +99,10 @@ void reopenDocument()
 {
     ViewerState& s = viewer();
     openDocument();
-    if (s.layout.maximized == 0)
-        for (int32_t row = 0; row < s.layout.rowCount && row < MaxRows; ++row)
-            std::memset(s.page.rowText[row], 0, RowBytes);
+    // Cleared in a maximised window too: rows below the end of a shorter file must not show,
+    // or be exported, as lines of the new one.
+    for (int32_t row = 0; row < s.layout.rowCount && row < MaxRows; ++row)
+        std::memset(s.page.rowText[row], 0, RowBytes);
     s.page.loadMode = LoadMode::Reload;
     requestRedraw();
 }

@@ -103,14 +103,18 @@ TEST_F(DocumentOpening, ReopeningClearsTheShownRowsInTheNormalWindow)
     EXPECT_EQ(s.page.loadMode, LoadMode::Reload);
 }
 
-TEST_F(DocumentOpening, ReopeningKeepsTheRowsWhileMaximized)
+// A maximised page of a longer file must not lend its rows to a shorter one.
+TEST_F(DocumentOpening, ReopeningClearsTheRowsWhileMaximizedToo)
 {
     ViewerState& s = viewer();
     copyWide(s.document.documentPath, PathCapacity, temp.write("a.log", "abc").wstring().c_str());
     s.layout.maximized = 1;
-    std::memset(s.page.rowText[5], 'r', RowBytes);
+    s.layout.rowCount = 52;
+    std::memset(s.page.rowText[40], 'r', RowBytes);
+    std::memset(s.page.rowText[52], 'r', RowBytes);
     s.help.helpSwitching = true;
     reopenDocument();
-    EXPECT_EQ(s.page.rowText[5][0], 'r');
+    EXPECT_EQ(s.page.rowText[40][0], '\0');
+    EXPECT_EQ(s.page.rowText[52][0], 'r');
     EXPECT_EQ(s.page.loadMode, LoadMode::Reload);
 }

@@ -4,6 +4,7 @@
 #include "app/entry.h"
 #include "app/main_window.h"
 #include "app/window_proc.h"
+#include "document/document.h"
 #include "paging/navigation.h"
 #include "scenario/scenario_support.h"
 #include "state/text.h"
@@ -239,6 +240,27 @@ TEST_F(AppScenario, AStoredMaximizedWindowStartsMaximizedAndRestoresToTheNormalS
     EXPECT_EQ(s.layout.rowCount, 32);
     EXPECT_EQ(clientRect().right, 900);
     EXPECT_EQ(clientRect().bottom, 619);
+}
+
+// A start command that maximises or minimises must not distort the measured frame: the
+// window comes back to 900 x 619 when the user restores it.
+TEST_F(AppScenario, AMaximizedOrMinimizedStartCommandKeepsTheNormalSize)
+{
+    for (int command : {SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED}) {
+        SCOPED_TRACE(command);
+        headlessStart();
+        resetViewerState();
+        ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400)), command));
+        EXPECT_EQ(viewer().layout.windowHeight, 644);
+        EXPECT_EQ(viewer().layout.captionHeight, 22);
+        headlessRestore();
+        headlessPump();
+        EXPECT_EQ(clientRect().right, 900);
+        EXPECT_EQ(clientRect().bottom, 619);
+        EXPECT_EQ(viewer().layout.rowCount, 32);
+        EXPECT_EQ(rowText(31), "line 0031");
+        closeDocument();
+    }
 }
 
 TEST_F(AppScenario, ARestoredSizeWhileTheWindowIsStillMaximizedIsIgnored)
