@@ -26,15 +26,18 @@ endif()
 
 # A drag source that drops files on a window by the X drag-and-drop protocol, for the scripts.
 find_package(X11)
-set(TAVRUNE_E2E_ENVIRONMENT "")
+set(TAVRUNE_E2E_ENVIRONMENT)
 if(X11_FOUND)
     add_executable(tavrune_xdnd_drop tests/e2e/xdnd_drop.cpp)
     target_compile_options(tavrune_xdnd_drop PRIVATE ${TAVRUNE_WARNINGS})
     target_link_libraries(tavrune_xdnd_drop PRIVATE X11::X11)
-    set(TAVRUNE_E2E_ENVIRONMENT "TAVRUNE_XDND_DROP=$<TARGET_FILE:tavrune_xdnd_drop>")
+    list(APPEND TAVRUNE_E2E_ENVIRONMENT "TAVRUNE_XDND_DROP=$<TARGET_FILE:tavrune_xdnd_drop>")
 endif()
 
 # End-to-end scripts: each tests/e2e/NAME.sh drives build/tavrune under Xvfb.
+# The desktop libraries SDL loads keep memory to the end; the viewer's own leaks are caught
+# by the unit and scenario tests, which run with leak detection.
+list(APPEND TAVRUNE_E2E_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 file(GLOB TAVRUNE_E2E_SCRIPTS CONFIGURE_DEPENDS tests/e2e/*_test.sh)
 foreach(script ${TAVRUNE_E2E_SCRIPTS})
     get_filename_component(name ${script} NAME_WE)

@@ -17,5 +17,4 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTAVRUNE_SANITIZE=ON -DTAVRUN
     -DTAVRUNE_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
 cmake --build build-test -j "$jobs"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
