@@ -9,12 +9,12 @@ source "$(dirname "$0")/linux_lib.sh"
 # shellcheck source=tests/e2e/help_mouse_drop.sh
 source "$(dirname "$0")/help_mouse_drop.sh"
 viewer=${1:?usage: help_mouse_drop_test.sh PATH_TO_TAVRUNE}
+use_program "$viewer"
 export TAVRUNE_XDND_DROP=${TAVRUNE_XDND_DROP:-$(dirname "$viewer")/tavrune_xdnd_drop}
 export ASAN_OPTIONS=detect_leaks=0
 
 start_xvfb
-start_viewer "$viewer" "$help_log"
-find_window "Tavrune: " || exit 1
-wait_for_client_size 900 619
+prepare_program
+open_window "$help_log" 900 619
 help_mouse_drop_checks
 finish

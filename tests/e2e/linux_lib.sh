@@ -1,12 +1,44 @@
 # shellcheck shell=bash
 # The Linux program's side of the end-to-end scripts: starting it on the X display in a
-# private copy of its folder (so its configuration file is the test's own). The SDL window
-# is the client area itself. Sourced by tests/e2e/*_test.sh.
+# private copy of its folder (so its configuration file is the test's own), moving its window
+# and the geometry it stores. The SDL window is the client area itself.
+# Sourced by tests/e2e/*_test.sh.
 
 # shellcheck source=tests/e2e/x11_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x11_lib.sh"
 FRAME_LEFT=0
 FRAME_TOP=0
+# Read by the sourced checks (tests/e2e/saved_state.sh).
+# shellcheck disable=SC2034
+{
+    # The outer corner the viewer stores lies this far left of and above the client area,
+    # which move_window_to places: the platform layer's virtual frame around the SDL window.
+    STORED_FRAME_LEFT=3
+    STORED_FRAME_TOP=22
+    # The client area of a maximised window on the 1280x1024 screen.
+    MAXIMIZED_CLIENT_W=1274
+    MAXIMIZED_CLIENT_H=999
+}
+
+# Names the program the script drives: the path of tavrune.
+use_program() {
+    TAVRUNE_PROGRAM=$1
+}
+
+# Nothing to set up before the Linux program's first start.
+prepare_program() {
+    :
+}
+
+# Prints FILE as the program is given it and stores it.
+program_path() {
+    echo "$1"
+}
+
+# Moves WINDOW, the client area, to screen point X, Y.
+move_window_to() {
+    xdotool windowmove "$WINDOW" "$1" "$2"
+}
 
 # Starts the program at path PROGRAM with the given arguments; sets VIEWER_PID. The first
 # start copies the program and its data folder; later starts reuse the copy and its config.
@@ -21,11 +53,4 @@ start_viewer() {
     SDL_VIDEODRIVER=x11 "$E2E_WORK/program/tavrune" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
     VIEWER_PID=$!
     at_exit 'stop_viewer'
-}
-
-stop_viewer() {
-    [ -n "${VIEWER_PID:-}" ] || return 0
-    kill "$VIEWER_PID" 2>/dev/null
-    wait "$VIEWER_PID" 2>/dev/null
-    VIEWER_PID=""
 }

@@ -5,7 +5,7 @@
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh
 source "$(dirname "$0")/linux_lib.sh"
-viewer=${1:?usage: window_test.sh PATH_TO_TAVRUNE}
+use_program "${1:?usage: window_test.sh PATH_TO_TAVRUNE}"
 
 # Row 0 is a long line of '#', the rows below it short, and line 41 long again.
 log="$E2E_WORK/pages.log"
@@ -17,14 +17,9 @@ log="$E2E_WORK/pages.log"
 } >"$log"
 
 start_xvfb
-start_viewer "$viewer" "$log"
-find_window "Tavrune: " || exit 1
-wait_for_client_size 900 619
-title=$(xdotool getwindowname "$WINDOW")
-[ "$title" = "Tavrune: pages.log" ] || check_failed "title is '$title'"
-if [ "$CLIENT_W" != 900 ] || [ "$CLIENT_H" != 619 ]; then
-    check_failed "client area is ${CLIENT_W}x$CLIENT_H, expected 900x619"
-fi
+prepare_program
+open_window "$log" 900 619
+expect_opened_window pages.log
 
 point_at 450 200
 screenshot first-page
@@ -57,11 +52,6 @@ press ctrl+Prior
 screenshot top-again
 brighter_than "Ctrl+Page Up went back to the top" 100 2 700 18 0.1
 
-press Escape
-if wait_for_exit 5; then
-    [ "$EXIT_CODE" = 0 ] || check_failed "exit code $EXIT_CODE, expected 0"
-else
-    check_failed "Esc did not end the process within 5 s"
-fi
+expect_escape_ends_viewer
 [ -s "$E2E_WORK/program/data/config.txt" ] || check_failed "no configuration file written at exit"
 finish

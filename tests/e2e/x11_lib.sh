@@ -2,8 +2,10 @@
 # Shared pieces of the end-to-end scripts of both programs: a private Xvfb display, the
 # viewer's window and its client area, colours at client points, keys and the pointer, the
 # process's end. Sourced by tests/e2e/linux_lib.sh and tests/wine/lib.sh, which add how
-# their program starts and where its client area lies (FRAME_LEFT, FRAME_TOP: the offset of
-# the client area in the window that xwininfo reports). Failed checks are counted by
+# their program starts (use_program, prepare_program, start_viewer, program_path), how its
+# window moves (move_window_to) and where its client area lies (FRAME_LEFT, FRAME_TOP: the
+# offset of the client area in the window that xwininfo reports; STORED_FRAME_LEFT,
+# STORED_FRAME_TOP; MAXIMIZED_CLIENT_W, MAXIMIZED_CLIENT_H). Failed checks are counted by
 # check_failed and reported by finish.
 
 # shellcheck source=tests/e2e/at_exit.sh
@@ -89,6 +91,47 @@ wait_for_client_size() {
     done
     sleep 0.2
     read_client_geometry
+}
+
+# Starts the program on FILE; sets VIEWER_PID.
+open_in_viewer() {
+    start_viewer "$TAVRUNE_PROGRAM" "$(program_path "$1")"
+}
+
+# Ends the process start_viewer started, if it still runs.
+stop_viewer() {
+    [ -n "${VIEWER_PID:-}" ] || return 0
+    kill "$VIEWER_PID" 2>/dev/null
+    wait "$VIEWER_PID" 2>/dev/null
+    VIEWER_PID=""
+}
+
+# open_window FILE W H: starts the program on FILE and waits for its window with a client
+# area of W x H; ends the script if no window appears.
+open_window() {
+    open_in_viewer "$1"
+    find_window "Tavrune: " || exit 1
+    wait_for_client_size "$2" "$3"
+}
+
+# Checks that WINDOW is titled after the file NAME and has the default 900 x 619 client area.
+expect_opened_window() {
+    local title
+    title=$(xdotool getwindowname "$WINDOW")
+    [ "$title" = "Tavrune: $1" ] || check_failed "title is '$title'"
+    if [ "$CLIENT_W" != 900 ] || [ "$CLIENT_H" != 619 ]; then
+        check_failed "client area is ${CLIENT_W}x$CLIENT_H, expected 900x619"
+    fi
+}
+
+# Esc ends the process within 5 s with exit code 0.
+expect_escape_ends_viewer() {
+    press Escape
+    if wait_for_exit 5; then
+        [ "$EXIT_CODE" = 0 ] || check_failed "exit code $EXIT_CODE, expected 0"
+    else
+        check_failed "Esc did not end the process within 5 s"
+    fi
 }
 
 # Takes a screenshot of the whole screen as NAME.png; sets SHOT.

@@ -8,12 +8,10 @@ set -u
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=tests/e2e/help_mouse_drop.sh
 source "$(dirname "$0")/../e2e/help_mouse_drop.sh"
-build=$(cd "${1:?usage: help_mouse_drop_test.sh BUILD_WINDOWS_DIR}" && pwd)
+use_program "${1:?usage: help_mouse_drop_test.sh BUILD_WINDOWS_DIR}"
 
 start_xvfb
-wine_prefix_create
-start_viewer "$build" "$(windows_path "$help_log")"
-find_window "Tavrune: " || exit 1
-wait_for_client_size 900 619
+prepare_program
+open_window "$help_log" 900 619
 help_mouse_drop_checks
 finish

@@ -5,7 +5,7 @@
 set -u
 # shellcheck source=tests/wine/lib.sh
 source "$(dirname "$0")/lib.sh"
-build=$(cd "${1:?usage: window_test.sh BUILD_WINDOWS_DIR}" && pwd)
+use_program "${1:?usage: window_test.sh BUILD_WINDOWS_DIR}"
 
 # A first page of 32 short lines, then long lines of '#' that fill every cell.
 log="$E2E_WORK/pages.log"
@@ -15,15 +15,9 @@ log="$E2E_WORK/pages.log"
 } >"$log"
 
 start_xvfb
-wine_prefix_create
-start_viewer "$build" "$(windows_path "$log")"
-find_window "Tavrune: " || exit 1
-wait_for_client_size 900 619
-title=$(xdotool getwindowname "$WINDOW")
-[ "$title" = "Tavrune: pages.log" ] || check_failed "title is '$title'"
-if [ "$CLIENT_W" != 900 ] || [ "$CLIENT_H" != 619 ]; then
-    check_failed "client area is ${CLIENT_W}x$CLIENT_H, expected 900x619"
-fi
+prepare_program
+open_window "$log" 900 619
+expect_opened_window pages.log
 
 point_at 450 298
 screenshot first-page
@@ -59,12 +53,8 @@ brighter_than "after Page Down row 5 holds a long line" 200 92 690 18 0.1
 expect_not_pixel "after Page Down the blank cell of row 5 holds a '#'" 797 97 000000
 expect_status_bar
 
-press Escape
-if wait_for_exit 5; then
-    [ "$EXIT_CODE" = 0 ] || check_failed "exit code $EXIT_CODE, expected 0"
-else
-    check_failed "Esc did not end the process within 5 s"
-fi
-[ -z "$(xdotool search --name '^Tavrune: ' 2>/dev/null)" ] || check_failed "the window is still there"
+expect_escape_ends_viewer
+[ -z "$(xdotool search --name '^Tavrune: ' 2>/dev/null)" ] ||
+    check_failed "the window is still there"
 [ -s "$E2E_WORK/program/data/config.txt" ] || check_failed "no configuration file written at exit"
 finish

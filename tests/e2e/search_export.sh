@@ -1,0 +1,110 @@
+# shellcheck shell=bash
+# The checks of both programs' search_export_test.sh: a typed search text colours the rows
+# that hold it, Enter writes them to the export file beside the log under a green flash, a
+# second Enter and a held one append them again, and a later run restores the search text and
+# starts a new block in the file. Sourced after the program's library; the script starts the
+# viewer on search_log and then calls search_export_checks.
+
+# Rows 2, 5 and 6 hold "kiwi": in the visible columns, twice at the start, and only right of
+# the 89 visible columns. Row 3 holds it in capitals only, which does not match.
+folder="$E2E_WORK/logs"
+mkdir -p "$folder"
+search_log="$folder/kiwi.log"
+matching=("row 02 has kiwi in it" "kiwikiwi twice at the start"
+    "$(printf '%-100s' 'row 06 far')kiwi far right")
+{
+    echo "row 00 first"
+    echo "row 01 plain"
+    echo "${matching[0]}"
+    echo "row 03 KIWI in capitals"
+    echo "row 04 plain"
+    echo "${matching[1]}"
+    echo "${matching[2]}"
+    for i in $(seq 7 60); do echo "row $i plain"; done
+} >"$search_log"
+export_file="$folder/Tavrune.txt"
+rows="$E2E_WORK/rows.txt"
+printf '%s\r\n' "${matching[@]}" >"$rows"
+
+# Blank-cell and cell-range checks of the page: row r spans y = 18 r + 2 to 18 r + 19, and
+# column c of the 89 centred cells spans x = 5 + 10 c to 5 + 10 c + 9.
+expect_search_colours() {
+    expect_pixel "$1: row 2 matches" 850 "$(row_y 2)" F2AA19
+    expect_pixel "$1: row 5 matches" 850 "$(row_y 5)" F2AA19
+    expect_pixel "$1: row 6 matches beyond the view" 850 "$(row_y 6)" F2AA19
+    expect_pixel "$1: row 1 is plain" 850 "$(row_y 1)" 000000
+    expect_pixel "$1: row 3 (capitals) is plain" 850 "$(row_y 3)" 000000
+    [ "$(count_client_colour 115 38 40 18 FF0000)" -gt 20 ] ||
+        check_failed "$1: no red in the matched cells 11 to 14 of row 2"
+    [ "$(count_client_colour 5 38 110 18 FF0000)" = 0 ] ||
+        check_failed "$1: red outside the match in row 2"
+    [ "$(count_client_colour 5 92 80 18 FF0000)" -gt 40 ] ||
+        check_failed "$1: no red in the two matches of row 5"
+    [ "$(count_client_colour 85 92 805 18 FF0000)" = 0 ] ||
+        check_failed "$1: red after the matches of row 5"
+    [ "$(count_client_colour 0 110 900 18 FF0000)" = 0 ] ||
+        check_failed "$1: red in row 6, whose match is out of view"
+}
+
+# The Enter release exports and flashes exactly the matching rows; 1 s later they are orange.
+press_enter_and_check_flash() {
+    xdotool key Return
+    snapshot_now "$1-flash"
+    for r in 2 5 6; do expect_pixel "$1: flash on row $r" 850 "$(row_y "$r")" 009B00; done
+    for r in 1 3 4; do expect_pixel "$1: no flash on row $r" 850 "$(row_y "$r")" 000000; done
+    sleep 1
+    screenshot "$1-after-flash"
+    expect_pixel "$1: the flash ended on row 2" 850 "$(row_y 2)" F2AA19
+}
+
+search_export_checks() {
+    local first second held size
+    point_at 450 400
+    screenshot before-search
+    expect_pixel "no match without a search text" 850 "$(row_y 2)" 000000
+
+    press k i w i
+    screenshot searched
+    expect_search_colours "typed kiwi"
+
+    press_enter_and_check_flash first-export
+    first="$E2E_WORK/first-export.txt"
+    { printf '\r\n'; cat "$rows"; } >"$first"
+    expect_export "first export" "$export_file" kiwi.log "$first"
+
+    press_enter_and_check_flash second-export
+    second="$E2E_WORK/second-export.txt"
+    { cat "$first"; printf '\r\n'; cat "$rows"; } >"$second"
+    expect_export "second export" "$export_file" kiwi.log "$second"
+
+    # Enter held until the keyboard repeats it exports once, on the release.
+    hold_key Return 1.5
+    sleep 0.6
+    held="$E2E_WORK/held-export.txt"
+    { cat "$second"; printf '\r\n'; cat "$rows"; } >"$held"
+    expect_export "held Enter" "$export_file" kiwi.log "$held"
+
+    press Escape
+    wait_for_exit 5 || check_failed "Esc did not end the process within 5 s"
+    [ "$(file_line "$E2E_WORK/program/data/config.txt" 11)" = kiwi ] ||
+        check_failed "the search text was not saved"
+
+    # A later run: the search text comes back, and its first export starts after three empty
+    # lines.
+    cp "$export_file" "$E2E_WORK/after-first-run.txt"
+    open_window "$search_log" 900 619
+    point_at 450 400
+    screenshot restored-search
+    expect_search_colours "restored kiwi"
+    press_enter_and_check_flash later-run
+    size=$(stat -c %s "$E2E_WORK/after-first-run.txt")
+    head -c "$size" "$export_file" | cmp -s - "$E2E_WORK/after-first-run.txt" ||
+        check_failed "the later run changed what the export file held"
+    tail -c +$((size + 1)) "$export_file" >"$E2E_WORK/later-block.txt"
+    [ "$(head -c 6 "$E2E_WORK/later-block.txt" | od -An -tx1 | tr -d ' \n')" = 0d0a0d0a0d0a ] ||
+        check_failed "the later run's block does not start with three empty lines"
+    tail -c +7 "$E2E_WORK/later-block.txt" >"$E2E_WORK/later-export.txt"
+    expect_export "later run" "$E2E_WORK/later-export.txt" kiwi.log "$first"
+    press Escape
+    wait_for_exit 5 || check_failed "Esc did not end the second run within 5 s"
+}
