@@ -51,7 +51,7 @@ set(TAVRUNE_WINDOWS_BUILD "" CACHE PATH "Folder of the mingw-w64 build, for the 
 if(TAVRUNE_WINDOWS_BUILD)
     add_test(NAME wine.unit_tests
         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/wine/run_unit_tests.sh ${TAVRUNE_WINDOWS_BUILD})
-    set_tests_properties(wine.unit_tests PROPERTIES LABELS wine TIMEOUT 900)
+    set_tests_properties(wine.unit_tests PROPERTIES LABELS wine TIMEOUT 900 RUN_SERIAL TRUE)
     file(GLOB TAVRUNE_WINE_SCRIPTS CONFIGURE_DEPENDS tests/wine/*_test.sh)
     foreach(script ${TAVRUNE_WINE_SCRIPTS})
         get_filename_component(name ${script} NAME_WE)
