@@ -14,20 +14,6 @@ namespace
 
 constexpr int StatusTop = 619 - 22;
 
-// Lines of 200 bytes, "row NNNN" then letters, so every page can scroll right.
-std::string wideLines(int count)
-{
-    std::string text;
-    for (int line = 0; line < count; ++line) {
-        char head[16];
-        std::snprintf(head, sizeof head, "row %04d ", line);
-        std::string row = head;
-        row.resize(200, static_cast<char>('a' + line % 26));
-        text += row + "\n";
-    }
-    return text;
-}
-
 // Every pixel of the page rows, above the status bar.
 std::vector<COLORREF> pagePixels()
 {

@@ -42,35 +42,26 @@ class SavedStateScenario : public ScenarioTest
     }
 };
 
-// Lines of 100 bytes, wider than the window, so the view can scroll right.
-std::string wideLines(int count, char fill)
-{
-    std::string text;
-    for (int line = 0; line < count; ++line)
-        text += std::string(99, fill) + "\n";
-    return text;
-}
-
 } // namespace
 
 TEST_F(SavedStateScenario, TheSameFileComesBackAtTheSamePageAndColumn)
 {
-    const fs::path log = temp.write("app.log", wideLines(400, 'a'));
+    const fs::path log = temp.write("app.log", wideLines(400));
     const auto [page, column] = leaveAt(log);
-    ASSERT_EQ(page, 9600u) << "three pages of 32 lines of 100 bytes";
+    ASSERT_EQ(page, 3u * 32 * 201) << "three pages of 32 lines of 201 bytes";
     ASSERT_EQ(column, 2);
 
     ASSERT_TRUE(startOn(log));
     EXPECT_EQ(viewer().page.pageStart, page);
     EXPECT_EQ(viewer().layout.columnOffset, column);
-    EXPECT_EQ(rowText(0), std::string(99, 'a'));
+    EXPECT_EQ(rowText(0), wideLines(97).substr(page, 200));
 }
 
 TEST_F(SavedStateScenario, AGrownLogComesBackWhereItWasLeft)
 {
-    const fs::path log = temp.write("app.log", wideLines(400, 'a'));
+    const fs::path log = temp.write("app.log", wideLines(400));
     const FileOffset page = leaveAt(log).first;
-    std::ofstream(log, std::ios::binary | std::ios::app) << wideLines(50, 'b');
+    std::ofstream(log, std::ios::binary | std::ios::app) << wideLines(50);
 
     ASSERT_TRUE(startOn(log));
     EXPECT_EQ(viewer().page.pageStart, page);
@@ -78,7 +69,7 @@ TEST_F(SavedStateScenario, AGrownLogComesBackWhereItWasLeft)
 
 TEST_F(SavedStateScenario, AChangedSampledByteOpensAtTheTop)
 {
-    const fs::path log = temp.write("app.log", wideLines(400, 'a'));
+    const fs::path log = temp.write("app.log", wideLines(400));
     const FileOffset page = leaveAt(log).first;
     std::string bytes = TempFolder::read(log);
     bytes[page + 1] = 'z';

@@ -132,3 +132,17 @@ std::string numberedLines(int count)
     }
     return text;
 }
+
+// Lines of 200 bytes, "row NNNN" then letters, so every page is wider than the window.
+std::string wideLines(int count)
+{
+    std::string text;
+    for (int line = 0; line < count; ++line) {
+        char head[16];
+        std::snprintf(head, sizeof head, "row %04d ", line);
+        std::string row = head;
+        row.resize(200, static_cast<char>('a' + line % 26));
+        text += row + "\n";
+    }
+    return text;
+}

@@ -47,6 +47,10 @@ class ScenarioTest : public ::testing::Test
     int lockHandle = -1;
 };
 
+// Lines of 200 bytes, "row NNNN" then letters, so every page is wider than the window: line k
+// starts at byte 201 k.
+std::string wideLines(int count);
+
 // Lines "line 0000\n", "line 0001\n", ...: line k starts at byte 10 k.
 std::string numberedLines(int count);
 constexpr FileOffset numberedLineStart(int line)
