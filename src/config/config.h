@@ -10,9 +10,9 @@
 #include "state/viewer_state.h"
 
 using FingerprintOffsets = std::array<FileOffset, 10>;
-using FingerprintSamples = std::array<int32_t, 10>;  // a byte 0..255, or -1 at the end
+using FingerprintSamples = std::array<int32_t, 10>; // a byte 0..255, or -1 at the end
 
-constexpr size_t FingerprintCapacity = 96;  // bytes of the fingerprint text
+constexpr size_t FingerprintCapacity = 96; // bytes of the fingerprint text
 
 // Index of each line of the configuration file in the reader's line buffers.
 enum ConfigLine : int {
@@ -64,11 +64,11 @@ void readConfig();
 
 // What the restore decision compares: the document now and as stored.
 struct StoredDocument {
-    const char* currentPath;    // ANSI path of the document, terminated
-    int32_t currentPathLength;  // bytes of it compared with the stored path
+    const char* currentPath;   // ANSI path of the document, terminated
+    int32_t currentPathLength; // bytes of it compared with the stored path
     FileOffset currentSize;
-    const char* storedPath;     // line 9, with the CR of its line end if any
-    FileOffset storedSize;      // line 8
+    const char* storedPath; // line 9, with the CR of its line end if any
+    FileOffset storedSize;  // line 8
 };
 
 // Whether the stored path names this document and its size allows the stored position.

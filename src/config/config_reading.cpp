@@ -7,11 +7,12 @@
 
 #include "config/config.h"
 
-namespace {
+namespace
+{
 
 constexpr int32_t MinLineLimit = 32;
 constexpr int32_t MaxLineLimit = 8192;
-constexpr int32_t ScreenMargin = 50;  // a stored position must lie this far inside the screen
+constexpr int32_t ScreenMargin = 50; // a stored position must lie this far inside the screen
 
 bool isBlank(char c)
 {
@@ -29,11 +30,20 @@ const char* digitsOf(const char* text, bool& negative)
     return text;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool lineEmpty(int line) { return viewer().config.lineLengths[line] == 0; }
+bool lineEmpty(int line)
+{
+    return viewer().config.lineLengths[line] == 0;
+}
 
-int32_t lineNumber(int line) { return leadingNumber(viewer().config.lines[line]); }
+int32_t lineNumber(int line)
+{
+    return leadingNumber(viewer().config.lines[line]);
+}
 
 // The stored search text comes back whole, up to the characters typing allows.
 void applySearchText()
@@ -85,7 +95,7 @@ void applyMaximized()
     layout.maximized = value != 0 ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
 int32_t leadingNumber(const char* text)
 {

@@ -6,7 +6,8 @@
 #include "document/document.h"
 #include "document/help_toggle.h"
 
-namespace {
+namespace
+{
 
 // The configuration describes the document, not the help text shown in its place, with
 // the size it had when F1 was pressed.
@@ -52,7 +53,7 @@ void writeConfigFile(const char* text)
     fclose(out);
 }
 
-}  // namespace
+} // namespace
 
 void saveConfig()
 {

@@ -5,7 +5,8 @@
 
 #include "config/config.h"
 
-namespace {
+namespace
+{
 
 constexpr const char* ConfigFormat = "%d\n%d\n%d\n%d\n%d\n%llu\n%d\n%llu\n%s\n%s\n%.15s";
 
@@ -19,7 +20,7 @@ int formatConfig(char* text, size_t capacity, const char* path, const char* fing
                          s.search.searchText);
 }
 
-}  // namespace
+} // namespace
 
 // A path too long for the buffer is left out whole rather than cut, so that no line
 // is lost and no position is restored from a partial path.

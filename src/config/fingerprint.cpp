@@ -7,12 +7,13 @@
 
 #include "config/config.h"
 
-namespace {
+namespace
+{
 
-constexpr size_t PlaceholderBlanks = 39;  // line 10 when no samples were taken
+constexpr size_t PlaceholderBlanks = 39; // line 10 when no samples were taken
 constexpr FileOffset SeekLimit = static_cast<FileOffset>(INT64_MAX);
 
-}  // namespace
+} // namespace
 
 FingerprintOffsets fingerprintOffsets(FileOffset pageStart, FileOffset size)
 {

@@ -6,11 +6,15 @@
 
 #include "config/config.h"
 
-namespace {
+namespace
+{
 
-constexpr size_t TokenDigits = 3;  // bytes of a fingerprint token that are read
+constexpr size_t TokenDigits = 3; // bytes of a fingerprint token that are read
 
-bool isSeparator(char c) { return c == '/' || c == '\\'; }
+bool isSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
 
 // The file-name part of an ANSI path; either separator counts.
 const char* nameOf(const char* path)
@@ -40,7 +44,7 @@ bool fileNameMatches(const StoredDocument& d)
            std::memcmp(d.storedPath + storedLength - nameLength, name, nameLength) == 0;
 }
 
-}  // namespace
+} // namespace
 
 // A stored path that begins with the current one passes the full-path test.
 bool storedDocumentMatches(const StoredDocument& document)

@@ -46,8 +46,8 @@ int32_t makeAnsiPath(char* target, int32_t capacity, const wchar_t* path);
 
 struct SizeReading {
     FileOffset fileSize;
-    bool sizeUnknown;                // the position query failed
-    uint64_t unknownSizeHundredths;  // shown while sizeUnknown
+    bool sizeUnknown;               // the position query failed
+    uint64_t unknownSizeHundredths; // shown while sizeUnknown
 };
 
 // The size told by the position at the end of the file (all ones when the query failed).

@@ -9,9 +9,10 @@
 #include "paging/navigation.h"
 #include "search/export.h"
 
-namespace {
+namespace
+{
 
-constexpr uint64_t FailedPosition = ~0ull;  // what the position query returns on failure
+constexpr uint64_t FailedPosition = ~0ull; // what the position query returns on failure
 
 // The first start: program folder, data paths, the document named by the command line,
 // the configuration file and the window.
@@ -56,7 +57,7 @@ bool openAndMeasure()
     return true;
 }
 
-}  // namespace
+} // namespace
 
 SizeReading sizeReading(long long endPosition)
 {

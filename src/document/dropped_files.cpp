@@ -4,11 +4,12 @@
 #include "search/export.h"
 #include "state/text.h"
 
-namespace {
+namespace
+{
 
-constexpr UINT DroppedPathCapacity = 1024;  // characters of a dropped path, NUL included
+constexpr UINT DroppedPathCapacity = 1024; // characters of a dropped path, NUL included
 
-}  // namespace
+} // namespace
 
 void openDroppedFile(const wchar_t* path)
 {

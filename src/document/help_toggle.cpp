@@ -6,7 +6,8 @@
 #include "document/document.h"
 #include "state/text.h"
 
-namespace {
+namespace
+{
 
 void setDocumentAside()
 {
@@ -24,7 +25,7 @@ void setDocumentAside()
     help.helpShown = true;
 }
 
-}  // namespace
+} // namespace
 
 void putSavedDocumentBack()
 {

@@ -6,12 +6,13 @@
 #include "document/document.h"
 #include "state/text.h"
 
-namespace {
+namespace
+{
 
-constexpr size_t CommandLineLimit = 1024;  // characters of the command line looked at
-constexpr size_t NoArgumentLength = 2;     // a command line this short names no file
+constexpr size_t CommandLineLimit = 1024; // characters of the command line looked at
+constexpr size_t NoArgumentLength = 2;    // a command line this short names no file
 
-}  // namespace
+} // namespace
 
 size_t folderLength(const wchar_t* path, size_t capacity)
 {
@@ -81,8 +82,8 @@ int32_t makeAnsiPath(char* target, int32_t capacity, const wchar_t* path)
     int wideCount = static_cast<int>(wideLength(path, PathCapacity));
     if (wideCount == 0)
         return 0;
-    int length = WideCharToMultiByte(CP_ACP, 0, path, wideCount, target, capacity - 1, nullptr,
-                                     nullptr);
+    int length =
+        WideCharToMultiByte(CP_ACP, 0, path, wideCount, target, capacity - 1, nullptr, nullptr);
     // A form that does not fit is not kept in part.
     if (length <= 0) {
         std::memset(target, 0, static_cast<size_t>(capacity));

@@ -4,11 +4,12 @@
 #include "document/document.h"
 #include "state/text.h"
 
-namespace {
+namespace
+{
 
 constexpr const wchar_t* TitlePrefix = L"Tavrune: ";
 
-}  // namespace
+} // namespace
 
 const wchar_t* fileNamePart(const wchar_t* path)
 {

@@ -12,7 +12,10 @@ constexpr wchar_t pathSeparator = L'/';
 
 // Whether a character ends a folder name: the platform's separator, and '/', which Windows
 // accepts as well.
-constexpr bool isPathSeparator(wchar_t c) { return c == pathSeparator || c == L'/'; }
+constexpr bool isPathSeparator(wchar_t c)
+{
+    return c == pathSeparator || c == L'/';
+}
 
 // Characters before the first NUL, at most capacity.
 size_t wideLength(const wchar_t* text, size_t capacity);

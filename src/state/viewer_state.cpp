@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 ViewerState state;
 
@@ -23,17 +24,17 @@ void setInitialValues(ViewerState& s)
 }
 
 struct ProcessStart {
-    ProcessStart()
-    {
-        setInitialValues(state);
-    }
+    ProcessStart() { setInitialValues(state); }
 };
 
 ProcessStart processStart;
 
-}  // namespace
+} // namespace
 
-ViewerState& viewer() { return state; }
+ViewerState& viewer()
+{
+    return state;
+}
 
 void initProcessStartValues()
 {

@@ -10,14 +10,14 @@
 
 using FileOffset = uint64_t;
 
-constexpr int MaxRows = 256;        // row buffers in the store
-constexpr int RowBytes = 8192;      // bytes per row buffer and per line buffer
-constexpr int MaxColumns = 512;     // visible columns at most
-constexpr int SearchCapacity = 16;  // search text with its terminator
-constexpr int SearchLimit = 15;     // characters typing allows
-constexpr int PathCapacity = 2048;  // wide characters of a path buffer
-constexpr int NameCapacity = 1024;  // wide characters of a name or title buffer
-constexpr int ConfigBytes = 1024;   // configuration file block and line buffers
+constexpr int MaxRows = 256;       // row buffers in the store
+constexpr int RowBytes = 8192;     // bytes per row buffer and per line buffer
+constexpr int MaxColumns = 512;    // visible columns at most
+constexpr int SearchCapacity = 16; // search text with its terminator
+constexpr int SearchLimit = 15;    // characters typing allows
+constexpr int PathCapacity = 2048; // wide characters of a path buffer
+constexpr int NameCapacity = 1024; // wide characters of a name or title buffer
+constexpr int ConfigBytes = 1024;  // configuration file block and line buffers
 constexpr int ConfigLines = 11;
 constexpr int DefaultLineLimit = 4096;
 constexpr FileOffset UnknownFileSize = 0xFFFFFFFFFFFFFFFEull;
@@ -31,85 +31,85 @@ constexpr FileOffset widen(int32_t count)
 enum class LoadMode : int32_t { Initial = 0, Reload = 1, FindPrevious = 2, Current = 3 };
 
 struct LayoutState {
-    int32_t rowCount;       // rows per page
-    int32_t columnCount;    // visible columns per row
-    int32_t lineLimit;      // bytes of one line read, NUL included (32..8192)
-    int32_t columnOffset;   // first visible column, never negative
-    int32_t cursorRow;      // highlighted row, -1 for none
-    int32_t windowLeft;     // last known outer position
+    int32_t rowCount;     // rows per page
+    int32_t columnCount;  // visible columns per row
+    int32_t lineLimit;    // bytes of one line read, NUL included (32..8192)
+    int32_t columnOffset; // first visible column, never negative
+    int32_t cursorRow;    // highlighted row, -1 for none
+    int32_t windowLeft;   // last known outer position
     int32_t windowTop;
-    int32_t windowHeight;   // outer height in the normal state
-    int32_t captionHeight;  // screen y to row distance
-    int32_t screenWidth;    // full-screen client size
+    int32_t windowHeight;  // outer height in the normal state
+    int32_t captionHeight; // screen y to row distance
+    int32_t screenWidth;   // full-screen client size
     int32_t screenHeight;
-    int32_t initialLeft;    // where the window is created
+    int32_t initialLeft; // where the window is created
     int32_t initialTop;
-    int32_t maximized;      // 1 while maximized
-    int32_t showCommand;    // show command of the entry point
-    bool percentJumps;      // Shift+PgUp/PgDn jump by a fraction of the file
+    int32_t maximized;   // 1 while maximized
+    int32_t showCommand; // show command of the entry point
+    bool percentJumps;   // Shift+PgUp/PgDn jump by a fraction of the file
 };
 
 struct DocumentState {
-    FILE* file;                            // the shown file, raw bytes, or null
-    FileOffset fileSize;                   // UnknownFileSize when sizeUnknown
-    bool sizeUnknown;                      // the size query failed
-    uint64_t unknownSizeHundredths;        // shown in the status bar while sizeUnknown
+    FILE* file;                     // the shown file, raw bytes, or null
+    FileOffset fileSize;            // UnknownFileSize when sizeUnknown
+    bool sizeUnknown;               // the size query failed
+    uint64_t unknownSizeHundredths; // shown in the status bar while sizeUnknown
     wchar_t documentPath[PathCapacity];
-    char documentPathAnsi[PathCapacity];   // ANSI form of documentPath
-    int32_t documentPathAnsiLength;        // bytes of documentPathAnsi at start
-    wchar_t documentName[NameCapacity];    // file-name part of documentPath
+    char documentPathAnsi[PathCapacity]; // ANSI form of documentPath
+    int32_t documentPathAnsiLength;      // bytes of documentPathAnsi at start
+    wchar_t documentName[NameCapacity];  // file-name part of documentPath
     wchar_t windowTitle[NameCapacity];
-    wchar_t commandPath[PathCapacity];     // the command line, later a dropped path
-    wchar_t programFolder[NameCapacity];   // with its trailing separator
+    wchar_t commandPath[PathCapacity];   // the command line, later a dropped path
+    wchar_t programFolder[NameCapacity]; // with its trailing separator
     int32_t programFolderLength;
     wchar_t readmePath[PathCapacity];
     wchar_t configPath[PathCapacity];
     wchar_t exportPath[PathCapacity];
-    bool readmeAtStart;                    // help text shown for lack of an argument
-    bool dropOpening;                      // a dropped file is being opened
-    bool configDone;                       // the configuration file no longer applies
+    bool readmeAtStart; // help text shown for lack of an argument
+    bool dropOpening;   // a dropped file is being opened
+    bool configDone;    // the configuration file no longer applies
 };
 
 struct PageState {
-    char rowText[MaxRows][RowBytes];  // bytes of each row, no terminator
-    int32_t rowLength[MaxRows];       // stored bytes + 2, 0 for a row never loaded
-    FileOffset pageStart;             // offset of row 0
-    FileOffset secondRowStart;        // offset of row 1
-    FileOffset pageEnd;               // offset after the last row, or fileSize
-    FileOffset backAnchor;            // target of the backward line search
-    int32_t pageBytes;                // sum of stored bytes + 2 over the last load
-    uint64_t widestRow;               // widest stored row, at least columnCount
+    char rowText[MaxRows][RowBytes]; // bytes of each row, no terminator
+    int32_t rowLength[MaxRows];      // stored bytes + 2, 0 for a row never loaded
+    FileOffset pageStart;            // offset of row 0
+    FileOffset secondRowStart;       // offset of row 1
+    FileOffset pageEnd;              // offset after the last row, or fileSize
+    FileOffset backAnchor;           // target of the backward line search
+    int32_t pageBytes;               // sum of stored bytes + 2 over the last load
+    uint64_t widestRow;              // widest stored row, at least columnCount
     LoadMode loadMode;
-    bool hitEnd;                      // the last load reached the end of the file
-    char lineBuffer[RowBytes];        // one line read
-    char cleanBuffer[RowBytes];       // one line sanitised
+    bool hitEnd;                // the last load reached the end of the file
+    char lineBuffer[RowBytes];  // one line read
+    char cleanBuffer[RowBytes]; // one line sanitised
 };
 
 struct SearchState {
-    char searchText[SearchCapacity];  // at most 15 characters
-    bool rowMatches;                  // the row tested last contains searchText
-    bool pageHasMatch;                // a row tested since the last reset matched
-    bool exportHeaderWritten;         // for the shown file in this run
-    bool exportFlash;                 // the green confirmation is showing
-    bool enterDown;                   // Enter has been pressed in this window
-    char keyMap[256][2];              // unshifted and shifted character per virtual key
+    char searchText[SearchCapacity]; // at most 15 characters
+    bool rowMatches;                 // the row tested last contains searchText
+    bool pageHasMatch;               // a row tested since the last reset matched
+    bool exportHeaderWritten;        // for the shown file in this run
+    bool exportFlash;                // the green confirmation is showing
+    bool enterDown;                  // Enter has been pressed in this window
+    char keyMap[256][2];             // unshifted and shifted character per virtual key
 };
 
 struct InputState {
     bool shiftDown;
     bool ctrlDown;
-    bool helpKeyDown;      // F1 is held
-    bool dragScrolling;    // the right button is held
+    bool helpKeyDown;   // F1 is held
+    bool dragScrolling; // the right button is held
     bool dragRight;
     bool dragLeft;
     bool dragDown;
     bool dragUp;
-    bool dragTimerOn;      // timer 5 runs
-    bool busy;             // starting, opening a drop or switching with F1
-    bool resizing;         // the program itself resizes the window
-    bool batchScroll;      // a multi-step movement runs
-    bool jumping;          // a jump to the end or by a fraction runs
-    bool eraseBackground;  // the next paint first fills the client area
+    bool dragTimerOn;     // timer 5 runs
+    bool busy;            // starting, opening a drop or switching with F1
+    bool resizing;        // the program itself resizes the window
+    bool batchScroll;     // a multi-step movement runs
+    bool jumping;         // a jump to the end or by a fraction runs
+    bool eraseBackground; // the next paint first fills the client area
 };
 
 struct HelpState {
@@ -125,8 +125,8 @@ struct HelpState {
 };
 
 struct ConfigRecord {
-    char raw[ConfigBytes];                   // first 1024 bytes of the file
-    char lines[ConfigLines][ConfigBytes];    // each line without its LF, terminated
+    char raw[ConfigBytes];                // first 1024 bytes of the file
+    char lines[ConfigLines][ConfigBytes]; // each line without its LF, terminated
     int32_t lineLengths[ConfigLines];
 };
 
@@ -138,15 +138,15 @@ struct ViewerState {
     InputState input;
     HelpState help;
     ConfigRecord config;
-    bool configSaved;  // the configuration was written in this run
+    bool configSaved; // the configuration was written in this run
 
     HWND mainWindow;
     HINSTANCE instance;
     HFONT rowFont;
-    HDC rowDc;         // off-screen strip one row high
-    HDC windowDc;      // the window's surface while painting
-    MSG message;       // the loop's message record
-    RECT scratchRect;  // shared by drawing and geometry code
+    HDC rowDc;        // off-screen strip one row high
+    HDC windowDc;     // the window's surface while painting
+    MSG message;      // the loop's message record
+    RECT scratchRect; // shared by drawing and geometry code
     COLORREF backgroundColor;
     COLORREF matchTextColor;
 };

@@ -6,10 +6,12 @@
 #include "state/text.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
-class ConfigReading : public ViewerTest {
-protected:
+class ConfigReading : public ViewerTest
+{
+  protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
@@ -45,7 +47,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ConfigReading, LeadingNumbers)
 {
@@ -88,7 +90,9 @@ TEST_F(ConfigReading, SplitsAtLineFeedsKeepingTheCarriageReturn)
 
 TEST_F(ConfigReading, ZeroBytesAreSkipped)
 {
-    read(std::string("3\0" "2\r\n", 5));
+    read(std::string("3\0"
+                     "2\r\n",
+                     5));
     EXPECT_STREQ(viewer().config.lines[0], "32\r");
     EXPECT_EQ(viewer().layout.lineLimit, 32);
 }

@@ -8,7 +8,8 @@
 #include "state/text.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 // 1000 bytes, byte i is 'a' + i % 26.
 std::string alphabetLog()
@@ -19,8 +20,9 @@ std::string alphabetLog()
     return bytes;
 }
 
-class ConfigSaving : public ViewerTest {
-protected:
+class ConfigSaving : public ViewerTest
+{
+  protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
@@ -40,7 +42,7 @@ protected:
     std::filesystem::path configFile;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ConfigSaving, PlainExit)
 {

@@ -5,7 +5,8 @@
 #include "config/config.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 const char* const Fingerprint = "48 49 50 51 52 10 10 10 10 10 ";
 
@@ -33,7 +34,7 @@ void setPlainRun()
     std::strcpy(s.search.searchText, "error 42");
 }
 
-}  // namespace
+} // namespace
 
 using ConfigText = ViewerTest;
 

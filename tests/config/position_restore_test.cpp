@@ -10,7 +10,8 @@
 #include "state/text.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 const FingerprintSamples Stored = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const char* const StoredLine = "1 2 3 4 5 6 7 8 9 10 \r";
@@ -20,7 +21,7 @@ bool restores(const StoredDocument& document, const char* line, const Fingerprin
     return storedDocumentMatches(document) && fingerprintMatches(line, now);
 }
 
-}  // namespace
+} // namespace
 
 using PositionRestore = ViewerTest;
 
@@ -47,8 +48,8 @@ TEST_F(PositionRestore, Decision)
         {"copied and grown", "D:\\backup\\app.log", 2000, line9, 1500, StoredLine, Stored, false},
         {"folder in another letter case", "C:\\LOGS\\app.log", 1500, line9, 1500, StoredLine,
          Stored, true},
-        {"folder in another letter case, grown", "C:\\LOGS\\app.log", 2000, line9, 1500,
-         StoredLine, Stored, false},
+        {"folder in another letter case, grown", "C:\\LOGS\\app.log", 2000, line9, 1500, StoredLine,
+         Stored, false},
         {"file name in another letter case", "C:\\logs\\APP.log", 1500, line9, 1500, StoredLine,
          Stored, false},
         {"stored path continues after the current one", path, 1500, "C:\\logs\\app.log.1\r", 1500,
@@ -58,18 +59,54 @@ TEST_F(PositionRestore, Decision)
         {"forward slashes, other folder", "/srv/app.log", 1500, "/home/u/app.log\r", 1500,
          StoredLine, Stored, true},
         {"another file", "C:\\logs\\other.log", 1500, line9, 1500, StoredLine, Stored, false},
-        {"a sampled byte changed", path, 1500, line9, 1500, StoredLine,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, false},
-        {"a sample at the old end, file unchanged", path, 1500, line9, 1500,
-         "1 2 -1 -1 -1 6 7 8 9 10 \r", {1, 2, -1, -1, -1, 6, 7, 8, 9, 10}, true},
-        {"a sample at the old end, file grown", path, 1600, line9, 1500,
-         "1 2 -1 -1 -1 6 7 8 9 10 \r", {1, 2, 48, 48, 48, 6, 7, 8, 9, 10}, false},
-        {"placeholder against zero bytes", path, 1500, line9, 1500,
-         "                                       \r", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
-        {"placeholder against other bytes", path, 1500, line9, 1500,
-         "                                       \r", {0, 0, 0, 0, 0, 0, 0, 0, 0, 65}, false},
-        {"nine tokens", path, 1500, line9, 1500, "1 2 3 4 5 6 7 8 9 \r",
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, false},
+        {"a sampled byte changed",
+         path,
+         1500,
+         line9,
+         1500,
+         StoredLine,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 11},
+         false},
+        {"a sample at the old end, file unchanged",
+         path,
+         1500,
+         line9,
+         1500,
+         "1 2 -1 -1 -1 6 7 8 9 10 \r",
+         {1, 2, -1, -1, -1, 6, 7, 8, 9, 10},
+         true},
+        {"a sample at the old end, file grown",
+         path,
+         1600,
+         line9,
+         1500,
+         "1 2 -1 -1 -1 6 7 8 9 10 \r",
+         {1, 2, 48, 48, 48, 6, 7, 8, 9, 10},
+         false},
+        {"placeholder against zero bytes",
+         path,
+         1500,
+         line9,
+         1500,
+         "                                       \r",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         true},
+        {"placeholder against other bytes",
+         path,
+         1500,
+         line9,
+         1500,
+         "                                       \r",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 65},
+         false},
+        {"nine tokens",
+         path,
+         1500,
+         line9,
+         1500,
+         "1 2 3 4 5 6 7 8 9 \r",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 0},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,11 +149,13 @@ TEST_F(PositionRestore, ExpectedValues)
     }
 }
 
-namespace {
+namespace
+{
 
 // A log saved at some page, then opened again at the next start.
-class SavedPosition : public ViewerTest {
-protected:
+class SavedPosition : public ViewerTest
+{
+  protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
@@ -164,7 +203,7 @@ protected:
     std::filesystem::path config;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SavedPosition, GrownLogComesBackAtItsPage)
 {

@@ -7,7 +7,8 @@
 #include "state/text.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 // Opens documentPath the way an F1 switch does: only the opening phase runs.
 void openOnly(const std::filesystem::path& file)
@@ -19,7 +20,7 @@ void openOnly(const std::filesystem::path& file)
     s.help.helpSwitching = false;
 }
 
-}  // namespace
+} // namespace
 
 using DocumentOpening = ViewerTest;
 

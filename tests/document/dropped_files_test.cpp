@@ -7,7 +7,8 @@
 #include "state/text.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 // A document shown some way into the file, with a search and an export behind it.
 void showSomewhere()
@@ -25,7 +26,7 @@ void showSomewhere()
     s.layout.percentJumps = false;
 }
 
-}  // namespace
+} // namespace
 
 using DroppedFiles = ViewerTest;
 

@@ -8,10 +8,12 @@
 #include "state/text.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
-class HelpToggle : public ViewerTest {
-protected:
+class HelpToggle : public ViewerTest
+{
+  protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
@@ -39,7 +41,7 @@ protected:
     std::filesystem::path document;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(HelpToggle, ThereAndBackRestoresThePage)
 {

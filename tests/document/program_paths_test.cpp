@@ -6,11 +6,12 @@
 #include "state/text.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 const std::wstring Sep(1, pathSeparator);
 
-}  // namespace
+} // namespace
 
 using ProgramPaths = ViewerTest;
 

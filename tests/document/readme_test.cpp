@@ -6,7 +6,8 @@
 #include "platform/win32.h"
 #include "support/fixture.h"
 
-namespace {
+namespace
+{
 
 constexpr size_t WindowColumns = 89;
 
@@ -18,7 +19,7 @@ std::filesystem::path shippedReadme()
     return std::filesystem::path(program).parent_path() / "data" / "readme.txt";
 }
 
-}  // namespace
+} // namespace
 
 TEST(Readme, IsPlainAsciiWithCrLfLinesThatFitTheWindow)
 {

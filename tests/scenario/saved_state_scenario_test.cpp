@@ -36,7 +36,7 @@ class SavedStateScenario : public ScenarioTest
             headlessPump();
         }
         const std::pair<FileOffset, int32_t> place{viewer().page.pageStart,
-                                                    viewer().layout.columnOffset};
+                                                   viewer().layout.columnOffset};
         endRun();
         return place;
     }

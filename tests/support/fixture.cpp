@@ -11,7 +11,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 std::atomic<int> folderCounter{0};
 
 // Tells this process's folders from those of test processes running beside it.
@@ -20,7 +21,7 @@ unsigned processTag()
     static const unsigned tag = std::random_device{}();
     return tag;
 }
-}  // namespace
+} // namespace
 
 TempFolder::TempFolder()
 {
@@ -58,7 +59,10 @@ std::string TempFolder::read(const fs::path& file)
     return content.str();
 }
 
-void ViewerTest::SetUp() { resetViewerState(); }
+void ViewerTest::SetUp()
+{
+    resetViewerState();
+}
 
 void ViewerTest::TearDown()
 {

@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 // A folder of its own for each test, removed afterwards.
-class TempFolder {
-public:
+class TempFolder
+{
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -21,13 +22,14 @@ public:
     // Reads a whole file as bytes ("" when it does not exist).
     static std::string read(const std::filesystem::path& file);
 
-private:
+  private:
     std::filesystem::path folder;
 };
 
 // Every test starts from a freshly reset ViewerState.
-class ViewerTest : public ::testing::Test {
-protected:
+class ViewerTest : public ::testing::Test
+{
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -13,7 +13,7 @@ using BYTE = uint8_t;
 using WORD = uint16_t;
 using SHORT = int16_t;
 using DWORD = uint32_t;
-using LONG = int32_t;  // 32-bit as on Windows, not the POSIX long
+using LONG = int32_t; // 32-bit as on Windows, not the POSIX long
 using UINT = unsigned int;
 using INT_PTR = intptr_t;
 using UINT_PTR = uintptr_t;
@@ -122,11 +122,16 @@ struct WNDCLASSEXW {
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))
 #define GET_WHEEL_DELTA_WPARAM(w) (static_cast<short>(HIWORD(w)))
-#define RGB(r, g, b) \
-    (static_cast<COLORREF>((static_cast<BYTE>(r)) | (static_cast<WORD>(static_cast<BYTE>(g)) << 8) | \
+#define RGB(r, g, b)                                                                               \
+    (static_cast<COLORREF>((static_cast<BYTE>(r)) |                                                \
+                           (static_cast<WORD>(static_cast<BYTE>(g)) << 8) |                        \
                            (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
-#define MAKELPARAM(l, h) (static_cast<LPARAM>(static_cast<DWORD>((static_cast<WORD>(l)) | (static_cast<DWORD>(static_cast<WORD>(h)) << 16))))
-#define MAKEWPARAM(l, h) (static_cast<WPARAM>(static_cast<DWORD>((static_cast<WORD>(l)) | (static_cast<DWORD>(static_cast<WORD>(h)) << 16))))
+#define MAKELPARAM(l, h)                                                                           \
+    (static_cast<LPARAM>(static_cast<DWORD>((static_cast<WORD>(l)) |                               \
+                                            (static_cast<DWORD>(static_cast<WORD>(h)) << 16))))
+#define MAKEWPARAM(l, h)                                                                           \
+    (static_cast<WPARAM>(static_cast<DWORD>((static_cast<WORD>(l)) |                               \
+                                            (static_cast<DWORD>(static_cast<WORD>(h)) << 16))))
 
 // ---- messages ----
 constexpr UINT WM_NULL = 0x0000;
@@ -259,12 +264,12 @@ constexpr DWORD CLIP_DEFAULT_PRECIS = 0;
 constexpr DWORD DEFAULT_QUALITY = 0;
 
 // ---- code pages ----
-constexpr UINT CP_ACP = 0;       // Windows-1252 here, one byte one character
-constexpr UINT CP_UTF8 = 65001;  // for paths; invalid bytes round-trip as U+DC80 to U+DCFF
+constexpr UINT CP_ACP = 0;      // Windows-1252 here, one byte one character
+constexpr UINT CP_UTF8 = 65001; // for paths; invalid bytes round-trip as U+DC80 to U+DCFF
 
 // ---- windows, messages, timers and input (user32) ----
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass);
-HICON LoadIconW(HINSTANCE instance, LPCWSTR name);  // resource 1000 is the program icon
+HICON LoadIconW(HINSTANCE instance, LPCWSTR name); // resource 1000 is the program icon
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
@@ -272,14 +277,14 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
 BOOL DestroyWindow(HWND window);
 BOOL ShowWindow(HWND window, int command);
 BOOL GetClientRect(HWND window, LPRECT rect);
-BOOL GetWindowRect(HWND window, LPRECT rect);  // virtual frame: borders 3, top 22
+BOOL GetWindowRect(HWND window, LPRECT rect); // virtual frame: borders 3, top 22
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 LONG GetWindowLongA(HWND window, int index);
 BOOL SetWindowTextW(HWND window, LPCWSTR text);
-int GetSystemMetrics(int index);  // the backend's screen
+int GetSystemMetrics(int index); // the backend's screen
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax);
-BOOL TranslateMessage(const MSG* message);  // produces no character messages here
+BOOL TranslateMessage(const MSG* message); // produces no character messages here
 LRESULT DispatchMessageW(const MSG* message);
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
@@ -305,13 +310,14 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
-BOOL LineTo(HDC dc, int x, int y);  // the end point is not drawn
+BOOL LineTo(HDC dc, int x, int y); // the end point is not drawn
 int SetBkMode(HDC dc, int mode);
 COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF SetBkColor(HDC dc, COLORREF color);
-int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);  // DT_CENTER, DT_SINGLELINE, DT_NOPREFIX
+int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect,
+              UINT format); // DT_CENTER, DT_SINGLELINE, DT_NOPREFIX
 BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
-            DWORD rop);  // SRCCOPY only
+            DWORD rop); // SRCCOPY only
 // Finds the face through fontconfig ("Courier" is Liberation Mono); cells of 10 x 18 for height 18.
 HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
@@ -322,7 +328,7 @@ UINT DragQueryFileW(HDROP drop, UINT index, LPWSTR file, UINT capacity);
 void DragFinish(HDROP drop);
 
 // ---- system (kernel32) ----
-DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD capacity);  // the running executable
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD capacity); // the running executable
 int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWCH wide, int wideCount, LPSTR bytes,
                         int byteCount, LPCCH defaultChar, LPBOOL usedDefault);
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH bytes, int byteCount, LPWSTR wide,
@@ -334,8 +340,8 @@ errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode);
 int _fseeki64(FILE* file, long long offset, int origin);
 long long _ftelli64(FILE* file);
 size_t fread_s(void* buffer, size_t bufferSize, size_t elementSize, size_t count, FILE* file);
-errno_t _strdate_s(char* buffer, size_t capacity);  // MM/DD/YY
-errno_t _strtime_s(char* buffer, size_t capacity);  // HH:MM:SS
+errno_t _strdate_s(char* buffer, size_t capacity); // MM/DD/YY
+errno_t _strtime_s(char* buffer, size_t capacity); // HH:MM:SS
 long long _atoi64(const char* text);
 
 // The Windows runtime writes wide text to a narrow stream as its ANSI bytes; so does ours.

@@ -14,7 +14,8 @@
 #include "platform/posix/sdl/sdl_icon.h"
 #include "platform/posix/utf8_paths.h"
 
-namespace {
+namespace
+{
 
 constexpr int WindowSlots = 8;
 
@@ -59,7 +60,10 @@ void screen(int* width, int* height, RECT* workArea)
     *workArea = RECT{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
 }
 
-uint64_t clockMs() { return SDL_GetTicks64(); }
+uint64_t clockMs()
+{
+    return SDL_GetTicks64();
+}
 
 bool waitForInput(uint32_t timeoutMs)
 {
@@ -83,8 +87,8 @@ void present(HWND handle, const Surface* store)
         return;
     int width = store->width < surface->w ? store->width : surface->w;
     int height = store->height < surface->h ? store->height : surface->h;
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XBGR8888, store->pixels,
-                      store->width * 4, surface->format->format, surface->pixels, surface->pitch);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XBGR8888, store->pixels, store->width * 4,
+                      surface->format->format, surface->pixels, surface->pitch);
     SDL_UpdateWindowSurface(slot->window);
 }
 
@@ -136,8 +140,9 @@ void windowDestroyed(HWND handle)
     }
 }
 
-constexpr Backend sdlBackend = {screen,        clockMs,     waitForInput, present,    windowCreated,
-                                windowShown,   windowMoved, windowTitle,  windowDestroyed};
+constexpr Backend sdlBackend = {screen,      clockMs,       waitForInput,
+                                present,     windowCreated, windowShown,
+                                windowMoved, windowTitle,   windowDestroyed};
 
 // SDL falls back to a driver without a screen when it cannot open the display.
 bool hasRealDisplay()
@@ -150,7 +155,7 @@ bool hasRealDisplay()
     return asked || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
 }
 
-}  // namespace
+} // namespace
 
 HWND sdlWindowHandle(uint32_t windowId)
 {

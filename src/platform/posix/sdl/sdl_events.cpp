@@ -7,7 +7,8 @@
 #include "platform/posix/sdl/sdl_keys.h"
 #include "platform/posix/utf8_paths.h"
 
-namespace {
+namespace
+{
 
 constexpr int DropCapacity = 16;
 constexpr int DropPathCapacity = 1024;
@@ -102,45 +103,71 @@ void onWindowEvent(const SDL_WindowEvent& event)
     if (window == nullptr)
         return;
     switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE: feedClose(window); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: feedFocus(window); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: feedFocus(nullptr); break;
-    case SDL_WINDOWEVENT_MAXIMIZED: feedMaximize(window); break;
-    case SDL_WINDOWEVENT_MINIMIZED: feedMinimize(window); break;
-    case SDL_WINDOWEVENT_RESTORED: feedRestore(window); break;
-    case SDL_WINDOWEVENT_EXPOSED: RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE); break;
+    case SDL_WINDOWEVENT_CLOSE:
+        feedClose(window);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        feedFocus(window);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        feedFocus(nullptr);
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        feedMaximize(window);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        feedMinimize(window);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        feedRestore(window);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+        break;
     case SDL_WINDOWEVENT_MOVED: {
         POINT origin = clientOriginOf(window);
         if (origin.x != event.data1 || origin.y != event.data2)
             feedUserMove(window, event.data1 - kFrameBorder, event.data2 - kFrameTop);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
-}  // namespace
+} // namespace
 
 void translateSdlEvent(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: onKey(event.key); break;
+    case SDL_KEYUP:
+        onKey(event.key);
+        break;
     case SDL_MOUSEMOTION:
         if (HWND window = sdlWindowHandle(event.motion.windowID))
             movePointer(window, event.motion.x, event.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: onButton(event.button); break;
-    case SDL_MOUSEWHEEL: onWheel(event.wheel); break;
+    case SDL_MOUSEBUTTONUP:
+        onButton(event.button);
+        break;
+    case SDL_MOUSEWHEEL:
+        onWheel(event.wheel);
+        break;
     case SDL_DROPBEGIN:
     case SDL_DROPFILE:
-    case SDL_DROPCOMPLETE: onDrop(event.drop); break;
-    case SDL_WINDOWEVENT: onWindowEvent(event.window); break;
+    case SDL_DROPCOMPLETE:
+        onDrop(event.drop);
+        break;
+    case SDL_WINDOWEVENT:
+        onWindowEvent(event.window);
+        break;
     case SDL_QUIT:
         for (int i = 0; i < windowCount(); ++i)
             feedClose(windowAt(i));
         break;
-    default: break;
+    default:
+        break;
     }
 }

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 constexpr int IconSize = 32;
 uint32_t iconPixels[IconSize * IconSize];
@@ -25,15 +26,15 @@ uint32_t pixelAt(int x, int y)
     return line == 2 && x >= 10 && x <= 15 ? match : text;
 }
 
-}  // namespace
+} // namespace
 
 void setProgramIcon(SDL_Window* window)
 {
     for (int y = 0; y < IconSize; ++y)
         for (int x = 0; x < IconSize; ++x)
             iconPixels[y * IconSize + x] = pixelAt(x, y);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-        iconPixels, IconSize, IconSize, 32, IconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(iconPixels, IconSize, IconSize, 32,
+                                                           IconSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon == nullptr)
         return;
     SDL_SetWindowIcon(window, icon);

@@ -6,7 +6,8 @@
 #include "platform/posix/utf8_paths.h"
 #include "state/viewer_state.h"
 
-namespace {
+namespace
+{
 
 constexpr size_t CommandCapacity = 2048;
 wchar_t commandLine[CommandCapacity];
@@ -21,7 +22,7 @@ void quoteArgument(const char* argument)
     commandLine[2 + length] = L'\0';
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
