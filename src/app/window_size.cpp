@@ -1,7 +1,6 @@
 // The size messages: maximizing grows the page grid and restoring puts back the normal
 // one, each moving the page so the line in the middle row stays in the middle row.
 // "Half-height" is rowCount / 2, the row a shown cursor row returns to after a resize.
-#include <cstring>
 
 #include "app/main_window.h"
 #include "app/window_size.h"
@@ -49,8 +48,7 @@ void onMaximized(int width, int height)
         s.input.batchScroll = false;
     }
     placeCursorAfterResize(saved);
-    for (int32_t row = 0; row < layout.rowCount; ++row)
-        std::memset(s.page.rowText[row], 0, RowBytes);
+    clearShownRows();
     finishResize(1);
 }
 

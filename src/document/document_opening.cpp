@@ -7,6 +7,7 @@
 #include "config/config.h"
 #include "document/document.h"
 #include "paging/navigation.h"
+#include "paging/page_loader.h"
 #include "search/export.h"
 
 namespace
@@ -102,8 +103,7 @@ void reopenDocument()
     openDocument();
     // Cleared in a maximised window too: rows below the end of a shorter file must not show,
     // or be exported, as lines of the new one.
-    for (int32_t row = 0; row < s.layout.rowCount && row < MaxRows; ++row)
-        std::memset(s.page.rowText[row], 0, RowBytes);
+    clearShownRows();
     s.page.loadMode = LoadMode::Reload;
     requestRedraw();
 }

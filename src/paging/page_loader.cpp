@@ -146,3 +146,10 @@ void loadPage()
     else
         loadRows(readLimit());
 }
+
+void clearShownRows()
+{
+    ViewerState& s = viewer();
+    for (int32_t row = 0; row < s.layout.rowCount && row < MaxRows; ++row)
+        std::memset(s.page.rowText[row], 0, RowBytes);
+}

@@ -5,3 +5,7 @@
 // Reads the page at pageStart into the row store, or in FindPrevious mode walks forward
 // from pageStart to the line that reaches backAnchor. Reads loadMode, never changes it.
 void loadPage();
+
+// Zeroes the buffers of the rows on the page, so rows that no later load reaches show
+// blank and export as empty lines (after a resize or a newly shown file).
+void clearShownRows();

@@ -78,6 +78,18 @@ bool clipCopy(const Surface* target, const Surface* source, int& x, int& y, int&
     return width > 0 && height > 0;
 }
 
+// Sets one of a DC's colours and returns the one it had (CLR_INVALID for an unknown DC).
+COLORREF swapColor(HDC handle, COLORREF GdiDc::*field, COLORREF color)
+{
+    GdiDc* dc = gdiDc(handle);
+    if (dc == nullptr) {
+        return 0xFFFFFFFF;
+    }
+    COLORREF previous = dc->*field;
+    dc->*field = color & 0x00FFFFFF;
+    return previous;
+}
+
 } // namespace
 
 BOOL Rectangle(HDC handle, int left, int top, int right, int bottom)
@@ -165,22 +177,10 @@ int SetBkMode(HDC handle, int mode)
 
 COLORREF SetTextColor(HDC handle, COLORREF color)
 {
-    GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr) {
-        return 0xFFFFFFFF;
-    }
-    COLORREF previous = dc->textColor;
-    dc->textColor = color & 0x00FFFFFF;
-    return previous;
+    return swapColor(handle, &GdiDc::textColor, color);
 }
 
 COLORREF SetBkColor(HDC handle, COLORREF color)
 {
-    GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr) {
-        return 0xFFFFFFFF;
-    }
-    COLORREF previous = dc->backColor;
-    dc->backColor = color & 0x00FFFFFF;
-    return previous;
+    return swapColor(handle, &GdiDc::backColor, color);
 }
