@@ -2,6 +2,7 @@
 // 5 rows and the first 90 pixels of rows, each zone reaching on past the page's edge.
 #include "mouse/edge_zones.h"
 
+#include "paging/navigation.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -25,13 +26,11 @@ PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight)
     return {y, y / RowPixels, x / ColumnPixels};
 }
 
-// Right arms only while the widest row is not shown to its end (columnOffset against the
-// 64-bit room widestRow - columnCount, none while every row fits, as for the column step),
-// left only while the page is scrolled sideways; down and up whatever the page.
+// Right arms only while the widest row is not shown to its end (the column step's room), left
+// only while the page is scrolled sideways; down and up whatever the page.
 DragZones dragZones(const PointerCell& cell, const DragGrid& grid)
 {
-    const FileOffset columns = widen(grid.columnCount);
-    const FileOffset room = grid.widestRow > columns ? grid.widestRow - columns : 0;
+    const FileOffset room = columnRoomOf(grid.widestRow, grid.columnCount);
     DragZones zones{};
     zones.right =
         cell.column > grid.columnCount - (RightZoneColumns + 1) && widen(grid.columnOffset) < room;

@@ -22,11 +22,16 @@ void scrollLeft()
         showColumn(offset - 1);
 }
 
+FileOffset columnRoomOf(uint64_t widestRow, int32_t columnCount)
+{
+    const FileOffset columns = widen(columnCount);
+    return widestRow > columns ? widestRow - columns : 0;
+}
+
 FileOffset columnRoom()
 {
     const ViewerState& s = viewer();
-    const FileOffset columns = widen(s.layout.columnCount);
-    return s.page.widestRow > columns ? s.page.widestRow - columns : 0;
+    return columnRoomOf(s.page.widestRow, s.layout.columnCount);
 }
 
 // The right limit shows the end of the page's widest row at the right edge.

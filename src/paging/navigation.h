@@ -26,6 +26,8 @@ void scrollEnd();
 // How far the view may scroll right: the widest row's overhang past the visible columns,
 // 0 when every row fits or no row was loaded yet.
 FileOffset columnRoom();
+// The same for a page whose widest row and grid are given (pure).
+FileOffset columnRoomOf(uint64_t widestRow, int32_t columnCount);
 
 // Loads the first page, marks it Current and requests a redraw: every move to the top.
 void showFirstPage();
