@@ -169,6 +169,10 @@ bool takeReadyMessage(MSG* message)
 BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax)
 {
     for (;;) {
+        // Input that has arrived joins the queue before a paint or a timer is offered, as on
+        // Windows, whose input queue fills while the program works: a stream of paints and
+        // ticks (a drag) must not hold back the button release that ends it.
+        activeBackend().waitForInput(0);
         if (takeReady(message, window, filterMin, filterMax)) {
             return message->message == WM_QUIT ? FALSE : TRUE;
         }

@@ -13,6 +13,50 @@ void countTick(HWND, UINT, UINT_PTR, DWORD)
     ++callbackTicks;
 }
 
+// A backend whose device has a key waiting: it arrives at the first look, whatever else waits.
+uint64_t deviceClock = 0;
+bool keyWaiting = false;
+void deviceScreen(int* width, int* height, RECT* area)
+{
+    *width = 1926;
+    *height = 1105;
+    *area = RECT{0, 0, 1926, 1105};
+}
+uint64_t deviceClockMs()
+{
+    return deviceClock;
+}
+bool deviceWait(uint32_t)
+{
+    if (keyWaiting)
+        feedKey('A', true, false);
+    keyWaiting = false;
+    return true;
+}
+void deviceQuiet(HWND, const Surface*) {}
+void deviceCreated(HWND, const RECT*, LPCWSTR) {}
+void deviceShown(HWND, bool) {}
+void deviceMoved(HWND, const RECT*) {}
+void deviceTitle(HWND, LPCWSTR) {}
+void deviceDestroyed(HWND) {}
+constexpr Backend kDevice = {deviceScreen, deviceClockMs, deviceWait,
+                             deviceQuiet,  deviceCreated, deviceShown,
+                             deviceMoved,  deviceTitle,   deviceDestroyed};
+
+TEST_F(WindowQueueTest, DeviceInputIsTakenBeforeAWaitingPaintOrTimer)
+{
+    const HWND window = createShown();
+    setBackend(&kDevice);
+    SetTimer(window, 5, 10, nullptr);
+    deviceClock = 20;
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+    keyWaiting = true;
+    MSG message{};
+    ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_KEYDOWN));
+    EXPECT_EQ(message.wParam, static_cast<WPARAM>('A'));
+}
+
 TEST_F(WindowQueueTest, PostedAndInputBeforePaintBeforeTimer)
 {
     const HWND window = createShown();
