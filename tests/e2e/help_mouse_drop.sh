@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # The checks of both programs' help_mouse_drop_test.sh: F1 to the help text and back to the
 # same page and column, holding F1, the left click on a row, a right-button drag held at the
-# bottom edge, and files dropped on the window by X drag and drop. Sourced after the program's
-# library; the script starts the viewer on help_log and then calls help_mouse_drop_checks.
+# bottom edge and one released below the window, and files dropped on the window by X drag
+# and drop. Sourced after the program's library; the script starts the viewer on help_log and
+# then calls help_mouse_drop_checks.
 
 # Lines "NNNNN " and 60 '#'; every tenth line holds 200 '#', so every page is wider than
 # the window and a short line leaves columns 66 onwards blank.
@@ -119,6 +120,39 @@ drag_checks() {
         "$E2E_WORK/released-2.png"
 }
 
+# Held at the bottom edge, the pointer leaves the window below it: the page goes on scrolling
+# down, and the release out there still ends the drag (the window holds the pointer).
+release_outside_checks() {
+    press ctrl+Prior
+    xdotool mousemove "$((CLIENT_X + 450))" "$((CLIENT_Y + $(row_y 15)))"
+    sleep 0.1
+    xdotool mousedown 3
+    local row
+    for row in 21 27 29; do
+        sleep 0.1
+        xdotool mousemove "$((CLIENT_X + 450))" "$((CLIENT_Y + $(row_y "$row")))"
+    done
+    sleep 0.1
+    xdotool mousemove "$((CLIENT_X + 450))" "$((CLIENT_Y + CLIENT_H + 60))"
+    sleep 0.3
+    snapshot_now outside-held-1
+    save_page_region "$E2E_WORK/outside-1.png"
+    sleep 0.3
+    snapshot_now outside-held-2
+    save_page_region "$E2E_WORK/outside-2.png"
+    other_page "held below the window, the page scrolls on" "$E2E_WORK/outside-1.png" \
+        "$E2E_WORK/outside-2.png"
+    xdotool mouseup 3
+    screenshot released-outside-1
+    save_page_region "$E2E_WORK/released-outside-1.png"
+    sleep 0.5
+    screenshot released-outside-2
+    save_page_region "$E2E_WORK/released-outside-2.png"
+    same_page "a release outside the window stops the scrolling" \
+        "$E2E_WORK/released-outside-1.png" "$E2E_WORK/released-outside-2.png"
+    point_at 450 200
+}
+
 drop_checks() {
     drop_files 450 300 "$dropped" "$second" || return
     local title
@@ -141,5 +175,6 @@ help_mouse_drop_checks() {
     help_checks
     click_checks
     drag_checks
+    release_outside_checks
     drop_checks
 }

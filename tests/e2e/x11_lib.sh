@@ -24,6 +24,10 @@ check_failed() {
     E2E_FAILURES=$((E2E_FAILURES + 1))
 }
 
+# A command or function that does not exist is a broken script, not a skipped check.
+set -o errtrace
+trap '[ $? -ne 127 ] || check_failed "no such command (${BASH_SOURCE[0]}:$LINENO)"' ERR
+
 # Ends the script with the outcome of its checks; a failure keeps the screenshots.
 finish() {
     if [ "$E2E_FAILURES" -eq 0 ]; then
