@@ -11,6 +11,7 @@
 #include "paging/navigation.h"
 #include "search/export.h"
 #include "search/key_map.h"
+#include "state/status_note.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -100,6 +101,8 @@ void onKeyDown(WPARAM key)
 {
     if (viewer().search.exportFlash)
         endExportFlash();
+    if (clearStatusNote())
+        requestRedraw();
     if (isCharacterKey(key)) {
         typeSearchKey(key);
         return;
