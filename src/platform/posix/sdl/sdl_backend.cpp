@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/posix/backend.h"
+#include "platform/posix/sdl/frame_stamps.h"
 #include "platform/posix/sdl/sdl_events.h"
 #include "platform/posix/sdl/sdl_icon.h"
 #include "platform/posix/utf8_paths.h"
@@ -89,7 +90,8 @@ void present(HWND handle, const Surface* store)
     int height = store->height < surface->h ? store->height : surface->h;
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XBGR8888, store->pixels, store->width * 4,
                       surface->format->format, surface->pixels, surface->pitch);
-    SDL_UpdateWindowSurface(slot->window);
+    if (SDL_UpdateWindowSurface(slot->window) == 0)
+        stampFrame();
 }
 
 void windowCreated(HWND handle, const RECT* outer, LPCWSTR title)
@@ -188,6 +190,7 @@ bool startSdlBackend()
         SDL_Quit();
         return false;
     }
+    startFrameStamps();
     SDL_StopTextInput();
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     setBackend(&sdlBackend);
