@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/posix/backend.h"
@@ -157,6 +158,15 @@ bool hasRealDisplay()
     return asked || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
 }
 
+// The viewer reads keys by scancode and never composed text, so Xlib is told to set up no input
+// method (XMODIFIERS) and to read an empty Compose table (XCOMPOSEFILE) when SDL opens the
+// display: parsing the locale's Compose file was the largest part of the start.
+void declineInputMethods()
+{
+    setenv("XMODIFIERS", "@im=none", 1);
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
 } // namespace
 
 HWND sdlWindowHandle(uint32_t windowId)
@@ -178,6 +188,7 @@ bool startSdlBackend()
     // Without a Wayland session, ask for X11 straight away rather than probing Wayland first.
     if (SDL_getenv("WAYLAND_DISPLAY") == nullptr)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    declineInputMethods();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
