@@ -1,7 +1,7 @@
-// Fonts: the face is found through fontconfig and rasterised once with FreeType, when the font
-// is created, for every character a row can hold (U+0000..U+00FF and Windows-1252), so drawing
-// never rasterises. The "cell" of a font is its advance x its height; the baseline lies at the
-// ascent below the cell's top.
+// Fonts: the face is opened from its known file or found through fontconfig, and rasterised
+// once with FreeType, when the font is created, for every character a row can hold (U+0000..U+00FF
+// and Windows-1252), so drawing never rasterises. The "cell" of a font is its advance x its height;
+// the baseline lies at the ascent below the cell's top.
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -15,6 +15,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include "platform/posix/gdi_internal.h"
+#include "platform/posix/known_faces.h"
 
 namespace
 {
@@ -219,18 +220,56 @@ bool rasteriseAll(FT_Face face, GdiFont& font)
     return true;
 }
 
-// Finds, sizes and rasterises the face; the named family first, then any monospace face.
-bool loadFont(const FaceRequest& request, GdiFont& font)
+bool ensureLibrary()
 {
-    if (library == nullptr) {
-        if (FT_Init_FreeType(&library) != 0) {
-            library = nullptr;
+    if (library != nullptr) {
+        return true;
+    }
+    if (FT_Init_FreeType(&library) != 0) {
+        library = nullptr;
+        return false;
+    }
+    // The faces' own hinting in both directions, as the Windows rasteriser applies it:
+    // stems land on whole pixels and rows of text stay crisp.
+    FT_UInt classic = TT_INTERPRETER_VERSION_35;
+    FT_Property_Set(library, "truetype", "interpreter-version", &classic);
+    return true;
+}
+
+// Sizes and rasterises an opened face into font, then closes the face.
+bool finishFont(FT_Face face, const FaceRequest& request, GdiFont& font)
+{
+    bool ok = sizeFace(face, request, font) && rasteriseAll(face, font);
+    FT_Done_Face(face);
+    font.loaded = ok;
+    return ok;
+}
+
+// Opens a known family's face straight from its file; false when none of its files opens.
+bool openKnownFace(const FaceRequest& request, FT_Face& face)
+{
+    const bool bold = request.weight >= BoldWeight;
+    for (int candidate = 0;; ++candidate) {
+        const char* path = knownFaceFile(request.family, bold, request.italic, candidate);
+        if (path == nullptr) {
             return false;
         }
-        // The faces' own hinting in both directions, as the Windows rasteriser applies it:
-        // stems land on whole pixels and rows of text stay crisp.
-        FT_UInt classic = TT_INTERPRETER_VERSION_35;
-        FT_Property_Set(library, "truetype", "interpreter-version", &classic);
+        if (FT_New_Face(library, path, 0, &face) == 0) {
+            return true;
+        }
+    }
+}
+
+// Finds, sizes and rasterises the face: a known family from its file, otherwise through
+// fontconfig, the named family first, then any monospace face.
+bool loadFont(const FaceRequest& request, GdiFont& font)
+{
+    if (!ensureLibrary()) {
+        return false;
+    }
+    FT_Face face = nullptr;
+    if (openKnownFace(request, face) && finishFont(face, request, font)) {
+        return true;
     }
     if (!FcInit()) {
         return false;
@@ -238,15 +277,9 @@ bool loadFont(const FaceRequest& request, GdiFont& font)
     const char* families[] = {request.family, "monospace"};
     for (const char* family : families) {
         FaceFile file{};
-        FT_Face face = nullptr;
-        if (family[0] == '\0' || !matchFace(request, family, family == request.family, file) ||
-            FT_New_Face(library, file.path, file.index, &face) != 0) {
-            continue;
-        }
-        bool ok = sizeFace(face, request, font) && rasteriseAll(face, font);
-        FT_Done_Face(face);
-        if (ok) {
-            font.loaded = true;
+        if (family[0] != '\0' && matchFace(request, family, family == request.family, file) &&
+            FT_New_Face(library, file.path, file.index, &face) == 0 &&
+            finishFont(face, request, font)) {
             return true;
         }
     }
