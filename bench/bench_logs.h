@@ -78,17 +78,18 @@ inline void appendLines(std::string& text, size_t bytes, uint32_t& seed, size_t 
     }
 }
 
-// A generated log on disk, removed when the object goes.
+// A log on disk: a generated one is removed when the object goes, a given one is kept.
 struct Log {
     std::string path;
     uint64_t size = 0;
+    bool kept = false;
 
     Log() = default;
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
     ~Log()
     {
-        if (!path.empty())
+        if (!path.empty() && !kept)
             unlink(path.c_str());
     }
 };
@@ -98,6 +99,19 @@ inline std::string tempPath(const char* name)
     const char* folder = std::getenv("TMPDIR");
     std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
     return path + "/tavrune-bench-" + std::to_string(getpid()) + "-" + name;
+}
+
+// Takes the existing log at path as it is (kept at exit); false when it cannot be measured.
+inline bool useExisting(Log& log, const char* path)
+{
+    struct stat status {
+    };
+    if (stat(path, &status) != 0)
+        return false;
+    log.path = path;
+    log.size = static_cast<uint64_t>(status.st_size);
+    log.kept = true;
+    return true;
 }
 
 // Writes a stretch of real lines covering [from, to), starting with a LF so that the first

@@ -1,8 +1,9 @@
-// Paging benchmarks: a full page load and every navigation move on a 1 MiB log, an 8 GiB
-// sparse log and a 1 MiB log of lines longer than lineLimit, at the start, the middle and
-// near the end (ten lines above the last page). A move is timed with the paint's own load after it;
-// each benchmark also reports the bytes and read calls the runtime's file layer made for it, per
-// move.
+// Paging benchmarks: a full page load and every line and page move on a 1 MiB log, an 8 GiB
+// log (sparse, or the real one named by TAVRUNE_BENCH_LOG_8GIB) and a 1 MiB log of lines
+// longer than lineLimit, at the start, the middle and near the end (ten lines above the last
+// page). A move is timed with the paint's own load after it; each benchmark also reports the
+// bytes and read calls the runtime's file layer made for it, per move. Column moves read
+// nothing: they are timed with their paint in paint_bench.cpp.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -36,6 +37,13 @@ struct Logs {
     {
         bench_logs::generate(small, "1MiB.log", SmallSize, 0, {}, 0);
         bench_logs::generate(wide, "1MiB-wide.log", SmallSize, WideLineBytes, {}, 0);
+        // A real 8 GiB log named in the environment replaces the sparse one.
+        const char* real = std::getenv("TAVRUNE_BENCH_LOG_8GIB");
+        if (real != nullptr && *real != '\0') {
+            if (!bench_logs::useExisting(big, real))
+                std::fprintf(stderr, "tavrune_bench: cannot read %s\n", real);
+            return;
+        }
         // The big log's visits: both ends, the middle, and one jump step from each.
         const uint64_t step = jumpStep(BigSize);
         const uint64_t middle = BigSize / 2;
@@ -139,40 +147,25 @@ void shiftPageUp()
     shifted(pageUp);
 }
 
-void scrollRightThenLeft()
-{
-    scrollRight();
-    scrollLeft();
-}
-
-void scrollEndThenHome()
-{
-    scrollEnd();
-    scrollHome();
-}
-
 // A move is run with the paint's own load after it, as the viewer runs it between messages.
 struct Move {
     const char* name;
     void (*step)();
     bool atStart;    // not a no-op at the top of the file
     bool placeFirst; // the move changes the page, so each run starts from the same one
-    bool reads;      // the move reads the file
 };
 
 // clang-format off
 const Move moves[] = {
-    {"loadPage", markReload, true, false, true},
-    {"lineDown", lineDown, true, true, true},
-    {"lineUp", lineUp, false, true, true},
-    {"pageDown", pageDown, true, true, true},
-    {"pageUp", pageUp, false, true, true},
-    {"goToStart", goToStart, false, true, true},
-    {"goToEnd", goToEnd, true, true, true},
-    {"shiftPageDown", shiftPageDown, true, true, true},
-    {"shiftPageUp", shiftPageUp, false, true, true},
-    {"scrollRightLeft", scrollRightThenLeft, true, false, false},
-    {"scrollEndHome", scrollEndThenHome, true, false, false},
+    {"loadPage", markReload, true, false},
+    {"lineDown", lineDown, true, true},
+    {"lineUp", lineUp, false, true},
+    {"pageDown", pageDown, true, true},
+    {"pageUp", pageUp, false, true},
+    {"goToStart", goToStart, false, true},
+    {"goToEnd", goToEnd, true, true},
+    {"shiftPageDown", shiftPageDown, true, true},
+    {"shiftPageUp", shiftPageUp, false, true},
 };
 // clang-format on
 
@@ -212,8 +205,7 @@ void runRepeatedMove(benchmark::State& state, const Move& move)
 {
     const bench_logs::IoSample before = bench_logs::sampleIo();
     for (auto _ : state) {
-        if (move.reads)
-            std::fflush(viewer().document.file);
+        std::fflush(viewer().document.file);
         runStep(move);
     }
     const bench_logs::IoSample read = bench_logs::readsSince(before, bench_logs::sampleIo());

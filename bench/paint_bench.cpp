@@ -251,6 +251,29 @@ void BM_KeyWalk(benchmark::State& state)
     stopViewer();
 }
 
+// A pair of column moves, each key handled and the page painted after it as the loop runs it:
+// a column move reads nothing, so what it costs the user is the paint it asks for.
+void BM_ColumnMoves(benchmark::State& state, int there, int back)
+{
+    if (!startViewerOn(paintLog(), WindowSize::Normal)) {
+        state.SkipWithError("the viewer did not start on the log");
+        stopViewer();
+        return;
+    }
+    uint64_t measured = 0;
+    for (auto _ : state) {
+        const uint64_t before = allocations();
+        headlessKeyPress(there);
+        headlessPump();
+        headlessKeyPress(back);
+        headlessPump();
+        measured += allocations() - before;
+    }
+    if (TAVRUNE_COUNT_ALLOCATIONS)
+        state.counters["allocs"] = Counter(static_cast<double>(measured));
+    stopViewer();
+}
+
 void BM_CopyPixels(benchmark::State& state, int width, int height)
 {
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
@@ -265,7 +288,7 @@ void BM_CopyPixels(benchmark::State& state, int width, int height)
         Counter(static_cast<double>(count), Counter::kIsIterationInvariantRate);
 }
 
-// Names are paint/window/load(/match), keys/window and copy/window.
+// Names are paint/window/load(/match), keys/window, columns/window/keys and copy/window.
 const bool registered = [] {
     struct Case {
         const char* name;
@@ -285,6 +308,10 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(c.name, BM_Paint, c.size, c.load, c.searchText)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("keys/normal", BM_KeyWalk)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("columns/normal/right-left", BM_ColumnMoves, VK_RIGHT, VK_LEFT)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("columns/normal/end-home", BM_ColumnMoves, VK_END, VK_HOME)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("copy/normal", BM_CopyPixels, 900, 619)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("copy/maximised", BM_CopyPixels, 1920, 1080)
