@@ -4,8 +4,8 @@
 #include "app/entry.h"
 
 #include "app/main_window.h"
+#include "app/start_document.h"
 #include "app/window_proc.h"
-#include "document/document.h"
 #include "search/key_map.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
@@ -44,7 +44,7 @@ void openViewer(const wchar_t* commandLine)
 {
     ViewerState& s = viewer();
     copyWide(s.document.commandPath, PathCapacity, commandLine != nullptr ? commandLine : L"");
-    openDocument();
+    openStartDocument();
     s.rowFont = createRowFont();
     buildKeyMap();
 }

@@ -1,6 +1,7 @@
 // The main window: its creation at the normal size, the position it reports, focus loss,
-// the quit request and the one redraw request every movement uses.
+// and the quit request.
 // The "normal" window has a client area of 900 x 619; the only other size is maximized.
+
 #include "app/main_window.h"
 
 #include "app/window_size.h"
@@ -39,14 +40,6 @@ void createMainWindow()
     ShowWindow(s.mainWindow, layout.showCommand);
     if (layout.maximized == 1)
         ShowWindow(s.mainWindow, SW_SHOWMAXIMIZED);
-}
-
-// Marks the whole client area invalid without erasing; the loop paints it later.
-void requestRedraw()
-{
-    HWND window = viewer().mainWindow;
-    if (window != nullptr)
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
 }
 
 // Keeps the last positive outer position, so a window pushed past the screen's top or

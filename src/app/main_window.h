@@ -1,4 +1,4 @@
-// The main window: creation, geometry messages and the one redraw request.
+// The main window: creation, geometry messages, focus loss and the quit request.
 #pragma once
 
 #include "platform/win32.h"
@@ -7,7 +7,6 @@
 constexpr const wchar_t* WindowClassName = L"WindowsApp";
 
 void createMainWindow();
-void requestRedraw();
 void onMove();
 void onSize(WPARAM kind, int width, int height);
 void onKillFocus();

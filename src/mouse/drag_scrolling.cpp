@@ -3,9 +3,9 @@
 // and ticks until the release, each tick moving like the arrow keys.
 #include "mouse/drag_scrolling.h"
 
-#include "app/main_window.h"
 #include "mouse/edge_zones.h"
 #include "paging/navigation.h"
+#include "state/redraw.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -1,7 +1,7 @@
 // Sideways moves by one column, to column 0 and to the end of a row. They change only
 // columnOffset: the stored rows stay valid, so the page is marked Current.
-#include "app/main_window.h"
 #include "paging/navigation.h"
+#include "state/redraw.h"
 
 namespace
 {

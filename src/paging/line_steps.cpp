@@ -3,9 +3,9 @@
 // A step that leaves the read to the paint sets loadMode Reload; batchScroll defers redraws.
 #include <cstdint>
 
-#include "app/main_window.h"
 #include "paging/navigation.h"
 #include "paging/page_loader.h"
+#include "state/redraw.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 // percent, with the rule that offers those jumps only where a step is at least a page.
 #include <cstdint>
 
-#include "app/main_window.h"
 #include "paging/navigation.h"
 #include "paging/page_loader.h"
+#include "state/redraw.h"
 
 namespace
 {

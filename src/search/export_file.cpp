@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cwctype>
 
-#include "app/main_window.h"
 #include "search/export.h"
 #include "search/matching.h"
+#include "state/redraw.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
