@@ -24,6 +24,24 @@ if(TAVRUNE_SCENARIO_TESTS)
     gtest_discover_tests(tavrune_scenario_tests PROPERTIES LABELS scenario DISCOVERY_TIMEOUT 60)
 endif()
 
+# The core's layer order over src, and the same check shown each kind of offence it stops.
+add_test(NAME layers.source COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check_layers.sh ${CMAKE_SOURCE_DIR}/src)
+set_tests_properties(layers.source PROPERTIES LABELS unit)
+set(TAVRUNE_LAYER_OFFENCES
+    "upward|paging includes \"app/main_window.h\", which is not below it"
+    "peers|search includes \"mouse/edge_zones.h\", which is not below it"
+    "platform_header|platform header <unistd.h> outside src/platform"
+    "unknown_folder|viewer: a folder outside the layer order")
+foreach(offence ${TAVRUNE_LAYER_OFFENCES})
+    string(REPLACE "|" ";" parts "${offence}")
+    list(GET parts 0 tree)
+    list(GET parts 1 message)
+    add_test(NAME layers.refuses_${tree}
+        COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check_layers.sh ${CMAKE_SOURCE_DIR}/tests/layers/${tree})
+    set_tests_properties(layers.refuses_${tree} PROPERTIES LABELS unit
+        PASS_REGULAR_EXPRESSION "${message}")
+endforeach()
+
 # A drag source that drops files on a window by the X drag-and-drop protocol, for the scripts.
 find_package(X11)
 set(TAVRUNE_E2E_ENVIRONMENT)
