@@ -9,7 +9,7 @@
 #include "display/row_drawing.h"
 #include "document/document.h"
 #include "mouse/drag_scrolling.h"
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
 #include "search/export.h"
 #include "state/viewer_state.h"
 

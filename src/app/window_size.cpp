@@ -4,7 +4,7 @@
 
 #include "app/window_size.h"
 #include "app/main_window.h"
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"

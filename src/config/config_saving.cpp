@@ -5,6 +5,7 @@
 #include "config/config.h"
 #include "document/document.h"
 #include "document/help_toggle.h"
+#include "state/viewer_state.h"
 
 namespace
 {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "config/config.h"
+#include "state/viewer_state.h"
 
 namespace
 {

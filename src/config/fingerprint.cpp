@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "config/config.h"
+#include "state/viewer_state.h"
 
 namespace
 {

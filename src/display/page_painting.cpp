@@ -78,10 +78,7 @@ void paintWindow()
         s.input.eraseBackground = false;
     }
     RowStrip strip = openRowStrip(client.right);
-    if (s.page.loadMode != LoadMode::Current) {
-        loadPage();
-        s.page.loadMode = LoadMode::Current;
-    }
+    loadPageUnlessCurrent();
     for (int32_t row = 0; row < s.layout.rowCount; ++row)
         prepareRow(row);
     drawStatusBar(client);

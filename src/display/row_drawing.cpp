@@ -3,6 +3,7 @@
 // cursor-row toggle, which redraws its one row at once instead of requesting a paint.
 #include "display/row_drawing.h"
 #include "search/matching.h"
+#include "state/viewer_state.h"
 
 namespace
 {

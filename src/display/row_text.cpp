@@ -3,6 +3,7 @@
 // A "cell" is one column of the visible text; the stored bytes come from the page loader.
 #include "display/row_drawing.h"
 #include "search/matching.h"
+#include "state/viewer_state.h"
 
 namespace
 {

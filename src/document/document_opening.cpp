@@ -2,10 +2,11 @@
 // file with 64-bit offsets.
 // "Measuring" is the seek to the end and the position read there.
 #include "document/document.h"
-#include "paging/navigation.h"
 #include "paging/page_loader.h"
+#include "paging/page_moves.h"
 #include "search/export.h"
 #include "state/redraw.h"
+#include "state/viewer_state.h"
 
 namespace
 {

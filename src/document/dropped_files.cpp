@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "search/export.h"
 #include "state/text.h"
+#include "state/viewer_state.h"
 
 namespace
 {

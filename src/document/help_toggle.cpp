@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "state/text.h"
+#include "state/viewer_state.h"
 
 namespace
 {

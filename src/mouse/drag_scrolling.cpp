@@ -4,7 +4,8 @@
 #include "mouse/drag_scrolling.h"
 
 #include "mouse/edge_zones.h"
-#include "paging/navigation.h"
+#include "paging/column_moves.h"
+#include "paging/line_steps.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 

@@ -2,7 +2,7 @@
 // 5 rows and the first 90 pixels of rows, each zone reaching on past the page's edge.
 #include "mouse/edge_zones.h"
 
-#include "paging/navigation.h"
+#include "paging/column_moves.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
 #include "paging/paging_fixture.h"
 
 using namespace paging_test;
@@ -19,7 +19,7 @@ TEST_F(LineSteps, LineDownRepeatsItsTargetUntilThePageIsRead)
     EXPECT_EQ(viewer().page.loadMode, LoadMode::Reload);
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 6u) << "a key repeat before the paint";
-    paint();
+    loadPageUnlessCurrent();
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 12u);
 }
@@ -92,7 +92,7 @@ TEST_F(LineSteps, LongLineAboveThePage)
     EXPECT_EQ(viewer().page.pageStart, 9999u);
     lineUp();
     EXPECT_EQ(viewer().page.pageStart, 9998u);
-    paint();
+    loadPageUnlessCurrent();
     EXPECT_EQ(viewer().page.secondRowStart, 9998u + 4095);
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 14093u);
@@ -161,7 +161,7 @@ TEST_F(LineSteps, StepsPastFourGiB)
     viewer().page.pageStart = Base + 12;
     lineUp();
     EXPECT_EQ(viewer().page.pageStart, Base + 6);
-    paint();
+    loadPageUnlessCurrent();
     EXPECT_EQ(rowString(0), "bravo");
     EXPECT_EQ(viewer().page.secondRowStart, Base + 12);
 

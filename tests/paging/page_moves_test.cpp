@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
+#include "paging/page_moves.h"
 #include "paging/paging_fixture.h"
 
 using namespace paging_test;
@@ -36,7 +37,7 @@ TEST_F(PageMoves, APageDownThatReachesTheEndStepsLineByLine)
         SCOPED_TRACE(c.name);
         resetViewerState();
         showFile(temp.write("log.txt", numberedLines(c.lines)));
-        paint();
+        loadPageUnlessCurrent();
         pageDown();
         const PageState& page = viewer().page;
         EXPECT_EQ(page.pageStart, c.pageStart);
@@ -45,7 +46,7 @@ TEST_F(PageMoves, APageDownThatReachesTheEndStepsLineByLine)
         EXPECT_EQ(page.loadMode, LoadMode::Reload);
         EXPECT_FALSE(page.hitEnd);
         EXPECT_FALSE(viewer().input.batchScroll);
-        paint();
+        loadPageUnlessCurrent();
         pageDown();
         EXPECT_EQ(page.pageStart, c.pageStart) << "at the end a page down does nothing";
         EXPECT_EQ(page.loadMode, LoadMode::Current);
@@ -70,7 +71,7 @@ struct Step {
 TEST_F(PageMoves, DownToTheEndAndBackToTheTop)
 {
     showFile(temp.write("log.txt", numberedLines(100)));
-    paint();
+    loadPageUnlessCurrent();
     // clang-format off
     const std::vector<Step> steps = {
         {pageDown, 192, LoadMode::Current, 32},
@@ -96,7 +97,7 @@ TEST_F(PageMoves, DownToTheEndAndBackToTheTop)
         EXPECT_EQ(viewer().page.loadMode, step.mode);
         EXPECT_FALSE(viewer().input.batchScroll);
         EXPECT_FALSE(viewer().input.jumping);
-        paint();
+        loadPageUnlessCurrent();
         EXPECT_EQ(rowString(0), lineName(step.firstLine));
         if (step.firstLine == 68) {
             EXPECT_EQ(viewer().page.pageEnd, viewer().document.fileSize);
@@ -128,7 +129,7 @@ TEST_F(PageMoves, GoToEndPutsTheLastLineOnTheLastRow)
         SCOPED_TRACE(c.name);
         resetViewerState();
         showFile(temp.write("log.txt", c.bytes));
-        paint();
+        loadPageUnlessCurrent();
         goToEnd();
         const PageState& page = viewer().page;
         EXPECT_EQ(page.pageStart, c.pageStart);
@@ -209,7 +210,7 @@ TEST_F(PageMoves, GoToEndPastFourGiB)
     EXPECT_EQ(rowString(0), "charlie");
     EXPECT_EQ(rowString(3), "foxtrot");
     EXPECT_EQ(page.pageEnd, Base + 39);
-    paint();
+    loadPageUnlessCurrent();
     pageUp();
     EXPECT_EQ(page.pageStart, Base - 2) << "past alpha to the last two bytes of the hole's line";
 }
@@ -228,7 +229,7 @@ TEST_F(PageMoves, EveryVerticalMoveDoesNothingWhenThePageIsTheWholeFile)
         resetViewerState();
         if (c.bytes != nullptr)
             showFile(temp.write("log.txt", c.bytes));
-        paint();
+        loadPageUnlessCurrent();
         for (Move move : {lineUp, lineDown, pageUp, pageDown, goToStart, goToEnd}) {
             move();
             const PageState& page = viewer().page;

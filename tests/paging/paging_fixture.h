@@ -1,5 +1,5 @@
-// Helpers of the paging tests: files of numbered lines, a sparse file past 4 GiB, the text
-// of a stored row, and the paint's load, all over the shown document of ViewerTest.
+// Helpers of the paging tests: files of numbered lines, a sparse file past 4 GiB and the text
+// of a stored row, all over the shown document of ViewerTest.
 #pragma once
 
 #include <cstdint>
@@ -46,16 +46,6 @@ inline void loadAt(FileOffset start, LoadMode mode = LoadMode::Reload)
     viewer().page.pageStart = start;
     viewer().page.loadMode = mode;
     loadPage();
-}
-
-// What the paint does before drawing: read the page unless it is Current.
-inline void paint()
-{
-    PageState& page = viewer().page;
-    if (page.loadMode != LoadMode::Current) {
-        loadPage();
-        page.loadMode = LoadMode::Current;
-    }
 }
 
 // Fills the row store and the load results with values no load produces.

@@ -5,7 +5,7 @@
 #include "app/main_window.h"
 #include "app/window_proc.h"
 #include "document/document.h"
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
 #include "scenario/scenario_support.h"
 #include "state/text.h"
 
