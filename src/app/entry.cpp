@@ -7,6 +7,7 @@
 #include "app/start_document.h"
 #include "app/window_proc.h"
 #include "search/key_map.h"
+#include "state/page_grid.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -14,7 +15,7 @@ namespace
 {
 
 constexpr int ProgramIcon = 1000;
-constexpr int RowFontHeight = 18;
+constexpr int RowFontHeight = RowHeight; // a font cell fills one row of the grid
 constexpr const wchar_t* RowFontFace = L"Courier";
 
 bool registerWindowClass()

@@ -1,7 +1,8 @@
 // The decisions of row drawing: the visible text of a row, its colours from its role, and
 // the overlay that marks visible occurrences of the search text. No platform calls here.
 // A "cell" is one column of the visible text; the stored bytes come from the page loader.
-#include "display/row_drawing.h"
+#include "display/row_text.h"
+
 #include "search/matching.h"
 #include "state/viewer_state.h"
 

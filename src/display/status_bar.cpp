@@ -1,9 +1,10 @@
 // The decisions of the status bar: how far through the file and through the widest row the
 // view is, the status line that shows both, the search line, and the gradient behind them.
 // Percentages are whole numbers 0..100; no platform calls here.
+#include "display/status_bar.h"
+
 #include <cstdio>
 
-#include "display/page_painting.h"
 #include "search/matching.h"
 #include "state/viewer_state.h"
 

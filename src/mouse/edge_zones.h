@@ -1,6 +1,6 @@
 // The pointer on the page grid and the edge zones a drag scrolls towards (pure).
-// Columns are taken to be 10 pixels wide and rows 18 high; "y" is the pointer's height
-// below the top of the first row, negative above it.
+// Rows and columns are those of the page grid (state/page_grid.h); "y" is the pointer's
+// height below the top of the first row, negative above it.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,8 @@
 
 struct PointerCell {
     int32_t y;
-    int32_t row;    // y / 18, truncated toward zero
-    int32_t column; // (x from the first column) / 10, truncated toward zero
+    int32_t row;    // y / RowHeight, truncated toward zero
+    int32_t column; // (x from the first column) / ColumnWidth, truncated toward zero
 };
 
 struct DragGrid {

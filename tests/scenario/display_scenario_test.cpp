@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "display/page_painting.h"
 #include "display/row_drawing.h"
+#include "display/status_bar.h"
 #include "scenario/scenario_support.h"
 #include "state/redraw.h"
 

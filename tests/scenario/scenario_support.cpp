@@ -10,15 +10,12 @@
 
 #include "app/entry.h"
 #include "document/document.h"
+#include "state/page_grid.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-
-constexpr int RowTop = 2;
-constexpr int RowPixels = 18;
-constexpr int ColumnPixels = 10;
 
 void removeConfigFile(const fs::path& file)
 {
@@ -95,7 +92,7 @@ std::string ScenarioTest::rowText(int32_t row)
 
 POINT ScenarioTest::cellCenter(int32_t row, int32_t column)
 {
-    return {column * ColumnPixels + ColumnPixels / 2, RowTop + row * RowPixels + RowPixels / 2};
+    return {column * ColumnWidth + ColumnWidth / 2, RowTop + row * RowHeight + RowHeight / 2};
 }
 
 void ScenarioTest::pointAt(int32_t row, int32_t column)
@@ -118,8 +115,8 @@ RECT ScenarioTest::rowBand(int32_t row)
 {
     RECT client{};
     GetClientRect(headlessMainWindow(), &client);
-    const int top = RowTop + row * RowPixels;
-    return {0, top, client.right, top + RowPixels};
+    const int top = RowTop + row * RowHeight;
+    return {0, top, client.right, top + RowHeight};
 }
 
 std::string numberedLines(int count)
