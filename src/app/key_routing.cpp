@@ -11,8 +11,9 @@
 #include "paging/column_moves.h"
 #include "paging/line_steps.h"
 #include "paging/page_moves.h"
-#include "search/export.h"
+#include "search/export_flash.h"
 #include "search/key_map.h"
+#include "search/search_text.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -1,7 +1,6 @@
 // The main window: its creation at the normal size, the position it reports, focus loss,
 // and the quit request.
 // The "normal" window has a client area of 900 x 619; the only other size is maximized.
-
 #include "app/main_window.h"
 
 #include "app/window_size.h"

@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "config/config.h"
 #include "document/document.h"
-#include "search/export.h"
+#include "search/export_file.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -10,7 +10,7 @@
 #include "document/document.h"
 #include "mouse/drag_scrolling.h"
 #include "paging/line_steps.h"
-#include "search/export.h"
+#include "search/export_flash.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -4,7 +4,6 @@
 #include "document/document.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
-#include "search/export.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 

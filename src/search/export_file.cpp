@@ -1,10 +1,11 @@
 // The export file: where it lies, and the append of the chosen rows of the page to it.
 // The file is only ever appended to, as a text stream (each newline reaches it as CR LF);
 // its content is read never, only whether it is empty. It is never the shown file.
+#include "search/export_file.h"
+
 #include <cstdio>
 #include <cwctype>
 
-#include "search/export.h"
 #include "search/matching.h"
 #include "state/redraw.h"
 #include "state/text.h"

@@ -1,6 +1,8 @@
 // Typing the search text: each character key appends one character, Backspace removes the
 // last one, and every change asks for a redraw so the status bar and the row colours follow.
 // The text holds at most SearchLimit characters; typed characters are printable ASCII.
+#include "search/search_text.h"
+
 #include "search/key_map.h"
 #include "search/matching.h"
 #include "state/redraw.h"

@@ -11,8 +11,9 @@
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
-#include "search/export.h"
+#include "search/export_flash.h"
 #include "search/key_map.h"
+#include "search/search_text.h"
 #include "support/fixture.h"
 
 namespace
