@@ -17,7 +17,7 @@
 
 #include "app/entry.h"
 #include "bench_logs.h"
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "platform/posix/headless/headless.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"

@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/window_size.h"
-#include "config/config.h"
+#include "config/config_saving.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -5,8 +5,11 @@
 #include <cstring>
 
 #include "app/main_window.h"
-#include "config/config.h"
-#include "document/document.h"
+#include "config/config_reading.h"
+#include "config/position_restore.h"
+#include "document/document_opening.h"
+#include "document/program_paths.h"
+#include "document/title.h"
 #include "search/export_file.h"
 #include "state/viewer_state.h"
 

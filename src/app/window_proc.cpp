@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "display/page_painting.h"
 #include "display/row_drawing.h"
-#include "document/document.h"
+#include "document/dropped_files.h"
 #include "mouse/drag_scrolling.h"
 #include "paging/line_steps.h"
 #include "search/export_flash.h"

@@ -1,9 +1,10 @@
 // The configuration text: eleven lines separated by LF (CR LF once written in text
 // mode), built from the state as one bounded format.
+#include "config/config_text.h"
+
 #include <algorithm>
 #include <cstdio>
 
-#include "config/config.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -1,10 +1,13 @@
 // The restore of the stored page position: the stored path must name this document
 // (the whole path, or only its file name when the size is exactly the same), the file
 // must not have shrunk and the ten sampled bytes must be unchanged.
+#include "config/position_restore.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "config/config.h"
+#include "config/config_reading.h"
+#include "config/fingerprint.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -1,7 +1,9 @@
 // Opening the shown file: the renaming after a drop, and the opening and measuring of the
 // file with 64-bit offsets.
 // "Measuring" is the seek to the end and the position read there.
-#include "document/document.h"
+#include "document/document_opening.h"
+
+#include "document/title.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
 #include "state/redraw.h"

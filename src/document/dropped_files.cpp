@@ -1,6 +1,8 @@
 // A file dropped on the window replaces the shown one: the page starts at the top, the
 // title and the export file follow it, the search text and the cursor row stay.
-#include "document/document.h"
+#include "document/dropped_files.h"
+
+#include "document/document_opening.h"
 #include "search/export_file.h"
 #include "state/text.h"
 #include "state/viewer_state.h"

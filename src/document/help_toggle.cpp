@@ -3,7 +3,7 @@
 // returns to the same page; the title, the export path and the configuration stay.
 #include "document/help_toggle.h"
 
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 

@@ -1,9 +1,10 @@
 // The program folder, the data paths beside the program and the command-line rule.
 // The "program folder" ends with its separator; the "data paths" are the help text and
 // the configuration file in its "data" folder.
+#include "document/program_paths.h"
+
 #include <cstring>
 
-#include "document/document.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 

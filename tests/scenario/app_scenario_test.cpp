@@ -4,7 +4,7 @@
 #include "app/entry.h"
 #include "app/main_window.h"
 #include "app/window_proc.h"
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "paging/line_steps.h"
 #include "scenario/scenario_support.h"
 #include "state/text.h"

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "app/entry.h"
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "state/page_grid.h"
 
 namespace fs = std::filesystem;
