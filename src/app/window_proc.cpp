@@ -5,6 +5,7 @@
 
 #include "app/key_routing.h"
 #include "app/main_window.h"
+#include "app/window_size.h"
 #include "display/page_painting.h"
 #include "display/row_drawing.h"
 #include "document/dropped_files.h"

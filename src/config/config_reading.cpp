@@ -124,8 +124,6 @@ uint64_t leadingOffset(const char* text)
     return negative ? 0 - value : value;
 }
 
-// Zero bytes are skipped; bytes after the eleventh line are ignored; a line keeps at
-// most 1023 bytes so that it stays terminated.
 void splitConfig()
 {
     ConfigRecord& config = viewer().config;

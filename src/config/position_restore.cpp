@@ -50,7 +50,6 @@ bool fileNameMatches(const StoredDocument& d)
 
 } // namespace
 
-// A stored path that begins with the current one passes the full-path test.
 bool storedDocumentMatches(const StoredDocument& document)
 {
     if (fullPathMatches(document))
@@ -60,7 +59,6 @@ bool storedDocumentMatches(const StoredDocument& document)
     return false;
 }
 
-// Every blank ends a token; bytes after the last blank (the CR) form none.
 bool expectedSamples(const char* line, FingerprintSamples& values)
 {
     size_t taken = 0;

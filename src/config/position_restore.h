@@ -22,7 +22,8 @@ struct StoredDocument {
 bool storedDocumentMatches(const StoredDocument& document);
 
 // The ten expected values of a fingerprint line; false when it has fewer than ten tokens
-// (pure). Every blank ends a token, of which the first three bytes are read.
+// (pure). Every blank ends a token, of which the first three bytes are read; bytes after
+// the last blank (the CR) form none.
 bool expectedSamples(const char* line, FingerprintSamples& values);
 
 // Whether the samples read now equal those stored in the fingerprint line (pure).

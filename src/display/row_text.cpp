@@ -58,7 +58,6 @@ RowColors rowColors(int32_t row)
     return {White, flash && wholePage ? FlashBackground : s.backgroundColor, 0, false};
 }
 
-// Marks every occurrence whose first byte lies in the visible columns, up to the right edge.
 void matchOverlay(int32_t row, const char* text, char* overlay)
 {
     const ViewerState& s = viewer();

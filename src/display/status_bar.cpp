@@ -30,8 +30,6 @@ void placePercent(char* line, int lastDigit, int32_t value)
 
 } // namespace
 
-// 100 once the page reaches the end; else how many hundredths of the file lie before the
-// position pageStart + pageBytes, which counts two bytes of line break for every row read.
 int32_t verticalPercent()
 {
     const ViewerState& s = viewer();
@@ -78,7 +76,6 @@ void searchLine(char* line)
                   viewer().search.searchText);
 }
 
-// Dark orange, brightest in lines 8 and 9 and darkest at the top and bottom edges.
 COLORREF gradientColor(int32_t y)
 {
     int32_t w = 15;

@@ -34,7 +34,6 @@ void openDroppedFile(const wchar_t* path)
     s.input.busy = false;
 }
 
-// Only the first file of a drop is shown.
 void onDropFiles(HDROP drop)
 {
     wchar_t path[DroppedPathCapacity] = {};

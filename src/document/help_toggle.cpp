@@ -40,7 +40,6 @@ void putSavedDocumentBack()
     copyWide(s.document.documentPath, PathCapacity, help.savedPath);
 }
 
-// Switches once per F1 press; nothing while the help text is the document itself.
 void toggleHelp()
 {
     ViewerState& s = viewer();

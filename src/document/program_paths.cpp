@@ -51,7 +51,6 @@ void makeDataPath(wchar_t* target, size_t capacity, const wchar_t* folder, const
     appendWide(target, capacity, name);
 }
 
-// A command line holding a quote anywhere loses its first and last characters.
 bool commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity)
 {
     size_t n = wideLength(commandLine, CommandLineLimit);

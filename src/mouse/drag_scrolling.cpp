@@ -80,7 +80,6 @@ void trackDrag()
     followPointer(cell.row);
 }
 
-// Right wins over left and down over up; the flags are not re-tested against the page.
 void dragScrollStep()
 {
     const InputState& input = viewer().input;

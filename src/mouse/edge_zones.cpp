@@ -24,8 +24,6 @@ PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight)
     return {y, y / RowHeight, x / ColumnWidth};
 }
 
-// Right arms only while the widest row is not shown to its end (the column step's room), left
-// only while the page is scrolled sideways; down and up whatever the page.
 DragZones dragZones(const PointerCell& cell, const DragGrid& grid)
 {
     const FileOffset room = columnRoomOf(grid.widestRow, grid.columnCount);

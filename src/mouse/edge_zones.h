@@ -30,7 +30,9 @@ struct DragZones {
 // The cell under a pointer in screen coordinates, from the window's outer rectangle.
 PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight);
 
-// The directions a pointer at cell arms; right and left only while the page can move that way.
+// The directions a pointer at cell arms (pure): right only while the widest row is not shown
+// to its end (the column step's room), left only while the page is scrolled sideways; down
+// and up whatever the page.
 DragZones dragZones(const PointerCell& cell, const DragGrid& grid);
 
 // The cursor row for a pointer row: within 0..rowCount - 1.

@@ -36,7 +36,6 @@ FileOffset columnRoom()
     return columnRoomOf(s.page.widestRow, s.layout.columnCount);
 }
 
-// The right limit shows the end of the page's widest row at the right edge.
 void scrollRight()
 {
     const int32_t offset = viewer().layout.columnOffset;

@@ -9,7 +9,8 @@
 
 // One column left, down to column 0.
 void scrollLeft();
-// One column right while columnRoom() allows it.
+// One column right while columnRoom() allows it: the right limit shows the end of the
+// page's widest row at the right edge.
 void scrollRight();
 // Back to column 0.
 void scrollHome();

@@ -125,7 +125,6 @@ void exportStamp(char* stamp, size_t capacity, const char* date, const char* tim
     std::snprintf(stamp, capacity, " [%s %s]", date, time);
 }
 
-// Reads the rows, cursorRow and searchText; leaves exportHeaderWritten set once written.
 void exportMatches()
 {
     ViewerState& s = viewer();

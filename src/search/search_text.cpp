@@ -8,7 +8,6 @@
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 
-// Caps Lock counts while toggled on or held, as any non-zero key state says.
 void typeSearchKey(WPARAM virtualKey)
 {
     bool capsLock = GetKeyState(VK_CAPITAL) != 0;

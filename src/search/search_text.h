@@ -5,7 +5,8 @@
 
 #include "platform/win32.h"
 
-// Appends the key's character to searchText in the case of Caps Lock and shiftDown.
+// Appends the key's character to searchText in the case of Caps Lock and shiftDown; Caps
+// Lock counts while toggled on or held, as any non-zero key state says.
 void typeSearchKey(WPARAM virtualKey);
 
 // Appends the key's character in the given case; typeSearchKey once it knows the case.

@@ -3,7 +3,6 @@
 // k starts at byte 5 k.
 #include <string>
 
-#include "app/main_window.h"
 #include "app/window_size.h"
 #include "paging/page_loader.h"
 #include "state/viewer_state.h"
