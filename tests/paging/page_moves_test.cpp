@@ -36,12 +36,12 @@ TEST_F(PageMoves, APageDownThatReachesTheEndStepsLineByLine)
     for (const PageDownCase& c : pageDownCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(c.lines)));
+        showFile(temp.write("log.txt", numberedLines(c.lines, "L", 4)));
         loadPageUnlessCurrent();
         pageDown();
         const PageState& page = viewer().page;
         EXPECT_EQ(page.pageStart, c.pageStart);
-        EXPECT_EQ(rowString(31), lineName(c.lastRowLine));
+        EXPECT_EQ(rowString(31), numberedLine(c.lastRowLine, "L", 4));
         EXPECT_EQ(page.pageEnd, viewer().document.fileSize);
         EXPECT_EQ(page.loadMode, LoadMode::Reload);
         EXPECT_FALSE(page.hitEnd);
@@ -70,7 +70,7 @@ struct Step {
 // 100 lines of 6 bytes, 32 rows: pages of 192 bytes; each move is followed by a paint.
 TEST_F(PageMoves, DownToTheEndAndBackToTheTop)
 {
-    showFile(temp.write("log.txt", numberedLines(100)));
+    showFile(temp.write("log.txt", numberedLines(100, "L", 4)));
     loadPageUnlessCurrent();
     // clang-format off
     const std::vector<Step> steps = {
@@ -98,7 +98,7 @@ TEST_F(PageMoves, DownToTheEndAndBackToTheTop)
         EXPECT_FALSE(viewer().input.batchScroll);
         EXPECT_FALSE(viewer().input.jumping);
         loadPageUnlessCurrent();
-        EXPECT_EQ(rowString(0), lineName(step.firstLine));
+        EXPECT_EQ(rowString(0), numberedLine(step.firstLine, "L", 4));
         if (step.firstLine == 68) {
             EXPECT_EQ(viewer().page.pageEnd, viewer().document.fileSize);
         }
@@ -119,7 +119,7 @@ struct EndCase {
 
 TEST_F(PageMoves, GoToEndPutsTheLastLineOnTheLastRow)
 {
-    const std::string lines = numberedLines(100);
+    const std::string lines = numberedLines(100, "L", 4);
     const std::vector<EndCase> cases = {
         {"final line end", lines, 408, 99},
         {"no final line end", lines.substr(0, 599), 408, 99},
@@ -134,7 +134,7 @@ TEST_F(PageMoves, GoToEndPutsTheLastLineOnTheLastRow)
         const PageState& page = viewer().page;
         EXPECT_EQ(page.pageStart, c.pageStart);
         EXPECT_EQ(page.pageEnd, viewer().document.fileSize);
-        EXPECT_EQ(rowString(31), c.lastRowLine < 0 ? "" : lineName(c.lastRowLine));
+        EXPECT_EQ(rowString(31), c.lastRowLine < 0 ? "" : numberedLine(c.lastRowLine, "L", 4));
         EXPECT_EQ(page.loadMode, LoadMode::Reload);
         EXPECT_FALSE(viewer().input.batchScroll);
         EXPECT_FALSE(viewer().input.jumping);
@@ -173,7 +173,7 @@ TEST_F(PageMoves, ShiftPagesJumpByHalfAPercent)
     for (const JumpCase& c : jumpCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(2000)));
+        showFile(temp.write("log.txt", numberedLines(2000, "L", 4)));
         viewer().layout.rowCount = 4;
         viewer().layout.percentJumps = c.percentJumps;
         loadAt(c.from);
@@ -191,7 +191,7 @@ TEST_F(PageMoves, ShiftPagesJumpByHalfAPercent)
 // pageStart instead of wrapping below the start of the file.
 TEST_F(PageMoves, ShiftPageUpBeforeTheFirstPaintJumpsFromThePageStart)
 {
-    showFile(temp.write("log.txt", numberedLines(2000)));
+    showFile(temp.write("log.txt", numberedLines(2000, "L", 4)));
     viewer().layout.rowCount = 4;
     viewer().page.pageStart = 6000;
     viewer().input.shiftDown = true;

@@ -10,28 +10,12 @@
 #include "paging/page_loader.h"
 #include "state/viewer_state.h"
 #include "support/fixture.h"
+#include "support/numbered_lines.h"
 
 namespace paging_test
 {
 
-// Line k of a numbered file: "L" and k in four digits, then LF; line k starts at 6 x k.
-inline std::string numberedLines(int count)
-{
-    std::string text;
-    for (int k = 0; k < count; ++k) {
-        char line[16];
-        std::snprintf(line, sizeof line, "L%04d\n", k);
-        text += line;
-    }
-    return text;
-}
-
-inline std::string lineName(int k)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "L%04d", k);
-    return name;
-}
+// The numbered files of these tests are numberedLines(count, "L", 4): line k starts at 6 x k.
 
 // The stored bytes of row i.
 inline std::string rowString(int i)

@@ -119,17 +119,6 @@ RECT ScenarioTest::rowBand(int32_t row)
     return {0, top, client.right, top + RowHeight};
 }
 
-std::string numberedLines(int count)
-{
-    std::string text;
-    for (int line = 0; line < count; ++line) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "line %04d\n", line % 10000);
-        text += buffer;
-    }
-    return text;
-}
-
 // Lines of 200 bytes, "row NNNN" then letters, so every page is wider than the window.
 std::string wideLines(int count)
 {
