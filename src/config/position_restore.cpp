@@ -8,6 +8,7 @@
 
 #include "config/config_reading.h"
 #include "config/fingerprint.h"
+#include "state/text.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -23,11 +24,7 @@ bool isSeparator(char c)
 // The file-name part of an ANSI path; either separator counts.
 const char* nameOf(const char* path)
 {
-    const char* name = path;
-    for (const char* p = path; *p != '\0'; ++p)
-        if (isSeparator(*p))
-            name = p + 1;
-    return name;
+    return path + folderPartLength(path, std::strlen(path), isSeparator);
 }
 
 bool fullPathMatches(const StoredDocument& d)

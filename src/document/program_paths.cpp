@@ -18,10 +18,8 @@ constexpr size_t NoArgumentLength = 2;    // a command line this short names no 
 
 size_t folderLength(const wchar_t* path, size_t capacity)
 {
-    for (size_t n = wideLength(path, capacity); n > 0; --n)
-        if (path[n - 1] == pathSeparator)
-            return n;
-    return 0;
+    return folderPartLength(path, wideLength(path, capacity),
+                            [](wchar_t c) { return c == pathSeparator; });
 }
 
 void setProgramFolder(const wchar_t* programPath)

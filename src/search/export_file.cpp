@@ -97,10 +97,8 @@ void makeExportPath()
 {
     DocumentState& document = viewer().document;
     document.exportPath[0] = L'\0';
-    size_t length = wideLength(document.documentPath, PathCapacity);
-    size_t folder = length;
-    while (folder > 0 && !isPathSeparator(document.documentPath[folder - 1]))
-        --folder;
+    const size_t folder = folderPartLength(
+        document.documentPath, wideLength(document.documentPath, PathCapacity), isPathSeparator);
     size_t nameLength = wideLength(ExportFileName, PathCapacity);
     if (folder + nameLength + 1 > PathCapacity)
         return;
