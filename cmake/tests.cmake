@@ -2,12 +2,8 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-file(GLOB TAVRUNE_UNIT_TESTS CONFIGURE_DEPENDS
-    tests/support/*.cpp tests/state/*_test.cpp tests/app/*_test.cpp tests/paging/*_test.cpp
-    tests/display/*_test.cpp tests/search/*_test.cpp tests/config/*_test.cpp
-    tests/document/*_test.cpp tests/mouse/*_test.cpp tests/platform/*_test.cpp
-    tests/platform/posix/*_test.cpp)
-add_executable(tavrune_unit_tests ${TAVRUNE_UNIT_TESTS})
+file(GLOB TAVRUNE_POSIX_UNIT_TESTS CONFIGURE_DEPENDS tests/platform/posix/*_test.cpp)
+add_executable(tavrune_unit_tests ${TAVRUNE_CORE_TEST_SOURCES} ${TAVRUNE_POSIX_UNIT_TESTS})
 target_include_directories(tavrune_unit_tests PRIVATE tests)
 target_compile_options(tavrune_unit_tests PRIVATE ${TAVRUNE_WARNINGS})
 target_link_libraries(tavrune_unit_tests PRIVATE tavrune_core tavrune_headless GTest::gtest_main)
