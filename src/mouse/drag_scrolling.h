@@ -15,7 +15,9 @@ void trackDrag();
 // winning over left and down over up; the flags are not re-tested against the page. A tick
 // after the drag ended stops the timer.
 void dragScrollStep();
+// Starts a drag unless one runs: captures the pointer and arms from where it is.
 void onRightButtonDown();
+// Ends a running drag: stops timer 5 and releases the capture.
 void onRightButtonUp();
 // The capture went to another window (gaining, possibly null): a drag ends as on a release.
 void onCaptureChanged(HWND gaining);
