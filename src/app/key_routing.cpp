@@ -14,6 +14,8 @@
 #include "search/export_flash.h"
 #include "search/key_map.h"
 #include "search/search_text.h"
+#include "state/redraw.h"
+#include "state/status_note.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -103,6 +105,8 @@ void onKeyDown(WPARAM key)
 {
     if (viewer().search.exportFlash)
         endExportFlash();
+    if (clearStatusNote())
+        requestRedraw();
     if (isCharacterKey(key)) {
         typeSearchKey(key);
         return;

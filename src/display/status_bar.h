@@ -20,8 +20,21 @@ int32_t verticalPercent();
 // 100 when every row fits; else how far the right edge reaches into the widest row.
 int32_t horizontalPercent();
 
-// The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes): the
-// two percentages, and the share of the size note while the size is unknown.
+// Where the marks of a mode (shown while the mode lasts) begin in the status line: after the
+// size note, left of the centred search line.
+constexpr int32_t StatusMarkColumn = 18;
+
+// Writes text into line from column on, stopping before limit (at most StatusLineLength);
+// gives the column after the last character written.
+int32_t placeStatusText(char* line, int32_t column, int32_t limit, const char* text);
+
+// The columns of the status note: right of the centred search line at its longest, and
+// left of the author credit. Pure over the visible column count.
+int32_t statusNoteColumn(int32_t columnCount);
+int32_t statusNoteLimit(int32_t columnCount);
+
+// The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes): both
+// percentages, the size note while sizeUnknown, and the status note (statusNote()).
 void statusLine(int32_t vertical, int32_t horizontal, char* line);
 
 // The search text followed by a bar, into line (SearchLineCapacity bytes).

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/win32.h"
+#include "state/status_note.h"
 
 using FileOffset = uint64_t;
 
@@ -142,7 +143,8 @@ struct ViewerState {
     InputState input;
     HelpState help;
     ConfigRecord config;
-    bool configSaved; // the configuration was written in this run
+    bool configSaved;                    // the configuration was written in this run
+    char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none
 
     HWND mainWindow;
     HINSTANCE instance;

@@ -14,6 +14,7 @@
 #include "search/export_flash.h"
 #include "search/key_map.h"
 #include "search/search_text.h"
+#include "state/status_note.h"
 #include "support/fixture.h"
 
 namespace
@@ -113,4 +114,21 @@ TEST_F(KeyDispatch, AKeyDuringTheExportFlashEndsItAndStillActs)
     EXPECT_FALSE(viewer().search.exportFlash);
     ASSERT_EQ(std::string(viewer().search.searchText).size(), 1u);
     EXPECT_EQ(std::tolower(viewer().search.searchText[0]), 'e');
+}
+
+TEST_F(KeyDispatch, AnyKeyDownEndsTheStatusNoteAndStillActs)
+{
+    showFile(temp.write("lines.txt", "first\nsecond\nthird\n"));
+    viewer().layout.rowCount = 1;
+    viewer().page.loadMode = LoadMode::Reload;
+    loadPage();
+
+    showStatusNote("not found");
+    onKeyDown(VK_SHIFT);
+    EXPECT_STREQ(statusNote(), "");
+
+    showStatusNote("not found");
+    onKeyDown(VK_DOWN);
+    EXPECT_STREQ(statusNote(), "");
+    EXPECT_EQ(viewer().page.pageStart, 6u);
 }
