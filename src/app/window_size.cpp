@@ -2,7 +2,6 @@
 // one, each moving the page so the line in the middle row stays in the middle row.
 // "Half-height" is rowCount / 2, the row a shown cursor row returns to after a resize.
 #include "app/window_size.h"
-#include "app/main_window.h"
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "state/redraw.h"
