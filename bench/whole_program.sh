@@ -6,6 +6,7 @@
 # Ctrl+Page Down and Up; Esc to the process's exit (the viewer's configuration save included).
 # Logs of 1 MiB and 8 GiB (real files, generated once into the build folder), warm and evicted
 # from the page cache. Programs run interleaved, the medians (and maxima) of RUNS runs printed.
+# Then the paint of the normal and the maximised window, without and with the SDL present.
 #
 # usage: bench/whole_program.sh [BUILD_DIR [RUNS]]   (default build-bench, 7 runs)
 set -euo pipefail
@@ -20,7 +21,8 @@ build_tools() {
         cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
     fi
     cmake --build "$build" -j "$(nproc)" --target tavrune tavrune_data frame_driver \
-        bare_xlib_viewer bare_sdl_window tavrune_log_writer >/dev/null
+        bare_xlib_viewer bare_sdl_window tavrune_log_writer tavrune_bench \
+        tavrune_sdl_paint_bench >/dev/null
 }
 
 # Writes the log NAME of BYTES bytes into the build folder unless it is there already; skips a
@@ -42,9 +44,10 @@ prepare_log() {
     echo "$path"
 }
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY.
+# Starts Xvfb on a display it picks itself and exports DISPLAY. The screen is the headless
+# paint benchmark's, so a maximised window there has the same client area of 1920 x 1080.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 1926x1105x24 -nolisten tcp 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
@@ -117,6 +120,18 @@ summarise() {
         END { if (last != "") emit() }'
 }
 
+# The paint without and with the SDL backend's present, in the same run; the difference is
+# what the present costs.
+compare_paints() {
+    local options=(--benchmark_min_time=0.3 --benchmark_repetitions=3
+        --benchmark_report_aggregates_only=true)
+    echo
+    "$build/bench/tavrune_bench" --benchmark_filter='^paint/(normal|maximised)/current$' \
+        "${options[@]}" 2>/dev/null | grep _median
+    SDL_VIDEODRIVER=x11 "$build/bench/tavrune_sdl_paint_bench" "${options[@]}" 2>/dev/null |
+        grep _median
+}
+
 build_tools
 small=$(prepare_log 1MiB.log $((1 << 20)))
 big=$(prepare_log 8GiB.log "$big_bytes")
@@ -141,3 +156,4 @@ for run in $(seq 1 "$runs"); do
     done
 done
 summarise
+compare_paints

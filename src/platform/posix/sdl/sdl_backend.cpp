@@ -210,9 +210,11 @@ bool startSdlBackend()
 
 void stopSdlBackend()
 {
-    for (SdlWindow& slot : windows)
+    for (SdlWindow& slot : windows) {
         if (slot.window != nullptr)
             SDL_DestroyWindow(slot.window);
+        slot = SdlWindow{};
+    }
     setBackend(nullptr);
     SDL_Quit();
 }
