@@ -10,7 +10,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 windows_build=$(cd "${1:?usage: bench/wine_start.sh BUILD_WINDOWS_DIR [BUILD_DIR [RUNS]]}" && pwd)
-build=${2:-$root/build-bench}
+build=$(realpath -m "${2:-$root/build-bench}")
 runs=${3:-5}
 
 # shellcheck source=tests/wine/lib.sh
@@ -56,10 +56,10 @@ measure() {
 for run in $(seq 1 "$runs"); do
     echo "run $run of $runs" >&2
     "$WINESERVER" -k >/dev/null 2>&1 || true
-    "$WINESERVER" -w
+    "$WINESERVER" -w || true
     measure "wine, server started by the viewer" windows "$FRAME_LEFT" "$FRAME_TOP" \
         "$WINE" tavrune.exe "$windows_log"
-    "$WINESERVER" -p
+    "$WINESERVER" -p || true
     measure "wine, server running" windows "$FRAME_LEFT" "$FRAME_TOP" \
         "$WINE" tavrune.exe "$windows_log"
     measure "linux" linux 0 0 ./tavrune "$log"
