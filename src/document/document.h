@@ -37,7 +37,8 @@ void findProgramFolder();
 void makeDataPath(wchar_t* target, size_t capacity, const wchar_t* folder, const wchar_t* name);
 // The document a command line names, into path; false when there is no argument.
 bool commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity);
-// documentPath and readmeAtStart from commandPath and programFolder.
+// documentPath and readmeAtStart from commandPath; without an argument the help text at
+// readmePath is the document.
 void takeCommandLine();
 // path in the ANSI code page into the zero-filled target; its length in bytes.
 int32_t makeAnsiPath(char* target, int32_t capacity, const wchar_t* path);

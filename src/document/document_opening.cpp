@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "config/config.h"
 #include "document/document.h"
+#include "document/state_paths.h"
 #include "paging/navigation.h"
 #include "paging/page_loader.h"
 #include "search/export.h"
@@ -15,8 +16,8 @@ namespace
 
 constexpr uint64_t FailedPosition = ~0ull; // what the position query returns on failure
 
-// The first start: program folder, data paths, the document named by the command line,
-// the configuration file and the window.
+// The first start: program folder, the help text's and the configuration file's paths, the
+// document named by the command line, the configuration file and the window.
 void resolveStartDocument()
 {
     ViewerState& s = viewer();
@@ -24,12 +25,11 @@ void resolveStartDocument()
     findProgramFolder();
     std::memset(static_cast<void*>(&s.config), 0, sizeof s.config);
     std::memset(document.documentPathAnsi, 0, sizeof document.documentPathAnsi);
-    makeDataPath(document.configPath, PathCapacity, document.programFolder, L"config.txt");
+    locateStateFiles();
     takeCommandLine();
     document.documentPathAnsiLength =
         makeAnsiPath(document.documentPathAnsi, PathCapacity, document.documentPath);
     makeExportPath();
-    makeDataPath(document.readmePath, PathCapacity, document.programFolder, L"readme.txt");
     readConfig();
     makeTitle();
     createMainWindow();

@@ -348,3 +348,7 @@ long long _atoi64(const char* text);
 // The name is redirected because the C library's fputws would turn the stream wide-oriented.
 int tavruneFputws(const wchar_t* text, FILE* file);
 #define fputws tavruneFputws
+
+// ---- by subject ----
+#include "platform/posix/api_environment.h"
+#include "platform/posix/api_files.h"
