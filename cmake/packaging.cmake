@@ -36,6 +36,7 @@ target_compile_definitions(tavrune_posix PRIVATE TAVRUNE_VERSION="${PROJECT_VERS
 if(NOT TARGET tavrune)
     return()
 endif()
+include(cmake/package_tests.cmake)
 
 include(GNUInstallDirs)
 install(TARGETS tavrune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -68,11 +69,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "viewer for plain-text logs of many gigabytes
- Tavrune shows a plain-text log file one page at a time in a single window. It
- reads only the lines of the page it shows, with 64-bit offsets and no line
- index, so files of many gigabytes open at once and every move costs the same.
- .
- Typed text marks the rows that hold it, Enter appends rows to an export file
- beside the log, and the place in the file is remembered for the next start.")
+# The extended description under the summary; CPack indents each line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tavrune shows a plain-text log file one page at a time in a single window. It
+reads only the lines of the page it shows, with 64-bit offsets and no line
+index, so files of many gigabytes open at once and every move costs the same.
+
+Typed text marks the rows that hold it, Enter appends rows to an export file
+beside the log, and the place in the file is remembered for the next start.")
 include(CPack)
