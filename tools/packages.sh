@@ -4,7 +4,8 @@
 TAVRUNE_LINUX_PACKAGES="g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev
     libsdl2-dev libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation"
 TAVRUNE_TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine"
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
+    dpkg-dev lintian"
 
 # Installs those of the given packages that are not installed yet.
 install_missing() {
