@@ -33,6 +33,7 @@ if(WIN32)
 endif()
 
 target_compile_definitions(tavrune_posix PRIVATE TAVRUNE_VERSION="${PROJECT_VERSION}")
+include(cmake/readme_screenshot.cmake)
 if(NOT TARGET tavrune)
     return()
 endif()
