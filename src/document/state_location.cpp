@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "document/document.h"
+#include "document/program_paths.h"
 #include "state/text.h"
 
 namespace

@@ -3,7 +3,7 @@
 // program's prefix, and the user's folders from the environment.
 #include "document/state_paths.h"
 
-#include "document/document.h"
+#include "document/program_paths.h"
 #include "document/state_location.h"
 #include "platform/win32.h"
 #include "state/text.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/main_window.h"
+#include "state/redraw.h"
 #include "state/status_note.h"
 #include "state/text.h"
 #include "state/viewer_state.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "document/document.h"
+#include "document/program_paths.h"
 #include "document/state_paths.h"
 #include "platform/win32.h"
 #include "support/fixture.h"
