@@ -69,7 +69,7 @@ void userConfigFolder(wchar_t* target, size_t capacity, const StateLocationInput
             return;
         copyWide(target, capacity, inputs.localAppData);
         fits = appendFolder(target, capacity, WindowsProgramName);
-    } else if (!isEmpty(inputs.xdgConfigHome) && inputs.xdgConfigHome[0] == L'/') {
+    } else if (!isEmpty(inputs.xdgConfigHome) && isPathSeparator(inputs.xdgConfigHome[0])) {
         copyWide(target, capacity, inputs.xdgConfigHome);
         fits = appendFolder(target, capacity, ProgramName);
     } else if (!isEmpty(inputs.home)) {

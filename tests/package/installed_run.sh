@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The installed Linux program run as a normal user under Xvfb: without a file it shows the
-# installed help text; on a log, Esc writes the configuration file into the user's XDG folder
-# (made when missing, for the user alone), and the next start comes back at the page left.
-# Runs as the user tests/package/deb_test.sh chose. Usage: installed_run.sh PROGRAM
+# installed help text; a file named --help opens as ./--help; on a log in a folder the user
+# cannot write, Esc writes the configuration file into the user's XDG folder (made when
+# missing, for the user alone), the next start comes back at the page left, and Enter there
+# flashes nothing and writes nothing. Runs as the user tests/package/deb_test.sh chose.
+# Usage: installed_run.sh PROGRAM
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh
 source "$(dirname "$0")/../e2e/linux_lib.sh"
@@ -18,8 +20,12 @@ start_viewer() {
 }
 
 config="$HOME/.config/tavrune/config.txt"
-log="$E2E_WORK/big.log"
+log="$E2E_WORK/read-only/big.log"
+mkdir -p "$E2E_WORK/read-only"
 awk 'BEGIN { for (i = 1; i <= 20000; i++) printf "%06d installed\n", i }' >"$log"
+cp "$log" "$E2E_WORK/--help"
+chmod a-w "$E2E_WORK/read-only"
+at_exit "chmod u+w '$E2E_WORK/read-only'"
 [ ! -e "$HOME/.config/tavrune" ] || check_failed "the user's folder exists before the first run"
 
 start_xvfb
@@ -29,6 +35,14 @@ wait_for_client_size 900 619
 point_at 450 300
 screenshot help
 brighter_than "the installed help text is shown" 0 2 450 100 0.05
+expect_escape_ends_viewer
+
+cd "$E2E_WORK" || exit 1
+start_viewer "$TAVRUNE_PROGRAM" ./--help
+cd - >/dev/null || exit 1
+find_window "Tavrune: --help" || check_failed "./--help did not open the file named --help"
+wait_for_client_size 900 619
+point_at 450 300
 expect_escape_ends_viewer
 
 open_window "$log" 900 619
@@ -49,5 +63,9 @@ point_at 450 300
 screenshot restarted
 save_page_region "$E2E_WORK/restarted.png"
 same_page "the restart shows the page left" "$E2E_WORK/left.png" "$E2E_WORK/restarted.png"
+xdotool key Return
+snapshot_now read-only-export
+expect_pixel "Enter into a read-only folder flashes no row" 850 2 000000
+[ ! -e "$E2E_WORK/read-only/Tavrune.txt" ] || check_failed "an export file in the read-only folder"
 expect_escape_ends_viewer
 finish
