@@ -6,24 +6,12 @@
 #include <cstring>
 
 #include "platform/posix/api.h"
+#include "platform/posix/code_page_1252.h"
 #include "platform/posix/utf8_paths.h"
 
 namespace
 {
-// Bytes 0x80 to 0x9F; the rest of Windows-1252 equals the first 256 Unicode values. The
-// five bytes the code page leaves undefined map to the control characters of the same value.
-constexpr wchar_t HighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 constexpr unsigned char ReplacementUtf8[3] = {0xEF, 0xBF, 0xBD};
-
-wchar_t ansiToWide(unsigned char byte)
-{
-    return byte >= 0x80 && byte <= 0x9F ? HighControls[byte - 0x80] : static_cast<wchar_t>(byte);
-}
 
 // The Windows-1252 byte of a character, or -1 when it has none.
 int wideToAnsi(wchar_t character)
@@ -32,7 +20,7 @@ int wideToAnsi(wchar_t character)
     if (value < 0x80 || (value >= 0xA0 && value <= 0xFF))
         return static_cast<int>(value);
     for (int i = 0; i < 32; ++i)
-        if (HighControls[i] == character)
+        if (kCodePage1252High[static_cast<size_t>(i)] == character)
             return 0x80 + i;
     return -1;
 }
@@ -110,7 +98,7 @@ int MultiByteToWideChar(UINT codePage, DWORD, LPCCH bytes, int byteCount, LPWSTR
         if (codePage == CP_UTF8)
             used = decodeUtf8(text + i, length - i, &character);
         else
-            character = ansiToWide(text[i]);
+            character = codePage1252Character(text[i]);
         if (wideCount > 0) {
             if (count >= static_cast<size_t>(wideCount))
                 return 0;
