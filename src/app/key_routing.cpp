@@ -8,9 +8,14 @@
 #include "app/main_window.h"
 #include "display/row_drawing.h"
 #include "document/help_toggle.h"
-#include "paging/navigation.h"
-#include "search/export.h"
+#include "paging/column_moves.h"
+#include "paging/line_steps.h"
+#include "paging/page_moves.h"
+#include "search/export_flash.h"
 #include "search/key_map.h"
+#include "search/search_text.h"
+#include "state/redraw.h"
+#include "state/status_note.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -100,6 +105,8 @@ void onKeyDown(WPARAM key)
 {
     if (viewer().search.exportFlash)
         endExportFlash();
+    if (clearStatusNote())
+        requestRedraw();
     if (isCharacterKey(key)) {
         typeSearchKey(key);
         return;

@@ -1,10 +1,12 @@
 // The decisions of the status bar: how far through the file and through the widest row the
 // view is, the status line that shows both, the search line, and the gradient behind them.
 // Percentages are whole numbers 0..100; no platform calls here.
+#include "display/status_bar.h"
+
 #include <cstdio>
 
-#include "display/page_painting.h"
 #include "search/matching.h"
+#include "state/status_note.h"
 #include "state/viewer_state.h"
 
 const wchar_t AuthorCredit[] = L"Halvorsen K";
@@ -29,8 +31,25 @@ void placePercent(char* line, int lastDigit, int32_t value)
 
 } // namespace
 
-// 100 once the page reaches the end; else how many hundredths of the file lie before the
-// position pageStart + pageBytes, which counts two bytes of line break for every row read.
+int32_t placeStatusText(char* line, int32_t column, int32_t limit, const char* text)
+{
+    if (limit > StatusLineLength)
+        limit = StatusLineLength;
+    for (int32_t k = 0; text[k] != '\0' && column < limit; ++k)
+        line[column++] = text[k];
+    return column;
+}
+
+int32_t statusNoteColumn(int32_t columnCount)
+{
+    return columnCount / 2 + 3;
+}
+
+int32_t statusNoteLimit(int32_t columnCount)
+{
+    return columnCount - 22;
+}
+
 int32_t verticalPercent()
 {
     const ViewerState& s = viewer();
@@ -62,13 +81,14 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     line[StatusLineLength] = '\0';
     placePercent(line, 3, vertical);
     placePercent(line, 8, horizontal);
+    int32_t columns = s.layout.columnCount;
+    placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), statusNote());
     if (!s.document.sizeUnknown)
         return;
     char note[8] = {};
     std::snprintf(note, sizeof note, " (%llu%c)",
                   static_cast<unsigned long long>(s.document.unknownSizeHundredths), '%');
-    for (int k = 0; note[k] != '\0'; ++k)
-        line[10 + k] = note[k];
+    placeStatusText(line, 10, StatusLineLength, note);
 }
 
 void searchLine(char* line)
@@ -77,7 +97,6 @@ void searchLine(char* line)
                   viewer().search.searchText);
 }
 
-// Dark orange, brightest in lines 8 and 9 and darkest at the top and bottom edges.
 COLORREF gradientColor(int32_t y)
 {
     int32_t w = 15;

@@ -7,10 +7,14 @@
 #include "app/main_window.h"
 #include "display/row_drawing.h"
 #include "document/help_toggle.h"
-#include "paging/navigation.h"
+#include "paging/column_moves.h"
+#include "paging/line_steps.h"
 #include "paging/page_loader.h"
-#include "search/export.h"
+#include "paging/page_moves.h"
+#include "search/export_flash.h"
 #include "search/key_map.h"
+#include "search/search_text.h"
+#include "state/status_note.h"
 #include "support/fixture.h"
 
 namespace
@@ -110,4 +114,21 @@ TEST_F(KeyDispatch, AKeyDuringTheExportFlashEndsItAndStillActs)
     EXPECT_FALSE(viewer().search.exportFlash);
     ASSERT_EQ(std::string(viewer().search.searchText).size(), 1u);
     EXPECT_EQ(std::tolower(viewer().search.searchText[0]), 'e');
+}
+
+TEST_F(KeyDispatch, AnyKeyDownEndsTheStatusNoteAndStillActs)
+{
+    showFile(temp.write("lines.txt", "first\nsecond\nthird\n"));
+    viewer().layout.rowCount = 1;
+    viewer().page.loadMode = LoadMode::Reload;
+    loadPage();
+
+    showStatusNote("not found");
+    onKeyDown(VK_SHIFT);
+    EXPECT_STREQ(statusNote(), "");
+
+    showStatusNote("not found");
+    onKeyDown(VK_DOWN);
+    EXPECT_STREQ(statusNote(), "");
+    EXPECT_EQ(viewer().page.pageStart, 6u);
 }

@@ -2,8 +2,9 @@
 // the gradient.
 #include <string>
 
-#include "display/page_painting.h"
+#include "display/status_bar.h"
 #include "search/page_rows.h"
+#include "state/status_note.h"
 #include "support/fixture.h"
 
 using namespace rows_test;
@@ -106,6 +107,36 @@ TEST_F(StatusBarTest, StatusLinePlacesThePercentagesAndTheSizeNote)
         EXPECT_EQ(std::string(line, 17), c.head);
         EXPECT_EQ(std::string(line + 17, StatusLineLength - 17), std::string(495, ' '));
         EXPECT_EQ(line[StatusLineLength], '\0');
+    }
+}
+
+TEST_F(StatusBarTest, StatusNoteStandsRightOfTheSearchLineAndIsCutBeforeTheCredit)
+{
+    struct NoteCase {
+        const char* name;
+        int32_t columnCount;
+        const char* note;
+        int32_t column;
+        std::string shown;
+    };
+    const NoteCase cases[] = {
+        {"normal window", 89, "not found", 47, "not found"},
+        {"cut before the credit", 89, "a note far longer than the room it has", 47,
+         "a note far longer th"},
+        {"maximised", 127, "not found", 66, "not found"},
+        {"no room", 20, "not found", 13, ""},
+    };
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        viewer().layout.columnCount = c.columnCount;
+        showStatusNote(c.note);
+        char line[StatusLineLength + 1];
+        statusLine(0, 100, line);
+        EXPECT_EQ(std::string(line + c.column, c.shown.size()), c.shown);
+        std::string rest(line + c.column + c.shown.size());
+        EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos);
+        EXPECT_EQ(std::string(line + 10, c.column - 10).find_first_not_of(' '), std::string::npos);
     }
 }
 
