@@ -3,6 +3,8 @@
 // new, self-deleting file of the writability probe). Included by api.h.
 #pragma once
 
+#include "platform/posix/api_types.h"
+
 using HANDLE = void*;
 struct SECURITY_ATTRIBUTES;
 using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
