@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 . tools/packages.sh
 # shellcheck disable=SC2086
 install_missing $TAVRUNE_LINUX_PACKAGES imagemagick
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --preset linux-release >/dev/null
 cmake --build build --target tavrune_readme_screenshot tavrune_data -j "$(nproc)"
 
 work=$(mktemp -d)
