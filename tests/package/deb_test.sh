@@ -33,6 +33,10 @@ for size in 16 22 24 32 48 64 128 256; do
     grep -qxF "./usr/share/icons/hicolor/${size}x$size/apps/tavrune.png" <<<"$contents" ||
         fail "the package lacks the ${size}x$size icon"
 done
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/tavrune.desktop)
+grep -qx 'Exec=tavrune %f' <<<"$entry" || fail "the desktop entry does not start tavrune %f"
+grep -qx 'Icon=tavrune' <<<"$entry" || fail "the desktop entry names another icon"
+grep -q '^MimeType=.*text/plain;' <<<"$entry" || fail "the desktop entry does not open text files"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libsdl2' <<<"$depends" || fail "Depends names no SDL library: '$depends'"
 
