@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds the Linux program (with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and the Windows program, and runs every test:
-# unit, headless scenarios, the Linux program under Xvfb, the Windows program under Wine.
+# UndefinedBehaviorSanitizer), the Windows program and both packages, and runs every test: the
+# checks of the sources (lint), unit, headless scenarios, the Linux program and its Debian
+# package under Xvfb, the Windows program and its zip under Wine. The configurations are the
+# presets of CMakePresets.json.
 set -eu
 cd "$(dirname "$0")/.."
 . tools/packages.sh
@@ -9,12 +11,16 @@ cd "$(dirname "$0")/.."
 install_missing $TAVRUNE_LINUX_PACKAGES $TAVRUNE_TEST_PACKAGES
 jobs="$(nproc)"
 
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DTAVRUNE_WERROR=ON \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-windows -j "$jobs"
+cmake --preset windows-cross >/dev/null
+cmake --build --preset windows-cross -j "$jobs"
+(cd build-windows && cpack -G ZIP >/dev/null)
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTAVRUNE_SANITIZE=ON -DTAVRUNE_WERROR=ON \
-    -DTAVRUNE_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
-cmake --build build-test -j "$jobs"
+# The Debian package, from a Release build of the program alone.
+cmake --preset linux-package >/dev/null
+cmake --build --preset linux-package -j "$jobs"
+(cd build-package && cpack -G DEB >/dev/null)
 
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+cmake --preset linux-sanitized >/dev/null
+cmake --build --preset linux-sanitized -j "$jobs"
+
+ctest --preset linux-sanitized -j "$jobs"
