@@ -17,6 +17,10 @@ runs=${2:-7}
 big_bytes=$((8 << 30))
 
 build_tools() {
+    # shellcheck source=tools/packages.sh
+    . "$root/tools/packages.sh"
+    # shellcheck disable=SC2086 # package lists, split on purpose
+    install_missing $TAVRUNE_LINUX_PACKAGES xvfb xauth x11-utils
     if [ ! -f "$build/CMakeCache.txt" ]; then
         cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
     fi
