@@ -146,6 +146,11 @@ cp "$build/tavrune" "$work/program/tavrune"
 cp -r "$build/data" "$work/program/"
 start_xvfb
 echo "$runs runs on $DISPLAY; $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')" >&2
+# One uncounted run of each program first, so that no counted run loads its libraries from disk.
+for program in "$build/bench/bare_xlib_viewer" "$build/bench/bare_sdl_window" \
+    "$work/program/tavrune"; do
+    "$build/bench/frame_driver" "$small" "$program" >/dev/null || true
+done
 for run in $(seq 1 "$runs"); do
     echo "run $run of $runs" >&2
     for log_name in 1MiB 8GiB; do
