@@ -2,6 +2,7 @@
 // marked cells, and one block copy of the finished strip into the window. Also the
 // cursor-row toggle, which redraws its one row at once instead of requesting a paint.
 #include "display/row_drawing.h"
+#include "display/cell_drawing.h"
 #include "search/matching.h"
 
 namespace
@@ -58,13 +59,16 @@ void closeRowStrip(const RowStrip& strip)
 
 void prepareRow(int32_t row)
 {
+    if (viewer().document.utf8) {
+        prepareCellRow(row);
+        return;
+    }
     char text[VisibleCapacity] = {};
     visibleText(row, text);
     drawRow(row, text);
 }
 
-// Requires rowDc with rowFont and a strip, and windowDc; both set up by the caller.
-void drawRow(int32_t row, const char* text)
+RowColors beginRow(int32_t row)
 {
     ViewerState& s = viewer();
     SetBkMode(s.rowDc, OPAQUE);
@@ -72,10 +76,31 @@ void drawRow(int32_t row, const char* text)
     RowColors colors = rowColors(row);
     SetTextColor(s.rowDc, colors.text);
     SetBkColor(s.rowDc, colors.background);
+    return colors;
+}
 
+RECT rowArea()
+{
+    RECT client{};
+    GetClientRect(viewer().mainWindow, &client);
+    return RECT{client.left, 0, client.right, RowHeight};
+}
+
+void copyRowToWindow(int32_t row)
+{
+    ViewerState& s = viewer();
     RECT client{};
     GetClientRect(s.mainWindow, &client);
-    RECT area{client.left, 0, client.right, RowHeight};
+    BitBlt(s.windowDc, client.left, client.top + RowHeight * row + 2, client.right, RowHeight,
+           s.rowDc, 0, 0, SRCCOPY);
+}
+
+// Requires rowDc with rowFont and a strip, and windowDc; both set up by the caller.
+void drawRow(int32_t row, const char* text)
+{
+    ViewerState& s = viewer();
+    RowColors colors = beginRow(row);
+    RECT area = rowArea();
     drawCentred(text, &area);
 
     if (s.search.rowMatches && colors.hasOverlay) {
@@ -85,8 +110,7 @@ void drawRow(int32_t row, const char* text)
         SetBkMode(s.rowDc, TRANSPARENT);
         drawCentred(overlay, &area);
     }
-    BitBlt(s.windowDc, client.left, client.top + RowHeight * row + 2, client.right, RowHeight,
-           s.rowDc, 0, 0, SRCCOPY);
+    copyRowToWindow(row);
 }
 
 // Switches the cursor row between none and the middle row, redrawing only that row.

@@ -43,6 +43,15 @@ void fillBackground(HDC dc, int width, int height);
 RowStrip openRowStrip(int width);
 void closeRowStrip(const RowStrip& strip);
 
+// Builds the row's visible text, or its cells in a UTF-8 file, and draws it.
 void prepareRow(int32_t row);
 void drawRow(int32_t row, const char* text);
+
+// The steps every row drawing shares, inside a paint or a toggle: beginRow tests the row
+// against the search text and sets rowDc's opaque mode and the colours of the row's role;
+// rowArea is the strip's rectangle the text is centred in; copyRowToWindow copies the strip
+// to the row's place in the window.
+RowColors beginRow(int32_t row);
+RECT rowArea();
+void copyRowToWindow(int32_t row);
 void toggleCursorRow();

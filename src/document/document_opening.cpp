@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "config/config.h"
 #include "document/document.h"
+#include "document/text_detection.h"
 #include "paging/navigation.h"
 #include "paging/page_loader.h"
 #include "search/export.h"
@@ -47,6 +48,7 @@ bool openAndMeasure()
     DocumentState& document = viewer().document;
     document.sizeUnknown = false;
     closeDocument();
+    document.utf8 = false;
     if (!openShownFile())
         return false;
     _fseeki64(document.file, 0, SEEK_END);
@@ -55,6 +57,7 @@ bool openAndMeasure()
     document.sizeUnknown = size.sizeUnknown;
     if (size.sizeUnknown)
         document.unknownSizeHundredths = size.unknownSizeHundredths;
+    detectTextEncoding();
     return true;
 }
 

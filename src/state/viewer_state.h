@@ -8,6 +8,7 @@
 
 #include "platform/win32.h"
 #include "state/status_note.h"
+#include "state/utf8_decoding.h"
 
 using FileOffset = uint64_t;
 
@@ -66,9 +67,11 @@ struct DocumentState {
     wchar_t readmePath[PathCapacity];
     wchar_t configPath[PathCapacity];
     wchar_t exportPath[PathCapacity];
-    bool readmeAtStart; // help text shown for lack of an argument
-    bool dropOpening;   // a dropped file is being opened
-    bool configDone;    // the configuration file no longer applies
+    bool readmeAtStart;                        // help text shown for lack of an argument
+    bool dropOpening;                          // a dropped file is being opened
+    bool configDone;                           // the configuration file no longer applies
+    bool utf8;                                 // the shown file is shown as UTF-8 text
+    unsigned char utf8Sample[Utf8SampleBytes]; // the file's first bytes, read once at opening
 };
 
 struct PageState {

@@ -1,7 +1,8 @@
 // Fonts: the face is found through fontconfig and rasterised once with FreeType, when the font
-// is created, for every character a row can hold (U+0000..U+00FF and Windows-1252), so drawing
-// never rasterises. The "cell" of a font is its advance x its height; the baseline lies at the
-// ascent below the cell's top.
+// is created, for every character a row of bytes can hold (U+0000..U+00FF and Windows-1252);
+// the face stays open for the other characters, cached at their first sight (font_glyphs.cpp).
+// The "cell" of a font is its advance x its height; the baseline lies at the ascent below the
+// cell's top.
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -14,6 +15,7 @@
 #include FT_MODULE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/posix/font_glyphs.h"
 #include "platform/posix/gdi_internal.h"
 
 namespace
@@ -29,7 +31,7 @@ constexpr int DefaultHeight = 18;
 constexpr int BoldWeight = 600;
 
 GdiFont fonts[GdiFontCapacity];
-GdiFont stockFont{GdiSlot::Used, true, false, 0, 0, 0, nullptr, 0, {}};
+GdiFont stockFont{GdiSlot::Used, true, false, 0, 0, 0, nullptr, 0, {}, nullptr};
 bool stockTried = false;
 FT_Library library = nullptr;
 
@@ -243,12 +245,12 @@ bool loadFont(const FaceRequest& request, GdiFont& font)
             FT_New_Face(library, file.path, file.index, &face) != 0) {
             continue;
         }
-        bool ok = sizeFace(face, request, font) && rasteriseAll(face, font);
-        FT_Done_Face(face);
-        if (ok) {
+        if (sizeFace(face, request, font) && rasteriseAll(face, font)) {
+            font.face = face;
             font.loaded = true;
             return true;
         }
+        FT_Done_Face(face);
     }
     return false;
 }
@@ -292,22 +294,26 @@ bool fontEnsureLoaded(GdiFont* font)
     return font->loaded;
 }
 
-const FontGlyph& fontGlyph(const GdiFont* font, wchar_t character)
+const FontGlyph* fontPrebuiltGlyph(const GdiFont* font, wchar_t character)
 {
     auto code = static_cast<uint32_t>(character);
     if (code < FontLatinGlyphs) {
-        return font->glyphs[code];
+        return &font->glyphs[code];
     }
     for (int i = 0; i < FontExtraGlyphs; ++i) {
         if (ExtraCharacters[i] == character) {
-            return font->glyphs[FontLatinGlyphs + i];
+            return &font->glyphs[FontLatinGlyphs + i];
         }
     }
-    return font->glyphs[FontMissingGlyph];
+    return nullptr;
 }
 
 void fontRelease(GdiFont* font)
 {
+    forgetFontGlyphs(font);
+    if (font->face != nullptr) {
+        FT_Done_Face(font->face);
+    }
     ::operator delete(font->coverage);
     *font = GdiFont{};
 }

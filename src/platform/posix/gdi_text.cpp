@@ -1,10 +1,12 @@
 // Single-line text drawing with cached glyphs of a fixed-pitch font.
-// Every character takes one cell; the text is left-aligned or centred, top-aligned and clipped
-// to the rectangle. Opaque mode fills each cell with the background colour first; glyphs blend
-// the text colour over the pixels by their coverage.
+// Every character takes one cell (a wide glyph of a fallback face two, a combining mark none:
+// it is drawn over the cell before it); the text is left-aligned or centred, top-aligned and
+// clipped to the rectangle. Opaque mode fills each cell with the background colour first;
+// glyphs blend the text colour over the pixels by their coverage.
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/posix/font_glyphs.h"
 #include "platform/posix/gdi_internal.h"
 
 namespace
@@ -40,14 +42,14 @@ struct PrefixReader {
     }
 };
 
-int shownLength(PrefixReader reader)
+int shownCells(PrefixReader reader, GdiFont* font)
 {
-    int length = 0;
+    int cells = 0;
     wchar_t character = 0;
     while (reader.next(character)) {
-        ++length;
+        cells += textCells(fontGlyphImage(font, character), cells > 0);
     }
-    return length;
+    return cells;
 }
 
 uint32_t blend(uint32_t under, COLORREF ink, unsigned coverage)
@@ -75,9 +77,10 @@ void fillCells(const Surface* target, const Clip& clip, int x, int y, int width,
     }
 }
 
-void drawGlyph(const Surface* target, const Clip& clip, const GdiFont* font, const FontGlyph& glyph,
-               int x, int y, COLORREF ink)
+void drawGlyph(const Surface* target, const Clip& clip, const GlyphImage& image, int x, int y,
+               COLORREF ink)
 {
+    const FontGlyph& glyph = *image.glyph;
     int left = x + glyph.left;
     int top = y + glyph.top;
     int fromX = std::max(left, clip.left);
@@ -86,7 +89,7 @@ void drawGlyph(const Surface* target, const Clip& clip, const GdiFont* font, con
     int toY = std::min(top + glyph.rows, clip.bottom);
     for (int row = fromY; row < toY; ++row) {
         const uint8_t* coverage =
-            font->coverage + glyph.offset + static_cast<std::ptrdiff_t>(row - top) * glyph.width;
+            image.coverage + glyph.offset + static_cast<std::ptrdiff_t>(row - top) * glyph.width;
         uint32_t* pixels = target->pixels + static_cast<std::ptrdiff_t>(row) * target->width;
         for (int column = fromX; column < toX; ++column) {
             unsigned amount = coverage[column - left];
@@ -115,7 +118,7 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
         count = static_cast<int>(std::wcslen(text));
     }
     PrefixReader reader{text, count, 0, (format & DT_NOPREFIX) == 0};
-    int textWidth = shownLength(reader) * font->advance;
+    int textWidth = shownCells(reader, font) * font->advance;
     int x = rect->left;
     if ((format & DT_CENTER) != 0) {
         x += (rect->right - rect->left - textWidth) / 2;
@@ -130,8 +133,28 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
         fillCells(target, clip, x, y, textWidth, font->height, dc->backColor);
     }
     wchar_t character = 0;
-    for (; reader.next(character) && x < clip.right; x += font->advance) {
-        drawGlyph(target, clip, font, fontGlyph(font, character), x, y, dc->textColor);
+    int cellLeft = x; // the cell a combining mark is drawn over
+    for (bool first = true; reader.next(character) && x < clip.right; first = false) {
+        const GlyphImage image = fontGlyphImage(font, character);
+        const int cells = textCells(image, !first);
+        if (cells > 0) {
+            cellLeft = x;
+        }
+        drawGlyph(target, clip, image, cellLeft, y, dc->textColor);
+        x += cells * font->advance;
     }
     return font->height;
+}
+
+BOOL GetTextExtentPoint32W(HDC handle, LPCWSTR text, int count, LPSIZE size)
+{
+    GdiDc* dc = gdiDc(handle);
+    if (dc == nullptr || text == nullptr || size == nullptr || count < 0 ||
+        !fontEnsureLoaded(dc->font)) {
+        return FALSE;
+    }
+    PrefixReader reader{text, count, 0, false};
+    size->cx = shownCells(reader, dc->font) * dc->font->advance;
+    size->cy = dc->font->height;
+    return TRUE;
 }
