@@ -102,6 +102,12 @@ int64_t utf8Columns(const char* bytes, int32_t length)
     const auto* text = reinterpret_cast<const unsigned char*>(bytes);
     int64_t columns = 0;
     for (int32_t at = 0; at < length;) {
+        // Runs of ASCII, the bulk of most logs, take a column a byte without decoding.
+        if (text[at] < 0x80) {
+            ++columns;
+            ++at;
+            continue;
+        }
         const DecodedCharacter c = decodeUtf8(text + at, length - at);
         columns += characterColumns(decodedKind(c), columns > 0);
         at += c.bytes;
