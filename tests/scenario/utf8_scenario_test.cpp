@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document.h"
 #include "display/page_painting.h"
 #include "platform/posix/surface.h"
 #include "scenario/scenario_support.h"
@@ -191,6 +192,39 @@ TEST_F(Utf8Scenario, AWindows1252LogShowsOneCharacterPerByteAsBefore)
         EXPECT_EQ(cellPixels(0, static_cast<int>(cell), 1), glyphAlone(cells[cell], 1));
     }
     EXPECT_EQ(viewer().page.widestRow, 89u);
+}
+
+TEST_F(Utf8Scenario, ARightDragStopsWhenTheWidestRowEndsAtTheRightEdgeInColumns)
+{
+    // 60 wide characters: 180 bytes, 120 columns; 89 are visible, so the view stops at 31.
+    std::string row;
+    for (int k = 0; k < 60; ++k)
+        row += "\xE6\x97\xA5";
+    ASSERT_TRUE(startOn(temp.write("wide.log", row + "\n")));
+    pointAt(15, 85);
+    headlessButtonDown(MouseButton::Right);
+    headlessPump();
+    EXPECT_TRUE(viewer().input.dragRight);
+    headlessAdvance(1000);
+    EXPECT_EQ(viewer().layout.columnOffset, 31);
+    EXPECT_EQ(horizontalPercent(), 100);
+    headlessButtonUp(MouseButton::Right);
+    headlessPump();
+    EXPECT_EQ(cellPixels(0, 87, 2), glyphAlone(U'\u65E5', 2));
+}
+
+TEST_F(Utf8Scenario, AnExportWritesTheRowsBytesUnchanged)
+{
+    const fs::path log = temp.write("utf8.log", utf8Log());
+    ASSERT_TRUE(startOn(log));
+    for (const char* p = "error"; *p != '\0'; ++p)
+        headlessKeyPress(*p - 'a' + 'A');
+    headlessKeyPress(VK_RETURN);
+    headlessPump();
+    const std::string written = TempFolder::read(log.parent_path() / "Tavrune.txt");
+    EXPECT_NE(written.find("\r\n\r\n\xE6\x97\xA5\xE6\x9C\xAC Z\xC3\xBCrich error here\r\n"),
+              std::string::npos)
+        << written;
 }
 
 } // namespace
