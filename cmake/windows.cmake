@@ -3,7 +3,8 @@
 enable_language(RC)
 
 # The Win32 platform layer: the few runtime calls the system DLLs lack.
-file(GLOB TAVRUNE_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
+file(GLOB TAVRUNE_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp
+    src/platform/shared/*.cpp)
 list(FILTER TAVRUNE_WIN32_SOURCES EXCLUDE REGEX "/win_main\\.cpp$")
 add_library(tavrune_win32 STATIC ${TAVRUNE_WIN32_SOURCES})
 target_include_directories(tavrune_win32 PUBLIC src)
@@ -29,17 +30,12 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${TAVRUNE_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # Only the platform-neutral tests: they check the core against the real Windows runtime.
-file(GLOB TAVRUNE_WINDOWS_UNIT_TESTS CONFIGURE_DEPENDS
-    tests/support/*.cpp tests/state/*_test.cpp tests/app/*_test.cpp tests/paging/*_test.cpp
-    tests/display/*_test.cpp tests/search/*_test.cpp tests/config/*_test.cpp
-    tests/document/*_test.cpp tests/mouse/*_test.cpp tests/platform/*_test.cpp)
-add_executable(tavrune_unit_tests ${TAVRUNE_WINDOWS_UNIT_TESTS})
+add_executable(tavrune_unit_tests ${TAVRUNE_CORE_TEST_SOURCES})
 target_include_directories(tavrune_unit_tests PRIVATE tests)
 target_compile_options(tavrune_unit_tests PRIVATE ${TAVRUNE_WARNINGS})
 target_link_options(tavrune_unit_tests PRIVATE -static)
 target_link_libraries(tavrune_unit_tests PRIVATE tavrune_core gtest_main gdi32 user32 shell32)
 
-enable_testing()
 add_test(NAME wine.unit_tests
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/wine/run_unit_tests.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(wine.unit_tests PROPERTIES LABELS wine TIMEOUT 600)

@@ -1,7 +1,7 @@
 // The mode marks of the status line: "UTF-8" while the shown file is shown as UTF-8 text.
 #include "display/status_marks.h"
 
-#include "display/page_painting.h"
+#include "display/status_bar.h"
 #include "state/viewer_state.h"
 
 const char Utf8Mark[] = "UTF-8";

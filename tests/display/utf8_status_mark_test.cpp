@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/page_painting.h"
+#include "display/status_bar.h"
 #include "display/status_marks.h"
 #include "state/viewer_state.h"
 #include "support/fixture.h"

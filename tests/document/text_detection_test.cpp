@@ -1,7 +1,7 @@
 // The encoding decision at opening: which files are shown as UTF-8, from their first bytes.
 #include <string>
 
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "state/text.h"
 #include "support/fixture.h"
 

@@ -2,7 +2,7 @@
 // row count characters' columns; other files count bytes as before.
 #include <string>
 
-#include "paging/navigation.h"
+#include "paging/column_moves.h"
 #include "paging/paging_fixture.h"
 #include "paging/row_columns.h"
 

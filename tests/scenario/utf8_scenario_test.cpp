@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "document/document.h"
-#include "display/page_painting.h"
+#include "document/document_opening.h"
+#include "display/status_bar.h"
 #include "platform/posix/surface.h"
 #include "scenario/scenario_support.h"
 

@@ -1,5 +1,7 @@
-// Measuring text in the font of a DC, for the POSIX layer; included at the end of api.h.
+// Measuring text in the font of a DC, as the POSIX layer's fonts lay it out.
 #pragma once
+
+#include "platform/posix/api_types.h"
 
 struct SIZE {
     LONG cx;

@@ -1,8 +1,8 @@
-// Single-line text drawing with cached glyphs of a fixed-pitch font.
-// Every character takes one cell (a wide glyph of a fallback face two, a combining mark none:
-// it is drawn over the cell before it); the text is left-aligned or centred, top-aligned and
-// clipped to the rectangle. Opaque mode fills each cell with the background colour first;
-// glyphs blend the text colour over the pixels by their coverage.
+// Single-line text drawing with cached glyphs of a fixed-pitch font. Every character takes one
+// cell, '&' too: the core always asks for DT_NOPREFIX. A wide glyph of a fallback face takes
+// two, a combining mark none: it is drawn over the cell before it. The text is left-aligned
+// or centred, top-aligned and clipped to the rectangle. Opaque mode fills each cell with the
+// background colour first; glyphs blend the text colour over the pixels by their coverage.
 #include <algorithm>
 #include <cwchar>
 
@@ -19,35 +19,11 @@ struct Clip {
     int bottom;
 };
 
-// Without DT_NOPREFIX an ampersand is hidden and marks the next character; "&&" shows one.
-struct PrefixReader {
-    const wchar_t* text;
-    int count;
-    int at;
-    bool prefixes;
-
-    bool next(wchar_t& character)
-    {
-        if (at >= count) {
-            return false;
-        }
-        if (prefixes && text[at] == L'&') {
-            ++at;
-            if (at >= count) {
-                return false;
-            }
-        }
-        character = text[at++];
-        return true;
-    }
-};
-
-int shownCells(PrefixReader reader, GdiFont* font)
+int textCellCount(GdiFont* font, const wchar_t* text, int count)
 {
     int cells = 0;
-    wchar_t character = 0;
-    while (reader.next(character)) {
-        cells += textCells(fontGlyphImage(font, character), cells > 0);
+    for (int at = 0; at < count; ++at) {
+        cells += textCells(fontGlyphImage(font, text[at]), at > 0);
     }
     return cells;
 }
@@ -117,8 +93,7 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
     if (count < 0) {
         count = static_cast<int>(std::wcslen(text));
     }
-    PrefixReader reader{text, count, 0, (format & DT_NOPREFIX) == 0};
-    int textWidth = shownCells(reader, font) * font->advance;
+    const int textWidth = textCellCount(font, text, count) * font->advance;
     int x = rect->left;
     if ((format & DT_CENTER) != 0) {
         x += (rect->right - rect->left - textWidth) / 2;
@@ -132,11 +107,10 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
     if (dc->backMode == OPAQUE) {
         fillCells(target, clip, x, y, textWidth, font->height, dc->backColor);
     }
-    wchar_t character = 0;
     int cellLeft = x; // the cell a combining mark is drawn over
-    for (bool first = true; reader.next(character) && x < clip.right; first = false) {
-        const GlyphImage image = fontGlyphImage(font, character);
-        const int cells = textCells(image, !first);
+    for (int at = 0; at < count && x < clip.right; ++at) {
+        const GlyphImage image = fontGlyphImage(font, text[at]);
+        const int cells = textCells(image, at > 0);
         if (cells > 0) {
             cellLeft = x;
         }
@@ -153,8 +127,7 @@ BOOL GetTextExtentPoint32W(HDC handle, LPCWSTR text, int count, LPSIZE size)
         !fontEnsureLoaded(dc->font)) {
         return FALSE;
     }
-    PrefixReader reader{text, count, 0, false};
-    size->cx = shownCells(reader, dc->font) * dc->font->advance;
+    size->cx = textCellCount(dc->font, text, count) * dc->font->advance;
     size->cy = dc->font->height;
     return TRUE;
 }

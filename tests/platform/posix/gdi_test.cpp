@@ -436,7 +436,8 @@ TEST(GdiText, OpaqueTextFillsEveryCellCentredInTheRectangle)
     }
 }
 
-TEST(GdiText, CellCountFollowsCountAndPrefixes)
+// One cell per character of the count; '&' is a character like any other.
+TEST(GdiText, CellCountFollowsTheCount)
 {
     struct Case {
         const wchar_t* text;
@@ -445,9 +446,9 @@ TEST(GdiText, CellCountFollowsCountAndPrefixes)
         int cells;
     };
     const Case cases[] = {
-        {L"   ", -1, DT_NOPREFIX, 3},  {L"     ", 2, DT_NOPREFIX, 2},  {L"&& ", -1, DT_NOPREFIX, 3},
-        {L"& ", -1, DT_SINGLELINE, 1}, {L"&& ", -1, DT_SINGLELINE, 2}, {L"&", -1, 0, 0},
-        {L"", -1, DT_NOPREFIX, 0},
+        {L"   ", -1, DT_NOPREFIX, 3}, {L"     ", 2, DT_NOPREFIX, 2},
+        {L"&& ", -1, DT_NOPREFIX, 3}, {L"& ", -1, DT_SINGLELINE | DT_NOPREFIX, 2},
+        {L"&", 1, DT_NOPREFIX, 1},    {L"", -1, DT_NOPREFIX, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << c.count << ' ' << c.format);
@@ -565,10 +566,18 @@ TEST(GdiText, WideGlyphsTakeTwoCellsAndMarksNone)
         int cells;
     };
     const CellCase cases[] = {
-        {L"a\x0416" L"b", 3}, // a Cyrillic letter of the font's own face
-        {L"a\x4E00" L"b", 4}, // a CJK ideograph of a fallback face
-        {L"e\x0301" L"x", 2}, // a combining acute joins the e
-        {L"\x0301" L"x", 2},  // with nothing before it, a mark keeps a cell of its own
+        {L"a\x0416"
+         L"b",
+         3}, // a Cyrillic letter of the font's own face
+        {L"a\x4E00"
+         L"b",
+         4}, // a CJK ideograph of a fallback face
+        {L"e\x0301"
+         L"x",
+         2}, // a combining acute joins the e
+        {L"\x0301"
+         L"x",
+         2}, // with nothing before it, a mark keeps a cell of its own
         {L"\x65E5\x672C", 4},
     };
     for (const CellCase& c : cases) {
