@@ -40,6 +40,10 @@ uint8_t pool[PoolBytes];
 uint32_t poolUsed = 0;
 FallbackFace fallbacks[FallbackCapacity];
 int fallbackCount = 0;
+// Blocks of 256 code points for which fontconfig named no new face: not asked again, so a
+// page of characters no installed face has costs at most one query per block.
+constexpr uint32_t BlockCount = 0x110000 / 256;
+uint8_t blockAsked[BlockCount / 8];
 FT_Library library = nullptr;
 
 // Combining marks, which the text drawing puts over the character before them.
@@ -130,7 +134,7 @@ bool rasterise(FT_Face face, FT_UInt index, const GdiFont& font, bool mark, Cach
 
 // Opens the face fontconfig names for a character, preferring a monospace family; null when
 // no installed face has it or the fallback list is full.
-FT_Face openFallbackFor(wchar_t character)
+FT_Face queryFallbackFor(wchar_t character)
 {
     if (fallbackCount == FallbackCapacity ||
         (library == nullptr && FT_Init_FreeType(&library) != 0)) {
@@ -178,6 +182,20 @@ FT_Face openFallbackFor(wchar_t character)
         }
     }
     FcPatternDestroy(match);
+    return face;
+}
+
+// A face for a character that no open face has, asked of fontconfig once per block.
+FT_Face openFallbackFor(wchar_t character)
+{
+    const auto block = static_cast<uint32_t>(character) / 256;
+    if (block >= BlockCount || (blockAsked[block / 8] & (1u << (block % 8))) != 0) {
+        return nullptr;
+    }
+    FT_Face face = queryFallbackFor(character);
+    if (face == nullptr) {
+        blockAsked[block / 8] = static_cast<uint8_t>(blockAsked[block / 8] | (1u << (block % 8)));
+    }
     return face;
 }
 
