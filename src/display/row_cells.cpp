@@ -95,8 +95,11 @@ void placeCharacter(VisibleCells& cells, int32_t cell, const PlacedCharacter& pl
 
 } // namespace
 
+// Controls and the soft hyphen may take no room in a run of text, so they stand alone.
 bool sharesRowAdvance(char32_t code)
 {
+    if ((code >= 0x7F && code <= 0x9F) || code == 0xAD)
+        return false;
     return code < 0x0250 || (code >= 0x0370 && code < 0x0460) ||
            (code >= 0x2010 && code <= 0x203A) || code == 0x20AC || code == 0x2122;
 }

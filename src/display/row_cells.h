@@ -23,7 +23,7 @@ struct VisibleCells {
 };
 
 // Whether a character keeps the advance of the row font in a run of text: the Latin, Greek
-// and Cyrillic letters and the punctuation of Windows-1252 (pure).
+// and Cyrillic letters and the punctuation of Windows-1252, not the controls (pure).
 bool sharesRowAdvance(char32_t code);
 
 // The cells of the row from columnOffset on, columnCount of them (pure). Cells past the

@@ -81,6 +81,10 @@ TEST_F(RowCellsTest, CellsHoldTheCharactersOfTheVisibleColumns)
          "a\x80\xE2\x86"
          "b",
          5, 0, U"a\u20AC\u00E2\u2020b", "rrrrr"},
+        {"control characters stand alone",
+         "a\x81\xC2\x85\xC2\xAD"
+         "b",
+         5, 0, U"a\u0081\u0085\u00ADb", "raaar"},
         {"a sequence cut by the row's end", "ab\xE6\x97", 4, 0, U"ab\u00E6\u2014", "rrrr"},
         {"offset past the row", "abc", 3, 9, U"   ", "rrr"},
     };
