@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The checks of both programs' utf8_text_test.sh: a UTF-8 log shows "Zürich", a Cyrillic word
-# and a CJK word as those glyphs, one cell per letter and two per ideograph, with the status
-# bar's "UTF-8" mark; a Windows-1252 log shows one character per byte as before, and its
+# and a CJK word as those glyphs, one cell per letter and two per ideograph, letters after
+# them on their own columns, with the status bar's "UTF-8" mark; a Windows-1252 log shows one character per byte as before, and its
 # "Zürich" is the reference render of the UTF-8 log's. Sourced after the program's library;
 # the script calls utf8_text_checks.
 
@@ -13,7 +13,10 @@ cp1252_log="$folder/cp1252.log"
     printf 'Z\xc3\xbcrich\n'
     printf '\xd0\x96\xd1\x83\xd1\x80\xd0\xbd\xd0\xb0\xd0\xbb\n' # Журнал
     printf '\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\n'             # 日本語
-    for i in $(seq 3 40); do echo "line $i"; done
+    printf '\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9eabc\n'          # 日本語abc
+    printf '\xe2\x86\x92ab\xd0\x96c\n'                       # →abЖc
+    echo "      abc"
+    for i in $(seq 6 40); do echo "line $i"; done
 } >"$utf8_log"
 {
     printf 'Z\xfcrich\n'
@@ -84,6 +87,13 @@ utf8_checks() {
     expect_distinct "the CJK glyphs" 2 2 0 2 4
     [ "$(cells_ink 2 4 2)" -gt "$(cells_ink 2 0 2)" ] ||
         check_failed "語 should have more ink than 日 (see $SHOT)"
+    # Letters after wide and alone-drawn characters stand on their own columns.
+    [ "$(cells_digest 3 6 3)" = "$(cells_digest 5 6 3)" ] ||
+        check_failed "abc after the CJK word is off its columns 6 to 8 (see $SHOT)"
+    [ "$(cells_digest 4 1 2)" = "$(cells_digest 5 6 2)" ] ||
+        check_failed "ab after the arrow is off its columns 1 and 2 (see $SHOT)"
+    [ "$(cells_digest 4 4 1)" = "$(cells_digest 5 8 1)" ] ||
+        check_failed "c after the Cyrillic letter is off its column 4 (see $SHOT)"
     [ "$(status_mark_ink)" -gt 10 ] || check_failed "no UTF-8 mark in the status bar (see $SHOT)"
     utf8_zurich=$(cells_digest 0 0 6)
     expect_escape_ends_viewer
