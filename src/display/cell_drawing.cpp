@@ -23,6 +23,19 @@ void drawRun(const VisibleCells& cells, const bool* chosen, RECT* area)
     DrawTextW(viewer().rowDc, line, cells.count, area, CellFormat);
 }
 
+// Draws a cell's character and then each of its marks on their own, all centred in the same
+// place: a mark drawn with its letter in one text would take room of its own wherever the
+// platform's shaping does not join the two (a mark from another font than its letter).
+void drawCellCharacters(HDC dc, const wchar_t* units, int32_t count, RECT* place)
+{
+    for (int32_t at = 0; at < count;) {
+        const bool pair = at + 1 < count && units[at] >= 0xD800 && units[at] <= 0xDBFF;
+        const int32_t length = pair ? 2 : 1;
+        DrawTextW(dc, units + at, length, place, CellFormat);
+        at += length;
+    }
+}
+
 // Draws each chosen cell that is not part of the run in its own place, transparently.
 void drawAloneCells(const VisibleCells& cells, const bool* chosen, const RECT& area)
 {
@@ -37,7 +50,7 @@ void drawAloneCells(const VisibleCells& cells, const bool* chosen, const RECT& a
             continue;
         const int span = shape == CellShape::WideStart ? 2 : 1;
         RECT place{left + i * cell.cx, area.top, left + (i + span) * cell.cx, area.bottom};
-        DrawTextW(dc, cells.units[i], cells.unitCount[i], &place, CellFormat);
+        drawCellCharacters(dc, cells.units[i], cells.unitCount[i], &place);
     }
 }
 

@@ -16,7 +16,9 @@ cp1252_log="$folder/cp1252.log"
     printf '\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9eabc\n'          # 日本語abc
     printf '\xe2\x86\x92ab\xd0\x96c\n'                       # →abЖc
     echo "      abc"
-    for i in $(seq 6 40); do echo "line $i"; done
+    printf 'Cafe\xcc\x81 ok\n' # an e and a combining acute
+    printf 'Caf\xc3\xa9 ok\n'  # the precomposed letter
+    for i in $(seq 8 40); do echo "line $i"; done
 } >"$utf8_log"
 {
     printf 'Z\xfcrich\n'
@@ -94,6 +96,10 @@ utf8_checks() {
         check_failed "ab after the arrow is off its columns 1 and 2 (see $SHOT)"
     [ "$(cells_digest 4 4 1)" = "$(cells_digest 5 8 1)" ] ||
         check_failed "c after the Cyrillic letter is off its column 4 (see $SHOT)"
+    [ "$(cells_digest 6 5 2)" = "$(cells_digest 7 5 2)" ] ||
+        check_failed "ok after a combining acute is off its columns 5 and 6 (see $SHOT)"
+    [ "$(cells_digest 6 3 1)" != "$(cells_digest 8 3 1)" ] ||
+        check_failed "the e with an acute looks like the plain e of line 8 (see $SHOT)"
     [ "$(status_mark_ink)" -gt 10 ] || check_failed "no UTF-8 mark in the status bar (see $SHOT)"
     utf8_zurich=$(cells_digest 0 0 6)
     expect_escape_ends_viewer

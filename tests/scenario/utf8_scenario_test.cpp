@@ -227,4 +227,12 @@ TEST_F(Utf8Scenario, AnExportWritesTheRowsBytesUnchanged)
         << written;
 }
 
+TEST_F(Utf8Scenario, ACombiningMarkIsDrawnOverItsLetterInOneCell)
+{
+    ASSERT_TRUE(startOn(temp.write("marks.log", "Cafe\xCC\x81 ok\n")));
+    EXPECT_NE(cellPixels(0, 3, 1), glyphAlone(U'e', 1));
+    EXPECT_EQ(cellPixels(0, 4, 1), glyphAlone(U' ', 1));
+    EXPECT_EQ(cellPixels(0, 5, 1), glyphAlone(U'o', 1));
+}
+
 } // namespace

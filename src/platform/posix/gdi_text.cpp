@@ -108,10 +108,13 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
         fillCells(target, clip, x, y, textWidth, font->height, dc->backColor);
     }
     int cellLeft = x; // the cell a combining mark is drawn over
-    for (int at = 0; at < count && x < clip.right; ++at) {
+    for (int at = 0; at < count; ++at) {
         const GlyphImage image = fontGlyphImage(font, text[at]);
         const int cells = textCells(image, at > 0);
         if (cells > 0) {
+            if (x >= clip.right) {
+                break;
+            }
             cellLeft = x;
         }
         drawGlyph(target, clip, image, cellLeft, y, dc->textColor);

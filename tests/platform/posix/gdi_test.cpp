@@ -599,12 +599,13 @@ TEST(GdiText, WideGlyphsTakeTwoCellsAndMarksNone)
 
 TEST(GdiText, AMarkIsDrawnOverTheCellOfItsCharacter)
 {
+    // The rectangle is the letter's one cell: the mark takes no room of its own.
     auto render = [](const wchar_t* text) {
         Canvas canvas(30, 18);
         SelectObject(canvas.dc, courier());
         SetBkMode(canvas.dc, TRANSPARENT);
         SetTextColor(canvas.dc, White);
-        RECT rect{0, 0, 30, 18};
+        RECT rect{0, 0, 10, 18};
         DrawTextW(canvas.dc, text, -1, &rect, DT_NOPREFIX);
         return std::vector<uint32_t>(canvas.pixels(), canvas.pixels() + 30 * 18);
     };
