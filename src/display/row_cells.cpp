@@ -100,8 +100,9 @@ bool sharesRowAdvance(char32_t code)
 {
     if ((code >= 0x7F && code <= 0x9F) || code == 0xAD)
         return false;
-    return code < 0x0250 || (code >= 0x0370 && code < 0x0460) ||
-           (code >= 0x2010 && code <= 0x203A) || code == 0x20AC || code == 0x2122;
+    return code < 0x0180 || (code >= 0x0384 && code <= 0x03CE) ||
+           (code >= 0x0400 && code <= 0x045F) || (code >= 0x2010 && code <= 0x203A) ||
+           code == 0x20AC || code == 0x2122;
 }
 
 void visibleCells(int32_t row, VisibleCells& cells)

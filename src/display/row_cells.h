@@ -22,8 +22,9 @@ struct VisibleCells {
     int32_t count; // columnCount, at most MaxColumns
 };
 
-// Whether a character keeps the advance of the row font in a run of text: the Latin, Greek
-// and Cyrillic letters and the punctuation of Windows-1252, not the controls (pure).
+// Whether a character keeps the advance of the row font in a run of text: the letters every
+// monospace face has (Latin-1 and Latin Extended-A, Greek, Cyrillic) and the punctuation of
+// Windows-1252, not the controls (pure).
 bool sharesRowAdvance(char32_t code);
 
 // The cells of the row from columnOffset on, columnCount of them (pure). Cells past the

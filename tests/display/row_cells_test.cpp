@@ -59,6 +59,8 @@ TEST_F(RowCellsTest, CellsHoldTheCharactersOfTheVisibleColumns)
         {"ASCII padded with blanks", "abc", 5, 0, U"abc  ", "rrrrr"},
         {"two-byte letter in the run", "Z\xC3\xBCrich", 6, 0, U"Z\u00FCrich", "rrrrrr"},
         {"Cyrillic in the run", "\xD0\x9B\xD0\xBE\xD0\xB3", 3, 0, U"\u041B\u043E\u0433", "rrr"},
+        {"Greek in the run, Latin Extended-B alone", "\xCE\xB1\xC7\x8D\xC5\x81", 3, 0,
+         U"\u03B1\u01CD\u0141", "rar"},
         {"arrow alone",
          "a\xE2\x86\x92"
          "b",
