@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # The checks of both programs' utf8_text_test.sh: a UTF-8 log shows "Zürich", a Cyrillic word
-# and a CJK word as those glyphs, one cell per letter and two per ideograph, letters after
-# them on their own columns, with the status bar's "UTF-8" mark; a Windows-1252 log shows one character per byte as before, and its
-# "Zürich" is the reference render of the UTF-8 log's. Sourced after the program's library;
+# and a CJK word as those glyphs, one cell per letter and two per ideograph (a combining
+# accent joins its letter), letters after them on their own columns, with the status bar's
+# "UTF-8" mark; a Windows-1252 log shows one character per byte as before, and its "Zürich"
+# is the reference render of the UTF-8 log's. Sourced after the program's library;
 # the script calls utf8_text_checks.
 
 folder="$E2E_WORK/logs"
