@@ -9,8 +9,9 @@
 
 #include "platform/posix/surface.h"
 
-// Cached glyphs: U+0000..U+00FF, then the Windows-1252 characters above U+00FF, then the
-// face's missing-glyph box for everything else.
+// Glyphs rasterised with the font: U+0000..U+00FF, then the Windows-1252 characters above
+// U+00FF, then the face's missing-glyph box for characters no installed face has. Other
+// characters are cached at their first sight (font_glyphs.h).
 constexpr int FontLatinGlyphs = 256;
 constexpr int FontExtraGlyphs = 27;
 constexpr int FontMissingGlyph = FontLatinGlyphs + FontExtraGlyphs;
