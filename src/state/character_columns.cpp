@@ -66,8 +66,11 @@ template <int N> constexpr bool inRanges(const CodeRange (&ranges)[N], char32_t 
 
 CharacterKind characterKind(char32_t code)
 {
-    if (code < 0x0300)
+    // Latin, Greek and Cyrillic letters and the common ideographs need no table search.
+    if (code < 0x0300 || (code >= 0x0370 && code < 0x0483))
         return CharacterKind::Narrow;
+    if (code >= 0x4E00 && code <= 0x9FFF)
+        return CharacterKind::Wide;
     if (inRanges(WideRanges, code))
         return CharacterKind::Wide;
     if (inRanges(MarkRanges, code))

@@ -297,6 +297,10 @@ const FontGlyph* fontPrebuiltGlyph(const GdiFont* font, wchar_t character)
     if (code < FontLatinGlyphs) {
         return &font->glyphs[code];
     }
+    // The extra characters end at the trade mark sign; CJK and the like need no search.
+    if (code > 0x2122) {
+        return nullptr;
+    }
     for (int i = 0; i < FontExtraGlyphs; ++i) {
         if (ExtraCharacters[static_cast<size_t>(i)] == character) {
             return &font->glyphs[FontLatinGlyphs + i];
