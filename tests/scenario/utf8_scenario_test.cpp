@@ -235,4 +235,23 @@ TEST_F(Utf8Scenario, ACombiningMarkIsDrawnOverItsLetterInOneCell)
     EXPECT_EQ(cellPixels(0, 5, 1), glyphAlone(U'o', 1));
 }
 
+TEST_F(Utf8Scenario, TheHelpTextIsShownAsBytesAndF1BackShowsTheLogAsUtf8Again)
+{
+    ASSERT_TRUE(startOn(temp.write("utf8.log", utf8Log())));
+    for (int k = 0; k < 11; ++k)
+        headlessKeyPress(VK_RIGHT);
+    headlessPump();
+    headlessKeyPress(VK_F1);
+    headlessPump();
+    EXPECT_FALSE(viewer().document.utf8) << "the help text is plain ASCII";
+    EXPECT_FALSE(utf8MarkShown());
+    headlessKeyPress(VK_F1);
+    headlessPump();
+    EXPECT_TRUE(viewer().document.utf8);
+    EXPECT_TRUE(utf8MarkShown());
+    EXPECT_EQ(viewer().layout.columnOffset, 11);
+    EXPECT_EQ(cellPixels(0, 1, 2), glyphAlone(U'\u672C', 2))
+        << "column 12 holds the second ideograph";
+}
+
 } // namespace
