@@ -44,6 +44,13 @@ void lineUp()
     PageState& page = viewer().page;
     if (page.pageStart == 0)
         return;
+    // Inside a line longer than one read, a step goes back one whole row, as lineDown does.
+    FileOffset rowStart = 0;
+    if (longLineRowAbove(rowStart)) {
+        page.pageStart = rowStart;
+        markFound();
+        return;
+    }
     const FileOffset limit = widen(viewer().layout.lineLimit);
     const FileOffset original = page.pageStart;
     page.loadMode = LoadMode::FindPrevious;

@@ -2,6 +2,7 @@
 // forward from pageStart to the line that reaches backAnchor (the backward line search).
 // A "line read" is one seek and one fgets of at most lineLimit - 1 bytes; a "row" is the
 // stored, sanitised bytes of one line read, up to its CR, LF or the measured end of the file.
+// A read that gets no byte is the end of the file, wherever the measured size puts it.
 #include "paging/page_loader.h"
 
 #include <algorithm>
@@ -17,21 +18,49 @@ constexpr unsigned char LastControl = 0x1F;
 constexpr unsigned char LineFeed = 0x0A;
 constexpr unsigned char CarriageReturn = 0x0D;
 
+struct LineRead {
+    FileOffset tell; // the position reported after the read
+    bool gotBytes;   // false at the real end of the file
+};
+
 // The size of one line read, kept inside the line buffers whatever lineLimit holds.
 int32_t readLimit()
 {
     return std::min(viewer().layout.lineLimit, RowBytes);
 }
 
-// Reads one line at pos into the zeroed lineBuffer; returns the position reported after it.
-// Neither the seek nor the read is checked: the reported position is used whatever it is.
-FileOffset readLine(FileOffset pos, int32_t limit)
+bool isLineEnd(int byte)
+{
+    return byte == LineFeed || byte == CarriageReturn;
+}
+
+// Reads one line at pos into the zeroed lineBuffer. The seek is not checked: the reported
+// position is used whatever it is.
+LineRead readLine(FileOffset pos, int32_t limit)
 {
     ViewerState& s = viewer();
     std::memset(s.page.lineBuffer, 0, RowBytes);
     _fseeki64(s.document.file, static_cast<long long>(pos), SEEK_SET);
-    fgets(s.page.lineBuffer, limit, s.document.file);
-    return static_cast<FileOffset>(_ftelli64(s.document.file));
+    const bool gotBytes = fgets(s.page.lineBuffer, limit, s.document.file) != nullptr;
+    return {static_cast<FileOffset>(_ftelli64(s.document.file)), gotBytes};
+}
+
+// A read cut at lineLimit - 1 bytes right before its line's end takes that end with it (LF,
+// CR LF, or a CR and the bytes up to the next LF, as within a row), so that no empty row
+// stands for it. Returns the position after the line read.
+FileOffset pastCutLineEnd(FileOffset pos, const LineRead& read, int32_t limit)
+{
+    ViewerState& s = viewer();
+    if (!read.gotBytes || limit < 2 || read.tell != pos + widen(limit - 1) ||
+        read.tell >= s.document.fileSize)
+        return read.tell;
+    const auto last = static_cast<unsigned char>(s.page.lineBuffer[limit - 2]);
+    if (last == LineFeed)
+        return read.tell;
+    const int next = std::fgetc(s.document.file);
+    if (next != LineFeed && (last == CarriageReturn || next != CarriageReturn))
+        return read.tell;
+    return readLine(read.tell, limit).tell;
 }
 
 // Copies the line read at pos into cleanBuffer with control bytes as blanks, up to and
@@ -46,7 +75,7 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     for (int32_t k = 0; k < limit; ++k) {
         const auto b = static_cast<unsigned char>(page.lineBuffer[k]);
         page.cleanBuffer[k] = static_cast<char>(b <= LastControl ? Blank : b);
-        if (b == LineFeed || b == CarriageReturn || pos + widen(k) >= fileSize) {
+        if (isLineEnd(b) || pos + widen(k) >= fileSize) {
             written = k + 1;
             break;
         }
@@ -54,38 +83,44 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     return written - 1;
 }
 
-// Stores the cleaned line as row `row`; the guard line of a 256-row page has no slot.
 void storeRow(int32_t row, int32_t stored)
 {
     PageState& page = viewer().page;
     page.pageBytes += stored + 2;
-    if (row < MaxRows) {
-        if (stored > 0)
-            std::memcpy(page.rowText[row], page.cleanBuffer, static_cast<size_t>(stored));
-        page.rowLength[row] = stored + 2;
-    }
+    if (stored > 0)
+        std::memcpy(page.rowText[row], page.cleanBuffer, static_cast<size_t>(stored));
+    page.rowLength[row] = stored + 2;
     if (widen(stored) > page.widestRow)
         page.widestRow = widen(stored);
 }
 
-// Reads rows 0 to rowCount - 1 from pageStart, ending early at the end of the file or
-// after lineLimit + 1 line reads (the guard line).
+// The page ends at the end of the file: the rows after the last one read hold no line.
+void endPage(int32_t rowsRead)
+{
+    ViewerState& s = viewer();
+    s.page.hitEnd = true;
+    s.page.pageEnd = s.document.fileSize;
+    for (int32_t row = rowsRead; row < s.layout.rowCount && row < MaxRows; ++row)
+        s.page.rowLength[row] = 0;
+}
+
+// Reads rows 0 to rowCount - 1 from pageStart, ending early at the end of the file.
 void loadRows(int32_t limit)
 {
     ViewerState& s = viewer();
     PageState& page = s.page;
-    const int32_t rowCount = s.layout.rowCount;
+    const int32_t rowCount = std::min(s.layout.rowCount, MaxRows);
     const bool recordOffsets =
         page.loadMode == LoadMode::Initial || page.loadMode == LoadMode::Reload;
     FileOffset pos = page.pageStart;
-    int32_t row = 0;
-    int32_t linesRead = 0;
-    do {
-        ++linesRead;
-        if (linesRead > limit)
-            row = rowCount;
-        const FileOffset tell = readLine(pos, limit);
+    for (int32_t row = 0; row < rowCount; ++row) {
+        const LineRead read = readLine(pos, limit);
+        if (!read.gotBytes) {
+            endPage(row);
+            return;
+        }
         const int32_t stored = cleanLine(pos, limit);
+        const FileOffset tell = pastCutLineEnd(pos, read, limit);
         if (recordOffsets) {
             if (row == 0)
                 page.secondRowStart = tell;
@@ -93,19 +128,18 @@ void loadRows(int32_t limit)
                 page.pageEnd = tell;
         }
         storeRow(row, stored);
-        ++row;
         if (tell + 1 > s.document.fileSize) {
-            page.hitEnd = true;
-            page.pageEnd = s.document.fileSize;
+            endPage(row + 1);
             return;
         }
         page.hitEnd = false;
         pos = tell;
-    } while (row < rowCount);
+    }
 }
 
 // Walks forward from pageStart one line read at a time; the first read that reaches
-// backAnchor gives the new pageStart. After lineLimit + 1 reads it gives up, leaving it.
+// backAnchor gives the new pageStart. After lineLimit + 1 reads, or at a read that gets no
+// byte, it gives up, leaving pageStart.
 void findPrevious(int32_t limit)
 {
     ViewerState& s = viewer();
@@ -114,8 +148,8 @@ void findPrevious(int32_t limit)
     FileOffset pos = page.pageStart;
     for (int32_t linesRead = 1;; ++linesRead) {
         const bool guardLine = linesRead > limit;
-        const FileOffset tell = readLine(pos, limit);
-        FileOffset next = tell + 1;
+        const LineRead read = readLine(pos, limit);
+        FileOffset next = pastCutLineEnd(pos, read, limit) + 1;
         // A read near the recorded end that made no progress counts as reaching it.
         if (pos + widen(limit) >= fileSize && next - pos < 2)
             next = fileSize;
@@ -124,10 +158,23 @@ void findPrevious(int32_t limit)
             page.pageStart = pos;
             return;
         }
-        pos = candidate;
-        if (guardLine)
+        if (guardLine || !read.gotBytes)
             return;
+        pos = candidate;
     }
+}
+
+// Bytes of the line end just before offset: 2 for CR LF, 1 for LF or CR, else 0.
+FileOffset lineEndBefore(FileOffset offset)
+{
+    FILE* file = viewer().document.file;
+    const FileOffset from = offset < 2 ? 0 : offset - 2;
+    _fseeki64(file, static_cast<long long>(from), SEEK_SET);
+    int before = offset < 2 ? EOF : std::fgetc(file);
+    const int last = offset < 1 ? EOF : std::fgetc(file);
+    if (last == LineFeed)
+        return before == CarriageReturn ? 2 : 1;
+    return last == CarriageReturn ? 1 : 0;
 }
 
 } // namespace
@@ -147,9 +194,35 @@ void loadPage()
         loadRows(readLimit());
 }
 
+bool longLineRowAbove(FileOffset& rowStart)
+{
+    ViewerState& s = viewer();
+    const FileOffset pageStart = s.page.pageStart;
+    const int32_t limit = readLimit();
+    if (s.document.file == nullptr || pageStart == 0 || limit < 2)
+        return false;
+    const FileOffset rowBytes = widen(limit - 1);
+    const FileOffset textEnd = pageStart - lineEndBefore(pageStart);
+    if (textEnd < rowBytes)
+        return false;
+    const FileOffset start = textEnd - rowBytes;
+    const LineRead read = readLine(start, limit);
+    if (!read.gotBytes || read.tell != textEnd)
+        return false;
+    const char* bytes = s.page.lineBuffer;
+    const auto count = static_cast<size_t>(rowBytes);
+    if (std::memchr(bytes, LineFeed, count) != nullptr ||
+        std::memchr(bytes, CarriageReturn, count) != nullptr)
+        return false;
+    rowStart = start;
+    return true;
+}
+
 void clearShownRows()
 {
     ViewerState& s = viewer();
-    for (int32_t row = 0; row < s.layout.rowCount && row < MaxRows; ++row)
+    for (int32_t row = 0; row < s.layout.rowCount && row < MaxRows; ++row) {
         std::memset(s.page.rowText[row], 0, RowBytes);
+        s.page.rowLength[row] = 0;
+    }
 }

@@ -78,10 +78,13 @@ void writeRow(FILE* file, int32_t row)
     std::fputc('\n', file);
 }
 
-// The cursor row and the matching rows; every row on a page with neither.
+// The cursor row and the matching rows; every row on a page with neither. Rows after the
+// end of the file are no lines and never exported.
 bool rowIsExported(int32_t row)
 {
     const ViewerState& s = viewer();
+    if (!rowHoldsLine(row))
+        return false;
     int32_t cursor = s.layout.cursorRow;
     if (cursor != -1 && row == cursor)
         return true;

@@ -211,7 +211,7 @@ TEST_F(PageMoves, GoToEndPastFourGiB)
     EXPECT_EQ(page.pageEnd, Base + 39);
     paint();
     pageUp();
-    EXPECT_EQ(page.pageStart, Base - 2) << "past alpha to the last two bytes of the hole's line";
+    EXPECT_EQ(page.pageStart, Base - 8191) << "past alpha, two rows into the hole's long line";
 }
 
 // Without a file, on an empty file and on a one-line file shown whole, no vertical move has

@@ -126,15 +126,15 @@ struct RowsCase {
 TEST_F(ExportTest, ExportWritesTheCursorRowAndTheMatchingRowsOrTheWholePage)
 {
     const RowsCase cases[] = {
-        {"no cursor, no search text", -1, "", false,
-         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n"},
-        {"no cursor, no match", -1, "zzz", false,
-         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n"},
+        // Row 4 lies after the end of the file: it holds no line and is not written.
+        {"no cursor, no search text", -1, "", false, "alpha\r\nerror one\r\nbeta\r\nerror two\r\n"},
+        {"no cursor, no match", -1, "zzz", false, "alpha\r\nerror one\r\nbeta\r\nerror two\r\n"},
         {"no cursor, match left over from a paint", -1, "zzz", true,
-         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n"},
+         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n"},
         {"no cursor, matches", -1, "error", false, "error one\r\nerror two\r\n"},
         {"cursor, no search text", 2, "", false, "beta\r\n"},
-        {"cursor, no match", 4, "ERROR", true, "\r\n"},
+        {"cursor, no match", 3, "ERROR", true, "error two\r\n"},
+        {"cursor after the end of the file", 4, "ERROR", true, ""},
         {"cursor and matches", 2, "error", false, "error one\r\nbeta\r\nerror two\r\n"},
         {"cursor on a matching row", 1, "error", false, "error one\r\nerror two\r\n"},
     };
