@@ -77,7 +77,8 @@ bool storedDocumentMatches(const StoredDocument& document);
 // The ten expected values of a fingerprint line; false when it has fewer than ten tokens.
 bool expectedSamples(const char* line, FingerprintSamples& values);
 
-// Whether the samples read now equal those stored in the fingerprint line.
+// Whether the samples read now equal those stored in the fingerprint line; samples that all
+// lie past the end of the file never match.
 bool fingerprintMatches(const char* line, const FingerprintSamples& now);
 
 // Moves to the stored page when the configuration describes this file unchanged.

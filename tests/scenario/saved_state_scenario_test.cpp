@@ -79,3 +79,24 @@ TEST_F(SavedStateScenario, AChangedSampledByteOpensAtTheTop)
     EXPECT_EQ(viewer().page.pageStart, 0u);
     EXPECT_EQ(viewer().layout.columnOffset, 0);
 }
+
+// The log was replaced by a smaller file while the help text was shown: the next start does
+// not open past its end, and the page can move.
+TEST_F(SavedStateScenario, ALogReplacedBySmallerWhileTheHelpShowsOpensAtTheTop)
+{
+    const fs::path log = temp.write("app.log", wideLines(400));
+    ASSERT_TRUE(startOn(log));
+    for (int key : {VK_NEXT, VK_NEXT, VK_NEXT, VK_F1}) {
+        headlessKeyPress(key);
+        headlessPump();
+    }
+    ASSERT_TRUE(viewer().help.helpShown);
+    temp.write("app.log", wideLines(60));
+    endRun();
+
+    ASSERT_TRUE(startOn(log));
+    EXPECT_LT(viewer().page.pageStart, viewer().document.fileSize);
+    headlessKeyPress(VK_DOWN);
+    headlessPump();
+    EXPECT_EQ(viewer().page.pageStart, 201u);
+}
