@@ -43,7 +43,7 @@ HFONT createRowFont()
 void openViewer(const wchar_t* commandLine)
 {
     ViewerState& s = viewer();
-    copyWide(s.document.commandPath, PathCapacity, commandLine != nullptr ? commandLine : L"");
+    copyWide(s.document.commandPath, CommandCapacity, commandLine != nullptr ? commandLine : L"");
     openDocument();
     s.rowFont = createRowFont();
     buildKeyMap();

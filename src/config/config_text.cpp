@@ -2,6 +2,7 @@
 // mode), built from the state as one bounded format.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "config/config.h"
 
@@ -22,11 +23,15 @@ int formatConfig(char* text, size_t capacity, const char* path, const char* fing
 
 } // namespace
 
-// A path too long for the buffer is left out whole rather than cut, so that no line
-// is lost and no position is restored from a partial path.
+// A path that holds a line end would split its line, and one too long for the buffer would be
+// cut: either is left out whole, so that no line is lost and no position is restored from a
+// partial path.
 size_t configText(char* text, size_t capacity, const char* fingerprint)
 {
-    int length = formatConfig(text, capacity, viewer().document.documentPathAnsi, fingerprint);
+    const char* path = viewer().document.documentPathAnsi;
+    if (std::strpbrk(path, "\r\n") != nullptr)
+        path = "";
+    int length = formatConfig(text, capacity, path, fingerprint);
     if (length >= 0 && static_cast<size_t>(length) >= capacity)
         length = formatConfig(text, capacity, "", fingerprint);
     if (length < 0 || capacity == 0)

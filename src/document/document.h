@@ -35,9 +35,12 @@ void setProgramFolder(const wchar_t* programPath);
 void findProgramFolder();
 // folder + "data" + separator + name, bounded to capacity.
 void makeDataPath(wchar_t* target, size_t capacity, const wchar_t* folder, const wchar_t* name);
-// The document a command line names, into path; false when there is no argument.
-bool commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity);
-// documentPath and readmeAtStart from commandPath and programFolder.
+enum class CommandDocument { None, Named, TooLong };
+// The document a command line names, into path. TooLong when the path does not fit: path
+// then holds only its file-name part, since the path cut to fit could name another file.
+CommandDocument commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity);
+// documentPath and readmeAtStart from commandPath and programFolder. A path too long to open
+// leaves documentPath empty and its file name in documentName.
 void takeCommandLine();
 // path in the ANSI code page into the zero-filled target; its length in bytes.
 int32_t makeAnsiPath(char* target, int32_t capacity, const wchar_t* path);

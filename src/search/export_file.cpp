@@ -100,6 +100,9 @@ void makeExportPath()
     DocumentState& document = viewer().document;
     document.exportPath[0] = L'\0';
     size_t length = wideLength(document.documentPath, PathCapacity);
+    // No document path (one too long to open): no export file either.
+    if (length == 0)
+        return;
     size_t folder = length;
     while (folder > 0 && !isPathSeparator(document.documentPath[folder - 1]))
         --folder;

@@ -4,10 +4,16 @@
 
 #include <cstddef>
 
+#include "platform/win32.h"
+
+// The separator, and the code page of a path's narrow form (the configuration file's path
+// line): the ANSI code page on Windows, the file system's own bytes (UTF-8) elsewhere.
 #ifdef _WIN32
 constexpr wchar_t pathSeparator = L'\\';
+constexpr UINT pathCodePage = CP_ACP;
 #else
 constexpr wchar_t pathSeparator = L'/';
+constexpr UINT pathCodePage = CP_UTF8;
 #endif
 
 // Whether a character ends a folder name: the platform's separator, and '/', which Windows

@@ -18,7 +18,9 @@ constexpr int SearchCapacity = 16; // search text with its terminator
 constexpr int SearchLimit = 15;    // characters typing allows
 constexpr int PathCapacity = 2048; // wide characters of a path buffer
 constexpr int NameCapacity = 1024; // wide characters of a name or title buffer
-constexpr int ConfigBytes = 1024;  // configuration file block and line buffers
+constexpr int CommandCapacity =
+    32768;                        // wide characters of the command line, the most Windows passes
+constexpr int ConfigBytes = 1024; // configuration file block and line buffers
 constexpr int ConfigLines = 11;
 constexpr int DefaultLineLimit = 4096;
 constexpr FileOffset UnknownFileSize = 0xFFFFFFFFFFFFFFFEull;
@@ -60,8 +62,8 @@ struct DocumentState {
     int32_t documentPathAnsiLength;      // bytes of documentPathAnsi at start
     wchar_t documentName[NameCapacity];  // file-name part of documentPath
     wchar_t windowTitle[NameCapacity];
-    wchar_t commandPath[PathCapacity];   // the command line, later a dropped path
-    wchar_t programFolder[NameCapacity]; // with its trailing separator
+    wchar_t commandPath[CommandCapacity]; // the command line, later a dropped path
+    wchar_t programFolder[NameCapacity];  // with its trailing separator
     int32_t programFolderLength;
     wchar_t readmePath[PathCapacity];
     wchar_t configPath[PathCapacity];

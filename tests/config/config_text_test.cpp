@@ -111,6 +111,19 @@ TEST_F(ConfigText, TextThatDoesNotFitIsWrittenWithoutThePath)
     EXPECT_EQ(textOfState(), rest);
 }
 
+// A file name may hold LF or CR where the file system allows it: written, it would split line
+// 9 and shift the lines after it, so the path line is left empty instead.
+TEST_F(ConfigText, APathWithALineEndGivesAnEmptyPathLine)
+{
+    for (const char* path : {"/logs/app\nlog", "/logs/app\rlog", "\n"}) {
+        SCOPED_TRACE(path);
+        setPlainRun();
+        std::strcpy(viewer().document.documentPathAnsi, path);
+        EXPECT_EQ(textOfState(), "4096\n510\n218\n1\n0\n123456\n7\n9876543210\n\n" +
+                                     std::string(Fingerprint) + "\nerror 42");
+    }
+}
+
 TEST_F(ConfigText, LongestPathGivesAnEmptyPathLine)
 {
     setPlainRun();

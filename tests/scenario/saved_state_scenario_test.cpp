@@ -100,3 +100,26 @@ TEST_F(SavedStateScenario, ALogReplacedBySmallerWhileTheHelpShowsOpensAtTheTop)
     headlessPump();
     EXPECT_EQ(viewer().page.pageStart, 201u);
 }
+
+// A file name holding a line end is stored as an empty path line: the next start reads every
+// other line in its place, so no search text appears that nobody typed.
+TEST_F(SavedStateScenario, APathWithALineEndKeepsTheOtherLinesInPlace)
+{
+    const fs::path log = temp.write("app\nlog", wideLines(400));
+    leaveAt(log);
+    ASSERT_TRUE(startOn(log));
+    EXPECT_STREQ(viewer().search.searchText, "");
+    EXPECT_EQ(viewer().layout.lineLimit, DefaultLineLimit);
+    EXPECT_EQ(viewer().layout.cursorRow, -1);
+}
+
+// Names outside Windows-1252 are stored as their own bytes, so two of them never pass the
+// full-path test for each other.
+TEST_F(SavedStateScenario, TwoNamesOutsideTheAnsiCodePageStayApart)
+{
+    const fs::path first = temp.write("\xe4\xb8\xad.log", wideLines(400));
+    const fs::path second = temp.write("\xe6\x96\x87.log", wideLines(400));
+    ASSERT_NE(leaveAt(first).first, 0u);
+    ASSERT_TRUE(startOn(second));
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+}

@@ -100,7 +100,7 @@ TEST_F(ExportTest, ExportPathLiesInTheFolderOfTheDocument)
         {L"logs" + sep + L"app.log", L"logs" + sep + L"Tavrune.txt"},
         {sep + L"a" + sep + L"b" + sep + L"c.log", sep + L"a" + sep + L"b" + sep + L"Tavrune.txt"},
         {L"app.log", L"Tavrune.txt"},
-        {L"", L"Tavrune.txt"},
+        {L"", L""}, // no document (a path too long to open): no export file
         {L"logs" + other + L"app.log",
          pathSeparator == L'\\' ? L"logs/Tavrune.txt" : L"Tavrune.txt"},
         {fitting + L"x.log", fitting + L"Tavrune.txt"},

@@ -344,7 +344,8 @@ errno_t _strdate_s(char* buffer, size_t capacity); // MM/DD/YY
 errno_t _strtime_s(char* buffer, size_t capacity); // HH:MM:SS
 long long _atoi64(const char* text);
 
-// The Windows runtime writes wide text to a narrow stream as its ANSI bytes; so does ours.
-// The name is redirected because the C library's fputws would turn the stream wide-oriented.
+// The runtime writes wide text to a narrow stream in the system's multibyte encoding: the ANSI
+// code page on Windows, UTF-8 here (the bytes of a path round-trip). The name is redirected because
+// the C library's fputws would turn the stream wide-oriented.
 int tavruneFputws(const wchar_t* text, FILE* file);
 #define fputws tavruneFputws

@@ -214,12 +214,13 @@ int tavruneFputws(const wchar_t* text, FILE* file)
 {
     if (text == nullptr || file == nullptr)
         return EOF;
-    constexpr size_t Chunk = 256;
-    char bytes[Chunk];
+    constexpr size_t Chunk = 64;
+    constexpr int MostBytes = 4 * static_cast<int>(Chunk);
+    char bytes[MostBytes];
     for (size_t length = std::wcslen(text); length > 0;) {
         int take = static_cast<int>(length < Chunk ? length : Chunk);
-        int size = WideCharToMultiByte(CP_ACP, 0, text, take, bytes, take, nullptr, nullptr);
-        if (size != take ||
+        int size = WideCharToMultiByte(CP_UTF8, 0, text, take, bytes, MostBytes, nullptr, nullptr);
+        if (size <= 0 ||
             std::fwrite(bytes, 1, static_cast<size_t>(size), file) != static_cast<size_t>(size))
             return EOF;
         text += take;
