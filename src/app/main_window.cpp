@@ -69,9 +69,10 @@ void onKillFocus()
     viewer().input.shiftDown = false;
 }
 
-// Esc and the window's destruction: save, then end the loop with code 0.
+// Esc and the window's destruction: save, then end the loop with code 0, or 1 when the
+// configuration could not be saved.
 void onQuitRequest()
 {
     saveConfig();
-    PostQuitMessage(0);
+    PostQuitMessage(viewer().configSaveFailed ? 1 : 0);
 }

@@ -42,7 +42,8 @@ void fingerprintText(char* text, size_t capacity, const FingerprintSamples* samp
 // length. A text that would not fit is built with an empty path line instead.
 size_t configText(char* text, size_t capacity, const char* fingerprint);
 
-// Writes the configuration file once per run and closes the document.
+// Writes the configuration file once per run and closes the document; configSaveFailed tells
+// whether the file could not be replaced (it then keeps its old content).
 void saveConfig();
 
 // ---- reading ----

@@ -142,6 +142,7 @@ struct ViewerState {
     HelpState help;
     ConfigRecord config;
     bool configSaved;                    // the configuration was written in this run
+    bool configSaveFailed;               // that save could not replace the file
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none
 
     HWND mainWindow;

@@ -1,7 +1,9 @@
 // Saved state across runs: a run ended with Esc writes the configuration, and the next start
 // on the same file comes back at the same page and column, also after the log has grown;
 // a changed sampled byte sends it to the top.
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 
 #include "document/document.h"
 #include "scenario/scenario_support.h"
@@ -122,4 +124,33 @@ TEST_F(SavedStateScenario, TwoNamesOutsideTheAnsiCodePageStayApart)
     ASSERT_NE(leaveAt(first).first, 0u);
     ASSERT_TRUE(startOn(second));
     EXPECT_EQ(viewer().page.pageStart, 0u);
+}
+
+// Esc on a disk with no room left: the configuration of the last run stays whole, and the exit
+// code tells that the save failed.
+TEST_F(SavedStateScenario, AFullDiskAtExitKeepsTheLastConfiguration)
+{
+    const fs::path log = temp.write("app.log", wideLines(400));
+    leaveAt(log);
+    const std::string saved = TempFolder::read(configFile());
+    ASSERT_FALSE(saved.empty());
+
+    ASSERT_TRUE(startOn(log));
+    headlessKeyPress(VK_NEXT);
+    headlessPump();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    headlessKeyPress(VK_ESCAPE);
+    const HeadlessPump pump = headlessPump();
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_TRUE(pump.quit);
+    EXPECT_EQ(pump.exitCode, 1);
+    EXPECT_EQ(TempFolder::read(configFile()), saved);
 }

@@ -349,3 +349,5 @@ long long _atoi64(const char* text);
 // the C library's fputws would turn the stream wide-oriented.
 int tavruneFputws(const wchar_t* text, FILE* file);
 #define fputws tavruneFputws
+
+#include "platform/posix/api_file_moves.h"
