@@ -23,7 +23,6 @@ constexpr int CommandCapacity =
 constexpr int ConfigBytes = 1024; // configuration file block and line buffers
 constexpr int ConfigLines = 11;
 constexpr int DefaultLineLimit = 4096;
-constexpr FileOffset UnknownFileSize = 0xFFFFFFFFFFFFFFFEull;
 
 // Sign-widening of a signed count to an offset, so unsigned comparisons stay visible.
 constexpr FileOffset widen(int32_t count)
@@ -54,7 +53,7 @@ struct LayoutState {
 
 struct DocumentState {
     FILE* file;                     // the shown file, raw bytes, or null
-    FileOffset fileSize;            // UnknownFileSize when sizeUnknown
+    FileOffset fileSize;            // 0 when sizeUnknown
     bool sizeUnknown;               // the size query failed
     uint64_t unknownSizeHundredths; // shown in the status bar while sizeUnknown
     wchar_t documentPath[PathCapacity];

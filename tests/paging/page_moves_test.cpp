@@ -256,7 +256,7 @@ TEST(JumpRule, StepAndAllowance)
         {1073741824, 256, 8192, 5368709, true},
         {419430399, 256, 8192, 2097151, false},
         {0, 32, 4096, 0, false},
-        {UnknownFileSize, 32, 4096, 92233720368547758ull, true},
+        {0xFFFFFFFFFFFFFFFEull, 32, 4096, 92233720368547758ull, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fileSize);
