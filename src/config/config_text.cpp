@@ -1,10 +1,12 @@
 // The configuration text: eleven lines separated by LF (CR LF once written in text
 // mode), built from the state as one bounded format.
+#include "config/config_text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "config/config.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -23,9 +25,6 @@ int formatConfig(char* text, size_t capacity, const char* path, const char* fing
 
 } // namespace
 
-// A path that holds a line end would split its line, and one too long for the buffer would be
-// cut: either is left out whole, so that no line is lost and no position is restored from a
-// partial path.
 size_t configText(char* text, size_t capacity, const char* fingerprint)
 {
     const char* path = viewer().document.documentPathAnsi;

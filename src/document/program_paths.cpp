@@ -1,11 +1,13 @@
 // The program folder, the data paths beside the program and the command-line rule.
 // The "program folder" ends with its separator; the "data paths" are the help text and
 // the configuration file in its "data" folder.
+#include "document/program_paths.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "document/document.h"
 #include "state/text.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -16,10 +18,8 @@ constexpr size_t NoArgumentLength = 2; // a command line this short names no fil
 
 size_t folderLength(const wchar_t* path, size_t capacity)
 {
-    for (size_t n = wideLength(path, capacity); n > 0; --n)
-        if (path[n - 1] == pathSeparator)
-            return n;
-    return 0;
+    return folderPartLength(path, wideLength(path, capacity),
+                            [](wchar_t c) { return c == pathSeparator; });
 }
 
 void setProgramFolder(const wchar_t* programPath)

@@ -194,6 +194,15 @@ void loadPage()
         loadRows(readLimit());
 }
 
+void loadPageUnlessCurrent()
+{
+    PageState& page = viewer().page;
+    if (page.loadMode == LoadMode::Current)
+        return;
+    loadPage();
+    page.loadMode = LoadMode::Current;
+}
+
 bool longLineRowAbove(FileOffset& rowStart)
 {
     ViewerState& s = viewer();

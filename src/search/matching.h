@@ -13,6 +13,7 @@ int32_t storedLength(int32_t row);
 // Whether the row stands for bytes of the file: rows after the end of the file hold no line.
 bool rowHoldsLine(int32_t row);
 
-// Exact byte search of searchText in the row's stored bytes; sets rowMatches and,
-// on a hit, pageHasMatch.
+// Exact, case-sensitive byte search of searchText in the row's stored bytes. Sets
+// rowMatches to the result, which the row colours read afterwards, and pageHasMatch on a
+// hit (never clears it). False for an empty search text.
 bool rowMatchesSearch(int32_t row);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
 #include "paging/paging_fixture.h"
 
 using namespace paging_test;
@@ -12,21 +12,21 @@ using LineSteps = ViewerTest;
 
 TEST_F(LineSteps, LineDownRepeatsItsTargetUntilThePageIsRead)
 {
-    showFile(temp.write("log.txt", numberedLines(40)));
+    showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
     loadAt(0);
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 6u);
     EXPECT_EQ(viewer().page.loadMode, LoadMode::Reload);
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 6u) << "a key repeat before the paint";
-    paint();
+    loadPageUnlessCurrent();
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 12u);
 }
 
 TEST_F(LineSteps, LineDownAtTheEndDoesNothing)
 {
-    showFile(temp.write("log.txt", numberedLines(3)));
+    showFile(temp.write("log.txt", numberedLines(3, "L", 4)));
     loadAt(0);
     viewer().page.loadMode = LoadMode::Current;
     lineDown();
@@ -60,7 +60,7 @@ TEST_F(LineSteps, LineUpFindsThePreviousLine)
     for (const LineUpCase& c : lineUpCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(40)));
+        showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
         viewer().layout.lineLimit = c.lineLimit;
         viewer().page.pageStart = c.pageStart;
         lineUp();
@@ -71,7 +71,7 @@ TEST_F(LineSteps, LineUpFindsThePreviousLine)
 
 TEST_F(LineSteps, LineUpToTheTopLoadsTheFirstPage)
 {
-    showFile(temp.write("log.txt", numberedLines(40)));
+    showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
     viewer().page.pageStart = 6;
     lineUp();
     EXPECT_EQ(rowString(0), "L0000");
@@ -95,15 +95,21 @@ const std::string longLine(20000, 'a');
 // bytes, as a step down goes forward one; the last stretch of the line, shorter than a row,
 // is found by the backward search and ends at the line's start.
 const std::vector<LongLineCase> longLineCases = {
-    {"from below the line", longLine + "\n" + numberedLines(4), 20001, {15905, 11810, 7715}},
-    {"from below a CR LF line", longLine + "\r\n" + numberedLines(4), 20002, {15905, 11810}},
+    {"from below the line",
+     longLine + "\n" + numberedLines(4, "L", 4),
+     20001,
+     {15905, 11810, 7715}},
+    {"from below a CR LF line",
+     longLine + "\r\n" + numberedLines(4, "L", 4),
+     20002,
+     {15905, 11810}},
     {"from inside the line to the top", longLine + "\n", 10000, {5905, 1810, 0}},
     {"to the start of a line that begins after others",
-     numberedLines(1000) + longLine + "\n",
+     numberedLines(1000, "L", 4) + longLine + "\n",
      26001,
      {21905, 17810, 13715, 9620, 6000}},
     {"a line shorter than a row is found whole",
-     numberedLines(1) + std::string(3000, 'b') + "\n",
+     numberedLines(1, "L", 4) + std::string(3000, 'b') + "\n",
      3007,
      {6}},
 };
@@ -127,12 +133,12 @@ TEST_F(LineSteps, LineUpInsideALongLineStepsOneRow)
 // A step up and the paint: row 1 begins where row 0 began before, so rows keep their width.
 TEST_F(LineSteps, AStepUpInALongLineShowsTheOldPageBelowRowZero)
 {
-    showFile(temp.write("log.txt", longLine + "\r\n" + numberedLines(40)));
+    showFile(temp.write("log.txt", longLine + "\r\n" + numberedLines(40, "L", 4)));
     viewer().page.pageStart = 20002;
-    paint();
+    loadPageUnlessCurrent();
     const std::string below = rowString(0);
     lineUp();
-    paint();
+    loadPageUnlessCurrent();
     EXPECT_EQ(rowString(0), std::string(4095, 'a'));
     EXPECT_EQ(rowString(1), below);
     EXPECT_EQ(viewer().page.secondRowStart, 20002u);
@@ -168,7 +174,7 @@ TEST_F(LineSteps, LineUpInAShrunkFile)
     for (const ShrunkCase& c : shrunkCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        const auto file = temp.write("log.txt", numberedLines(c.lines));
+        const auto file = temp.write("log.txt", numberedLines(c.lines, "L", 4));
         showFile(file);
         viewer().layout.lineLimit = c.lineLimit;
         loadAt(0);
@@ -186,7 +192,7 @@ TEST_F(LineSteps, LineUpInAShrunkFile)
 
 TEST_F(LineSteps, BackFillStepsUntilTheLastLineIsOnThePage)
 {
-    showFile(temp.write("log.txt", numberedLines(40)));
+    showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
     loadAt(0);
     backFill();
     const PageState& page = viewer().page;
@@ -203,7 +209,7 @@ TEST_F(LineSteps, StepsPastFourGiB)
     viewer().page.pageStart = Base + 12;
     lineUp();
     EXPECT_EQ(viewer().page.pageStart, Base + 6);
-    paint();
+    loadPageUnlessCurrent();
     EXPECT_EQ(rowString(0), "bravo");
     EXPECT_EQ(viewer().page.secondRowStart, Base + 12);
 

@@ -154,14 +154,14 @@ TEST_F(PageLoader, ALineLimitBelowTheRowCountStillFillsThePage)
     for (int32_t rowCount : {56, 256}) {
         SCOPED_TRACE(rowCount);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(300)));
+        showFile(temp.write("log.txt", numberedLines(300, "L", 4)));
         viewer().layout.lineLimit = 32;
         viewer().layout.rowCount = rowCount;
         markPage();
         loadAt(0);
         const PageState& page = viewer().page;
         EXPECT_EQ(rowString(0), "L0000");
-        EXPECT_EQ(rowString(rowCount - 1), lineName(rowCount - 1));
+        EXPECT_EQ(rowString(rowCount - 1), numberedLine(rowCount - 1, "L", 4));
         EXPECT_EQ(page.secondRowStart, 6u);
         EXPECT_EQ(page.pageEnd, widen(6 * rowCount));
         EXPECT_EQ(page.pageBytes, rowCount * 7);
@@ -197,7 +197,7 @@ TEST_F(PageLoader, FindPreviousMovesPageStartAndStoresNoRows)
     for (const SearchCase& c : searchCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(40)));
+        showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
         viewer().layout.lineLimit = c.lineLimit;
         markPage();
         viewer().page.backAnchor = c.backAnchor;
@@ -218,7 +218,7 @@ TEST_F(PageLoader, FindPreviousMovesPageStartAndStoresNoRows)
 // as at the end of a file of that size, instead of repeating blank rows.
 TEST_F(PageLoader, ShrunkFileEndsThePageAtTheRealEnd)
 {
-    const auto file = temp.write("log.txt", numberedLines(10));
+    const auto file = temp.write("log.txt", numberedLines(10, "L", 4));
     showFile(file);
     shrinkShownFile(file, 12);
     viewer().layout.rowCount = 4;

@@ -47,7 +47,7 @@ long long readCalls()
 TEST_F(PageEdgesScenario, PageUpPassesALongLineAsFastAsPageDown)
 {
     const std::string longLine = std::string(39999, 'x') + "\n";
-    const std::string head = numberedLines(50);
+    const std::string head = numberedLines(50, "line ", 4);
     ASSERT_TRUE(startOn(temp.write("app.log", head + longLine + head)));
     pressWithCtrl(VK_NEXT);
     ASSERT_EQ(viewer().page.pageStart, 40500u + numberedLineStart(18));
@@ -66,7 +66,7 @@ TEST_F(PageEdgesScenario, PageUpPassesALongLineAsFastAsPageDown)
 // its export.
 TEST_F(PageEdgesScenario, TheLastPageOfALongLastLineExportsOnlyItsOwnRows)
 {
-    const std::string lines = numberedLines(100);
+    const std::string lines = numberedLines(100, "line ", 4);
     const std::string longLine(10000, 'x');
     ASSERT_TRUE(startOn(temp.write("app.log", lines + longLine + "\n")));
     pressWithCtrl(VK_NEXT);
@@ -87,7 +87,7 @@ TEST_F(PageEdgesScenario, TheLastPageOfALongLastLineExportsOnlyItsOwnRows)
 TEST_F(PageEdgesScenario, ALineLimitBelowTheRowCountKeepsEveryMove)
 {
     std::ofstream(configFile(), std::ios::binary) << "32\r\n0\r\n0\r\n0\r\n1\r\n";
-    ASSERT_TRUE(startOn(temp.write("app.log", numberedLines(500))));
+    ASSERT_TRUE(startOn(temp.write("app.log", numberedLines(500, "line ", 4))));
     const int32_t rows = viewer().layout.rowCount;
     ASSERT_GT(rows, 32);
     ASSERT_EQ(viewer().layout.lineLimit, 32);

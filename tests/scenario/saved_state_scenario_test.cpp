@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sys/resource.h>
 
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "scenario/scenario_support.h"
 
 namespace fs = std::filesystem;

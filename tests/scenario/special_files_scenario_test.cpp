@@ -45,7 +45,7 @@ TEST_F(SpecialFilesScenario, AFifoAsTheLogIsAnEmptyPageWithTheSizeNote)
 TEST_F(SpecialFilesScenario, AFifoAsTheConfigurationFileGivesTheDefaults)
 {
     ASSERT_EQ(::mkfifo(configFile().c_str(), 0600), 0);
-    ASSERT_TRUE(startOn(temp.write("app.log", numberedLines(100))));
+    ASSERT_TRUE(startOn(temp.write("app.log", numberedLines(100, "line ", 4))));
     EXPECT_EQ(viewer().layout.cursorRow, -1);
     EXPECT_EQ(viewer().layout.lineLimit, DefaultLineLimit);
     EXPECT_EQ(rowText(0), "line 0000");
@@ -58,7 +58,7 @@ TEST_F(SpecialFilesScenario, AFifoAsTheExportFileIsNotWritten)
 {
     const fs::path fifo = temp.path() / "Tavrune.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    ASSERT_TRUE(startOn(temp.write("app.log", numberedLines(100))));
+    ASSERT_TRUE(startOn(temp.write("app.log", numberedLines(100, "line ", 4))));
     press(VK_RETURN);
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_FALSE(viewer().search.exportHeaderWritten);
