@@ -62,7 +62,7 @@ struct DocumentState {
     wchar_t documentName[NameCapacity];  // file-name part of documentPath
     wchar_t windowTitle[NameCapacity];
     // The raw command-line text (quotes and all) until the start has taken the document
-    // from it; after a drop, the dropped file's path (at most 1023 characters).
+    // from it; after a drop, the dropped file's path.
     wchar_t commandPath[CommandCapacity];
     wchar_t programFolder[NameCapacity]; // with its trailing separator
     int32_t programFolderLength;
