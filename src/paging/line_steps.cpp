@@ -46,17 +46,21 @@ void lineUp()
     PageState& page = viewer().page;
     if (page.pageStart == 0)
         return;
-    // Inside a line longer than one read, a step goes back one whole row, as lineDown does.
+    const FileOffset original = page.pageStart;
+    page.backAnchor = original;
     FileOffset rowStart = 0;
-    if (longLineRowAbove(rowStart)) {
+    if (rowAboveStart(rowStart)) {
+        if (rowStart == 0) {
+            showFirstPage();
+            return;
+        }
         page.pageStart = rowStart;
         markFound();
         return;
     }
+    // The bytes before the page cannot all be read: the backward search decides.
     const FileOffset limit = widen(viewer().layout.lineLimit);
-    const FileOffset original = page.pageStart;
     page.loadMode = LoadMode::FindPrevious;
-    page.backAnchor = original;
 
     const bool clamped = original <= limit;
     if (searchFrom(clamped ? 0 : original - limit)) {

@@ -164,17 +164,28 @@ void findPrevious(int32_t limit)
     }
 }
 
-// Bytes of the line end just before offset: 2 for CR LF, 1 for LF or CR, else 0.
-FileOffset lineEndBefore(FileOffset offset)
+// The bytes of the file from `from` up to pageStart, as one read of at most lineLimit + 1
+// bytes: the first byte on its own, the rest in lineBuffer.
+struct BytesBefore {
+    FileOffset from;
+    int first;
+
+    int at(FileOffset offset) const
+    {
+        if (offset == from)
+            return first;
+        return static_cast<unsigned char>(viewer().page.lineBuffer[offset - from - 1]);
+    }
+};
+
+bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
 {
     FILE* file = viewer().document.file;
-    const FileOffset from = offset < 2 ? 0 : offset - 2;
-    _fseeki64(file, static_cast<long long>(from), SEEK_SET);
-    int before = offset < 2 ? EOF : std::fgetc(file);
-    const int last = offset < 1 ? EOF : std::fgetc(file);
-    if (last == LineFeed)
-        return before == CarriageReturn ? 2 : 1;
-    return last == CarriageReturn ? 1 : 0;
+    bytes.from = pageStart - count;
+    _fseeki64(file, static_cast<long long>(bytes.from), SEEK_SET);
+    bytes.first = std::fgetc(file);
+    const auto rest = static_cast<size_t>(count - 1);
+    return bytes.first != EOF && std::fread(viewer().page.lineBuffer, 1, rest, file) == rest;
 }
 
 } // namespace
@@ -203,7 +214,7 @@ void loadPageUnlessCurrent()
     page.loadMode = LoadMode::Current;
 }
 
-bool longLineRowAbove(FileOffset& rowStart)
+bool rowAboveStart(FileOffset& rowStart)
 {
     ViewerState& s = viewer();
     const FileOffset pageStart = s.page.pageStart;
@@ -211,19 +222,21 @@ bool longLineRowAbove(FileOffset& rowStart)
     if (s.document.file == nullptr || pageStart == 0 || limit < 2)
         return false;
     const FileOffset rowBytes = widen(limit - 1);
-    const FileOffset textEnd = pageStart - lineEndBefore(pageStart);
-    if (textEnd < rowBytes)
+    BytesBefore bytes{};
+    if (!readBytesBefore(pageStart, std::min(pageStart, rowBytes + 2), bytes))
         return false;
-    const FileOffset start = textEnd - rowBytes;
-    const LineRead read = readLine(start, limit);
-    if (!read.gotBytes || read.tell != textEnd)
-        return false;
-    const char* bytes = s.page.lineBuffer;
-    const auto count = static_cast<size_t>(rowBytes);
-    if (std::memchr(bytes, LineFeed, count) != nullptr ||
-        std::memchr(bytes, CarriageReturn, count) != nullptr)
-        return false;
-    rowStart = start;
+    // The text of the line above ends before its LF or CR LF.
+    FileOffset textEnd = pageStart;
+    if (bytes.at(textEnd - 1) == LineFeed) {
+        --textEnd;
+        if (textEnd > bytes.from && bytes.at(textEnd - 1) == CarriageReturn)
+            --textEnd;
+    }
+    FileOffset lineStart = textEnd;
+    while (lineStart > bytes.from && bytes.at(lineStart - 1) != LineFeed)
+        --lineStart;
+    const bool startSeen = lineStart > bytes.from || bytes.from == 0;
+    rowStart = startSeen && textEnd - lineStart <= rowBytes ? lineStart : textEnd - rowBytes;
     return true;
 }
 

@@ -15,10 +15,11 @@ void loadPage();
 // it Current, so that repeated paints of an unchanged page read nothing.
 void loadPageUnlessCurrent();
 
-// Where the stored row above pageStart begins when it is a piece of a line longer than one
-// read: the lineLimit - 1 bytes that end where the text before pageStart ends hold no line
-// end. False when they do, or cannot all be read; the backward search decides then.
-bool longLineRowAbove(FileOffset& rowStart);
+// Where the row above pageStart begins, from one read of the lineLimit + 1 bytes before it:
+// the start of the line holding the byte before the page's line end, or, when that line is
+// longer than one read, lineLimit - 1 bytes before its text ends, so a step up passes one
+// stored row as a step down does. False when those bytes cannot all be read (the file shrank).
+bool rowAboveStart(FileOffset& rowStart);
 
 // Empties the rows on the page (zeroed buffers, rowLength 0), so rows that no later load
 // reaches show blank and export nothing (after a resize or a newly shown file).
