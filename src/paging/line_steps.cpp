@@ -1,4 +1,4 @@
-// Single-line steps: lineUp searches backward for where the previous line starts, lineDown
+// Single-line steps: lineUp finds where the row above the page starts, lineDown
 // reuses the offsets of the last load, and backFill steps down until the end is on the page.
 // A step that leaves the read to the paint sets loadMode Reload; batchScroll defers redraws.
 #include "paging/line_steps.h"

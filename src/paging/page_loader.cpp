@@ -1,5 +1,6 @@
-// The page loader: reads the lines of the page at pageStart into the row store, or walks
-// forward from pageStart to the line that reaches backAnchor (the backward line search).
+// The page loader: reads the lines of the page at pageStart into the row store, finds where
+// the row above the page begins, or walks forward from pageStart to the line that reaches
+// backAnchor (the backward line search, for bytes before the page that cannot all be read).
 // A "line read" is one seek and one fgets of at most lineLimit - 1 bytes; a "row" is the
 // stored, sanitised bytes of one line read, up to its CR, LF or the measured end of the file.
 // A read that gets no byte is the end of the file, wherever the measured size puts it.
