@@ -2,7 +2,7 @@
 // names a temporary file, for POSIX systems. Included from api.h.
 #pragma once
 
-#include <cstdint>
+#include "platform/posix/api_types.h"
 
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x00000001;
 constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x00000008;
