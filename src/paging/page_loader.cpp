@@ -171,7 +171,7 @@ struct BytesBefore {
     FileOffset from;
     int first;
 
-    int at(FileOffset offset) const
+    [[nodiscard]] int at(FileOffset offset) const
     {
         if (offset == from)
             return first;
