@@ -11,21 +11,7 @@
 namespace
 {
 
-constexpr int IdDigits = 10; // decimal digits of a 32-bit process id
-
-// The id in decimal, terminated.
-void decimal(uint32_t value, wchar_t (&digits)[IdDigits + 1])
-{
-    wchar_t reversed[IdDigits];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<wchar_t>(L'0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    for (int i = 0; i < count; ++i)
-        digits[i] = reversed[count - 1 - i];
-    digits[count] = L'\0';
-}
+constexpr size_t SuffixCapacity = 20; // "." + ten digits + ".tmp" and the NUL
 
 // Writes the text and flushes it; every step is checked, the close included.
 bool writeText(const wchar_t* temporary, const char* text)
@@ -42,15 +28,14 @@ bool writeText(const wchar_t* temporary, const char* text)
 
 bool temporaryPathFor(wchar_t* target, size_t capacity, const wchar_t* path, uint32_t processId)
 {
-    wchar_t digits[IdDigits + 1];
-    decimal(processId, digits);
-    const size_t length = wideLength(path, capacity) + 1 + wideLength(digits, IdDigits + 1) + 4;
+    wchar_t suffix[SuffixCapacity] = L".";
+    appendNumber(suffix, SuffixCapacity, processId);
+    appendWide(suffix, SuffixCapacity, L".tmp");
+    const size_t length = wideLength(path, capacity) + wideLength(suffix, SuffixCapacity);
     if (capacity == 0 || length > capacity - 1)
         return false;
     copyWide(target, capacity, path);
-    appendWide(target, capacity, L".");
-    appendWide(target, capacity, digits);
-    appendWide(target, capacity, L".tmp");
+    appendWide(target, capacity, suffix);
     return true;
 }
 

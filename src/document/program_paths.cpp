@@ -85,7 +85,7 @@ void takeCommandLine()
         return;
     }
     document.readmeAtStart = true;
-    makeDataPath(document.documentPath, PathCapacity, document.programFolder, L"readme.txt");
+    copyWide(document.documentPath, PathCapacity, document.readmePath);
 }
 
 int32_t makeAnsiPath(char* target, int32_t capacity, const wchar_t* path)

@@ -19,9 +19,9 @@ enum class CommandDocument { None, Named, TooLong };
 // anywhere loses its first and last characters. TooLong when the path does not fit: path
 // then holds only its file-name part, since the path cut to fit could name another file.
 CommandDocument commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity);
-// documentPath and readmeAtStart from commandPath and programFolder: without an argument
-// the help text is the document. A path too long to open leaves documentPath empty and its
-// file name in documentName.
+// documentPath and readmeAtStart from commandPath: without an argument the help text at
+// readmePath is the document. A path too long to open leaves documentPath empty and its file
+// name in documentName.
 void takeCommandLine();
 // path in the ANSI code page into the zero-filled target; its length in bytes. A form that
 // does not fit is not kept in part: the target stays zero and the length is 0.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/win32.h"
 
@@ -44,3 +45,6 @@ void copyWide(wchar_t* target, size_t capacity, const wchar_t* source);
 
 // Appends source to the text in target, bounded the same way.
 void appendWide(wchar_t* target, size_t capacity, const wchar_t* source);
+
+// Appends value in decimal, bounded the same way.
+void appendNumber(wchar_t* target, size_t capacity, uint32_t value);

@@ -1,5 +1,5 @@
-// Our declarations of the Win32 calls that replace and remove files, and the process id that
-// names a temporary file, for POSIX systems. Included from api.h.
+// Our declarations of the Win32 calls that replace and remove files, for POSIX systems.
+// Included from api.h.
 #pragma once
 
 #include "platform/posix/api_types.h"
@@ -12,4 +12,3 @@ constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x00000008;
 BOOL MoveFileExW(LPCWSTR existingName, LPCWSTR newName, DWORD flags);
 // Removes a file (unlink); a folder is refused.
 BOOL DeleteFileW(LPCWSTR name);
-DWORD GetCurrentProcessId();

@@ -67,8 +67,3 @@ BOOL DeleteFileW(LPCWSTR name)
         return FALSE;
     return ::unlink(bytes) == 0 ? TRUE : FALSE;
 }
-
-DWORD GetCurrentProcessId()
-{
-    return static_cast<DWORD>(::getpid());
-}
