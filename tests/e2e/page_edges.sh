@@ -3,8 +3,10 @@
 # line of 40000 bytes row by row, as Page Down does, and reaches the top in three presses; a
 # line of exactly lineLimit - 1 bytes shows no empty row after it; the last page of a log that
 # ends in a long line exports only its own rows; and a log cut to nothing while it is shown
-# leaves a held Page Up and Esc answered at once. Sourced after the program's library; the
-# script calls page_edges_checks, which starts each run itself.
+# leaves a held Page Up and Esc answered at once. Through the configuration file: a
+# line-length limit of 32 in a maximised window keeps every move working, and a log replaced
+# by a smaller one while the help text was shown opens at its top. Sourced after the
+# program's library; the script calls page_edges_checks, which starts each run itself.
 
 edges_logs="$E2E_WORK/edge-logs"
 mkdir -p "$edges_logs"
@@ -90,8 +92,65 @@ cut_log_checks() {
     wait_for_exit 5 || check_failed "a log cut while shown: Esc after a held Page Up took over 5 s"
 }
 
+# 500 lines of 10 bytes, "line 0000" to "line 0499": line k starts at 10 k.
+numbered_log="$edges_logs/numbered.log"
+for i in $(seq 0 499); do printf 'line %04d\n' "$i"; done >"$numbered_log"
+edges_config="$E2E_WORK/program/data/config.txt"
+
+# run_keys WHAT W H KEY...: one run on the numbered log that presses the keys and Esc, in a
+# window of client size W x H; prints nothing, leaves the configuration file.
+run_keys() {
+    local what=$1 w=$2 h=$3
+    shift 3
+    open_window "$numbered_log" "$w" "$h"
+    point_at 450 300
+    press "$@" Escape
+    wait_for_exit 10 || check_failed "$what: Esc did not end the process within 10 s"
+}
+
+stored_page() {
+    file_line "$edges_config" 6
+}
+
+small_limit_checks() {
+    local down end_up
+    run_keys "first run" 900 619 Down
+    sed -i '1s/^[0-9]*/32/; 5s/^0/1/' "$edges_config"
+    run_keys "Page Down with lineLimit 32" "$MAXIMIZED_CLIENT_W" "$MAXIMIZED_CLIENT_H" \
+        Down Down Down Down Down Next
+    [ "$(stored_page)" -gt 50 ] ||
+        check_failed "Page Down from line 5 with lineLimit 32 went to offset $(stored_page)"
+    run_keys "the end and back with lineLimit 32" "$MAXIMIZED_CLIENT_W" "$MAXIMIZED_CLIENT_H" \
+        ctrl+Prior ctrl+Next Prior
+    end_up=$(stored_page)
+    run_keys "Down after the end with lineLimit 32" "$MAXIMIZED_CLIENT_W" "$MAXIMIZED_CLIENT_H" \
+        ctrl+Prior ctrl+Next Prior Down Down
+    down=$(stored_page)
+    [ "$down" = $((end_up + 20)) ] ||
+        check_failed "two Downs after the end moved from $end_up to $down, expected $((end_up + 20))"
+    sed -i '1s/^[0-9]*/4096/; 5s/^1/0/' "$edges_config"
+}
+
+replaced_log_checks() {
+    local saved
+    saved="$E2E_WORK/numbered-copy.log"
+    cp "$numbered_log" "$saved"
+    open_window "$numbered_log" 900 619
+    point_at 450 300
+    press Next Next Next Next F1
+    head -c 1000 "$saved" >"$numbered_log"
+    press Escape
+    wait_for_exit 10 || check_failed "help shown: Esc did not end the process within 10 s"
+    run_keys "the run after the replacement" 900 619 Down
+    [ "$(stored_page)" = 10 ] ||
+        check_failed "the smaller log did not open at its top: Down stored page $(stored_page)"
+    cp "$saved" "$numbered_log"
+}
+
 page_edges_checks() {
     long_line_checks
     ending_checks
     cut_log_checks
+    small_limit_checks
+    replaced_log_checks
 }
