@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "paging/row_columns.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -84,6 +85,8 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     return written - 1;
 }
 
+// Stores the cleaned line as row `row`. The widest row counts columns, which are bytes unless
+// the file is UTF-8.
 void storeRow(int32_t row, int32_t stored)
 {
     PageState& page = viewer().page;
@@ -91,8 +94,9 @@ void storeRow(int32_t row, int32_t stored)
     if (stored > 0)
         std::memcpy(page.rowText[row], page.cleanBuffer, static_cast<size_t>(stored));
     page.rowLength[row] = stored + 2;
-    if (widen(stored) > page.widestRow)
-        page.widestRow = widen(stored);
+    const auto columns = static_cast<uint64_t>(storedColumns(page.cleanBuffer, stored));
+    if (columns > page.widestRow)
+        page.widestRow = columns;
 }
 
 // The page ends at the end of the file: the rows after the last one read hold no line.
