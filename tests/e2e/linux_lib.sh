@@ -49,6 +49,9 @@ start_viewer() {
         mkdir -p "$E2E_WORK/program"
         cp "$program" "$E2E_WORK/program/tavrune"
         cp -r "$(dirname "$program")/data" "$E2E_WORK/program/"
+        # The build's data folder holds the configuration a scenario test is writing while
+        # tests run side by side; the copy starts as shipped, without one.
+        rm -f "$E2E_WORK/program/data/config.txt" "$E2E_WORK/program/data/.scenario-lock"
     fi
     SDL_VIDEODRIVER=x11 "$E2E_WORK/program/tavrune" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
     VIEWER_PID=$!
