@@ -10,6 +10,8 @@
 #include "document/help_toggle.h"
 #include "paging/navigation.h"
 #include "search/export.h"
+#include "search/find_keys.h"
+#include "search/find_running.h"
 #include "search/key_map.h"
 #include "state/status_note.h"
 #include "state/viewer_state.h"
@@ -43,7 +45,7 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 16> keyDownRoutes{{
+constexpr std::array<KeyRoute, 17> keyDownRoutes{{
     {VK_BACK, KeyModifier::Any, eraseSearchChar},
     {VK_RETURN, KeyModifier::Any, onEnterDown},
     {VK_SHIFT, KeyModifier::Any, pressShift},
@@ -60,14 +62,16 @@ constexpr std::array<KeyRoute, 16> keyDownRoutes{{
     {VK_RIGHT, KeyModifier::Any, scrollRight},
     {VK_DOWN, KeyModifier::Any, lineDown},
     {VK_F1, KeyModifier::Any, toggleHelp},
+    {VK_F3, KeyModifier::Any, onFindKeyDown},
 }};
 
-constexpr std::array<KeyRoute, 5> keyUpRoutes{{
+constexpr std::array<KeyRoute, 6> keyUpRoutes{{
     {VK_RETURN, KeyModifier::Any, onEnterUp},
     {VK_SHIFT, KeyModifier::Any, releaseShift},
     {VK_CONTROL, KeyModifier::Any, releaseCtrl},
     {VK_INSERT, KeyModifier::Any, toggleCursorRow},
     {VK_F1, KeyModifier::Any, releaseHelpKey},
+    {VK_F3, KeyModifier::Any, onFindKeyUp},
 }};
 
 template <size_t Count>
@@ -103,6 +107,8 @@ void onKeyDown(WPARAM key)
         endExportFlash();
     if (clearStatusNote())
         requestRedraw();
+    if (keyEndsFind(key))
+        endFind();
     if (isCharacterKey(key)) {
         typeSearchKey(key);
         return;

@@ -67,6 +67,7 @@ void onKillFocus()
 {
     viewer().input.ctrlDown = false;
     viewer().input.shiftDown = false;
+    viewer().find.keyDown = false;
 }
 
 // Esc and the window's destruction: save, then end the loop with code 0.

@@ -11,6 +11,7 @@
 #include "mouse/drag_scrolling.h"
 #include "paging/navigation.h"
 #include "search/export.h"
+#include "search/find_running.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -36,9 +37,25 @@ void onLeftButtonUp()
     trackDrag();
 }
 
+// Moving the page by hand or showing another file ends a running find, which would
+// otherwise land after what the user did.
+void onRightDown()
+{
+    endFind();
+    onRightButtonDown();
+}
+
+void onDrop(HDROP drop)
+{
+    endFind();
+    onDropFiles(drop);
+}
+
 // One line per message, whatever the size of the turn.
 void onWheel(short delta)
 {
+    if (delta != 0)
+        endFind();
     if (delta < 0)
         lineDown();
     else if (delta > 0)
@@ -91,7 +108,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         onLeftButtonUp();
         break;
     case WM_RBUTTONDOWN:
-        onRightButtonDown();
+        onRightDown();
         break;
     case WM_RBUTTONUP:
         onRightButtonUp();
@@ -103,7 +120,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         onWheel(GET_WHEEL_DELTA_WPARAM(wParam));
         break;
     case WM_DROPFILES:
-        onDropFiles(reinterpret_cast<HDROP>(wParam));
+        onDrop(reinterpret_cast<HDROP>(wParam));
         break;
     default:
         return DefWindowProcW(window, message, wParam, lParam);

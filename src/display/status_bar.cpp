@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "display/page_painting.h"
+#include "search/find_running.h"
 #include "search/matching.h"
 #include "state/status_note.h"
 #include "state/viewer_state.h"
@@ -83,7 +84,8 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placePercent(line, 3, vertical);
     placePercent(line, 8, horizontal);
     int32_t columns = s.layout.columnCount;
-    placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), statusNote());
+    const char* shown = findRunning() ? s.find.progress : statusNote();
+    placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), shown);
     if (!s.document.sizeUnknown)
         return;
     char note[8] = {};

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/win32.h"
+#include "state/find_state.h"
 #include "state/status_note.h"
 
 using FileOffset = uint64_t;
@@ -139,6 +140,7 @@ struct ViewerState {
     InputState input;
     HelpState help;
     ConfigRecord config;
+    FindState find;
     bool configSaved;                    // the configuration was written in this run
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none
 
@@ -152,6 +154,8 @@ struct ViewerState {
     COLORREF backgroundColor;
     COLORREF matchTextColor;
 };
+
+static_assert(sizeof(FindState::text) == SearchCapacity);
 
 // The single instance.
 ViewerState& viewer();

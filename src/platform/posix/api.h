@@ -348,3 +348,5 @@ long long _atoi64(const char* text);
 // The name is redirected because the C library's fputws would turn the stream wide-oriented.
 int tavruneFputws(const wchar_t* text, FILE* file);
 #define fputws tavruneFputws
+
+#include "platform/posix/api_background.h"

@@ -1,15 +1,18 @@
 // The runtime's date and time texts in local time (MM/DD/YY and HH:MM:SS, always eight
-// characters and a NUL) and its 64-bit decimal number reading.
+// characters and a NUL), its 64-bit decimal number reading, and the performance counter.
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+
+#include <time.h>
 
 #include "platform/posix/api.h"
 
 namespace
 {
 constexpr size_t StampCapacity = 9;
+constexpr long long NanosecondsPerSecond = 1000000000;
 
 // Writes the current local time in format; a buffer too small gets "" and ERANGE, a
 // missing one or a capacity of 0 is left alone with EINVAL.
@@ -51,4 +54,21 @@ long long _atoi64(const char* text)
         return 0;
     }
     return std::strtoll(text, nullptr, 10);
+}
+
+BOOL QueryPerformanceCounter(LARGE_INTEGER* count)
+{
+    timespec now{};
+    if (count == nullptr || clock_gettime(CLOCK_MONOTONIC, &now) != 0)
+        return FALSE;
+    count->QuadPart = static_cast<long long>(now.tv_sec) * NanosecondsPerSecond + now.tv_nsec;
+    return TRUE;
+}
+
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency)
+{
+    if (frequency == nullptr)
+        return FALSE;
+    frequency->QuadPart = NanosecondsPerSecond;
+    return TRUE;
 }
