@@ -5,12 +5,13 @@
 
 #include "app/key_routing.h"
 #include "app/main_window.h"
+#include "app/window_size.h"
 #include "display/page_painting.h"
 #include "display/row_drawing.h"
-#include "document/document.h"
+#include "document/dropped_files.h"
 #include "mouse/drag_scrolling.h"
-#include "paging/navigation.h"
-#include "search/export.h"
+#include "paging/line_steps.h"
+#include "search/export_flash.h"
 #include "search/find_running.h"
 #include "state/viewer_state.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/main_window.h"
+#include "state/redraw.h"
 #include "paging/page_loader.h"
 
 int32_t columnOffsetShowing(int32_t columnOffset, int32_t hitColumn, int32_t length,

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/main_window.h"
+#include "state/redraw.h"
 #include "search/find_landing.h"
 #include "search/find_progress.h"
 #include "search/find_scan.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/entry.h"
-#include "display/page_painting.h"
+#include "display/status_bar.h"
 #include "search/find_progress.h"
 #include "search/find_running.h"
 #include "scenario/scenario_support.h"

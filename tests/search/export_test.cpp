@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "search/export.h"
+#include "search/export_file.h"
+#include "search/export_flash.h"
 #include "search/page_rows.h"
 #include "state/text.h"
 #include "support/fixture.h"

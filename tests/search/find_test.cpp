@@ -11,9 +11,9 @@
 #include "search/page_rows.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
+#include "support/numbered_lines.h"
 
 using paging_test::Base;
-using paging_test::numberedLines;
 using rows_test::setSearch;
 
 namespace
@@ -100,10 +100,10 @@ TEST_F(FindTest, LandsOnTheRowThatHoldsTheHit)
         {"a lone CR hides the rest of its row piece",
          "first\n" + repeated('x', 5) + "\rabc" + repeated('y', 25) + "\n", 32, "abc", 0, Forward,
          NotFound},
-        {"a LF-only file, backward from the end", numberedLines(50), 4096, "L0012", 300, Backward,
-         72},
-        {"backward from the middle", numberedLines(50), 4096, "L001", 150, Backward, 114},
-        {"forward from the middle", numberedLines(50), 4096, "L004", 150, Forward, 240},
+        {"a LF-only file, backward from the end", numberedLines(50, "L", 4), 4096, "L0012", 300,
+         Backward, 72},
+        {"backward from the middle", numberedLines(50, "L", 4), 4096, "L001", 150, Backward, 114},
+        {"forward from the middle", numberedLines(50, "L", 4), 4096, "L004", 150, Forward, 240},
         {"a tab read as a blank", "zzz\na\tb\n", 4096, "a b", 0, Forward, 4},
         {"a NUL read as a blank", std::string("zzz\na\0b\n", 8), 4096, "a b", 0, Forward, 4},
         {"a control byte where the text holds no blank",
