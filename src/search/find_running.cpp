@@ -18,6 +18,7 @@ namespace
 constexpr int64_t SliceMicroseconds = 8000;
 constexpr int32_t SliceReads = 128;
 constexpr size_t AnchorSampleBytes = 64 * 1024;
+constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
 
 enum class Step { Going, Found, Done };
 
@@ -146,11 +147,16 @@ FileOffset rangeBytes()
 void showProgress()
 {
     FindState& find = viewer().find;
+    const int64_t now = ticksNow();
+    if (find.progress[0] != '\0' &&
+        now - find.progressTicks < ticksPerSecond() / ProgressShownPerSecond)
+        return;
+    find.progressTicks = now;
     const FileOffset covered = coveredBytes();
     const FileOffset total = rangeBytes();
     char text[StatusNoteCapacity];
     findProgressText(text, sizeof text, findPercent(covered, total),
-                     findSpeed(covered, ticksNow() - find.startTicks, ticksPerSecond()),
+                     findSpeed(covered, now - find.startTicks, ticksPerSecond()),
                      total >= SpeedShownFrom);
     if (std::strcmp(text, find.progress) == 0)
         return;

@@ -50,6 +50,7 @@ struct FindState {
     ForwardCursor forward;
     BackwardCursor backward;
     int64_t startTicks;                // performance counter at the start
+    int64_t progressTicks;             // performance counter when progress was last shown
     char progress[StatusNoteCapacity]; // the status bar's progress text while it runs
     char buffer[FindBufferBytes];
 };
