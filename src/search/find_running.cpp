@@ -17,7 +17,7 @@ namespace
 
 constexpr int64_t SliceMicroseconds = 8000;
 constexpr int32_t SliceReads = 128;
-constexpr size_t AnchorSampleBytes = 64 * 1024;
+constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
 
 enum class Step { Going, Found, Done };
@@ -77,7 +77,7 @@ Step forwardStep(ScanResult& result)
 {
     FindState& find = viewer().find;
     ForwardCursor& cursor = find.forward;
-    const FileOffset back = static_cast<FileOffset>(find.rowBytes);
+    const auto back = static_cast<FileOffset>(find.rowBytes);
     const FileOffset start = cursor.next > back ? cursor.next - back : 0;
     if (start >= find.fileEnd)
         return Step::Done;

@@ -53,7 +53,7 @@ size_t nextCandidate(const FindBlock& block, size_t from, size_t last, const Fin
     while (from <= last) {
         size_t at = from;
         if (text.anchor >= 0) {
-            const size_t offset = static_cast<size_t>(text.anchor);
+            const auto offset = static_cast<size_t>(text.anchor);
             const void* found = std::memchr(block.bytes + from + offset, byteAt(text.bytes, offset),
                                             last - from + 1);
             if (found == nullptr)
@@ -89,7 +89,7 @@ size_t lastDecidable(const FindBlock& block, const FindText& text, FileOffset fi
     FileOffset end = block.start + block.length;
     if (end > fileEnd)
         end = fileEnd;
-    const FileOffset span = static_cast<FileOffset>(text.length);
+    const auto span = static_cast<FileOffset>(text.length);
     if (end < block.start + span)
         return NoIndex;
     return static_cast<size_t>(end - span - block.start);
@@ -136,7 +136,7 @@ bool matchesAt(const char* at, const FindText& text)
 
 FileOffset rowStartOf(FileOffset origin, FileOffset offset, int32_t rowBytes)
 {
-    const FileOffset piece = static_cast<FileOffset>(rowBytes);
+    const auto piece = static_cast<FileOffset>(rowBytes);
     return origin + (offset - origin) / piece * piece;
 }
 
@@ -144,7 +144,7 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
                        ForwardCursor& cursor)
 {
     const size_t last = lastDecidable(block, text, rule.fileEnd);
-    size_t from = static_cast<size_t>(cursor.next - block.start);
+    auto from = static_cast<size_t>(cursor.next - block.start);
     if (last == NoIndex || from > last)
         return ScanResult{ScanOutcome::Continue, 0, 0};
     // The origin is kept up to date from `from`: every line feed before it has been seen.

@@ -3,6 +3,8 @@
 // the key that starts a find. Included from api.h; behaviour as documented for Win32.
 #pragma once
 
+#include "platform/posix/api_types.h"
+
 constexpr UINT PM_REMOVE = 0x0001;
 
 constexpr int VK_F3 = 0x72;
