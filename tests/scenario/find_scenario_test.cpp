@@ -1,6 +1,7 @@
 // F3 and Shift+F3 driven through the headless backend as a user would: the page and columns a
 // find lands on and their colours, "not found", the keys and actions that end a running find,
 // keys and paints served while a long find runs, and finds in the help text and after a drop.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -265,6 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { EXPECT_TRUE(viewer().help.helpShown); }},
         CancelCase{"the wheel", [](const fs::path&) { headlessWheel(-120); },
                    [] { EXPECT_EQ(viewer().page.pageStart, 11u); }},
+        CancelCase{"a right-button drag",
+                   [](const fs::path&) {
+                       headlessMovePointerToClient(450, 200);
+                       headlessButtonDown(MouseButton::Right);
+                   },
+                   [] { EXPECT_TRUE(viewer().input.dragScrolling); }},
         CancelCase{"a drop",
                    [](const fs::path& file) {
                        const std::wstring path = file.wstring();
@@ -277,10 +284,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CancelCase>& param) {
         std::string name = param.param.name;
         for (char& c : name)
-            if (c == ' ')
+            if (std::isalnum(static_cast<unsigned char>(c)) == 0)
                 c = '_';
         return name;
     });
+
+// Holding F3 walks from hit to hit, each repeat starting the next find once the last has
+// landed, and lets a long find run; a new press ends it, also after the window lost the focus
+// while F3 was held.
+TEST_F(FindScenario, HoldingF3WalksOnAndLetsALongFindRun)
+{
+    ASSERT_TRUE(startOn(temp.write("lines.log", lines())));
+    type("error");
+    headlessKeyDown(VK_F3, 1);
+    headlessPump();
+    EXPECT_EQ(viewer().page.pageStart, Line70) << "the repeat went on to the second hit";
+    headlessKeyDown(VK_F3, 0);
+    headlessPump();
+    headlessKeyUp(VK_F3);
+    headlessPump();
+    EXPECT_STREQ(statusNote(), NotFoundNote);
+
+    const std::wstring sparse = writeSparse(temp).wstring();
+    const wchar_t* paths[] = {sparse.c_str()};
+    ASSERT_TRUE(headlessDropFiles(paths, 1));
+    headlessPump();
+    for (int k = 0; k < 5; ++k)
+        press(VK_BACK);
+    type("needle");
+    headlessKeyDown(VK_F3, 3);
+    headlessPump();
+    EXPECT_TRUE(findRunning()) << "repeats of the held key do not end it";
+    headlessFocusLoss();
+    headlessFocusGain();
+    headlessKeyDown(VK_F3);
+    headlessPump();
+    EXPECT_FALSE(findRunning()) << "a new press ends it";
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+}
 
 TEST_F(FindScenario, F3FindsInTheHelpText)
 {
