@@ -201,6 +201,39 @@ void BM_Find1GiBWide(benchmark::State& state)
     BM_FindAgainstCat(state, wideLog().path, RareText);
 }
 
+// Shift+F3 from the hit line back through the whole 8 GiB log, which holds no earlier hit.
+void BM_FindBackwardThrough8GiB(benchmark::State& state)
+{
+    const std::string& path = realLog();
+    const uint64_t size = sizeOf(path);
+    const FileOffset from = size - HitFromEnd;
+    catSeconds(path);
+    double total = 0;
+    for (auto _ : state) {
+        if (!startOn(path, RareText)) {
+            state.SkipWithError("the viewer did not start");
+            return;
+        }
+        viewer().page.pageStart = from;
+        const Clock::time_point start = Clock::now();
+        headlessKeyDown(VK_SHIFT);
+        headlessKeyPress(VK_F3);
+        headlessKeyUp(VK_SHIFT);
+        runMessageLoop();
+        const double seconds = secondsSince(start);
+        const bool notFound = viewer().page.pageStart == from && !findRunning();
+        stop();
+        if (!notFound) {
+            state.SkipWithError("the backward find did not end without a hit");
+            return;
+        }
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["find_GBps"] =
+        static_cast<double>(from) * static_cast<double>(state.iterations()) / total / 1e9;
+}
+
 // A hit 1 MB below the page: the time from F3 to the landed page, the first slice alone.
 void BM_FindNear(benchmark::State& state)
 {
@@ -274,6 +307,11 @@ BENCHMARK_CAPTURE(BM_Find8GiB, common, CommonText)
     ->Iterations(3);
 BENCHMARK(BM_Find1GiBWide)
     ->Name("find/1GiB-wide")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_FindBackwardThrough8GiB)
+    ->Name("find/8GiB/backward")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

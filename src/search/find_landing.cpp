@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "state/redraw.h"
 #include "paging/page_loader.h"
+#include "state/redraw.h"
 
 int32_t columnOffsetShowing(int32_t columnOffset, int32_t hitColumn, int32_t length,
                             int32_t columnCount, uint64_t widestRow)

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "state/redraw.h"
 #include "search/find_landing.h"
 #include "search/find_progress.h"
 #include "search/find_scan.h"
 #include "search/matching.h"
+#include "state/redraw.h"
 
 namespace
 {
