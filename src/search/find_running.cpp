@@ -194,7 +194,9 @@ void prepareFind(FindDirection direction)
     find.fileEnd = s.document.fileSize;
     find.startOffset = s.page.pageStart;
     find.forward = ForwardCursor{s.page.pageStart, s.page.pageStart, s.page.pageStart};
-    find.backward = BackwardCursor{s.page.pageStart, false, 0, 0, 0};
+    // A row that starts above the page may reach rowBytes - 1 bytes into it.
+    const FileOffset reach = s.page.pageStart + static_cast<FileOffset>(find.rowBytes);
+    find.backward = BackwardCursor{s.page.pageStart, reach, false, 0, 0, 0};
     find.startTicks = ticksNow();
     find.progress[0] = '\0';
 }

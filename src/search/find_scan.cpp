@@ -205,7 +205,8 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
             continue;
         }
         const FileOffset rowStart = rowStartOf(origin, hit, rule.rowBytes);
-        if (storedInRow(block, static_cast<size_t>(rowStart - block.start), at, text,
+        if (rowStart < cursor.rowsBefore &&
+            storedInRow(block, static_cast<size_t>(rowStart - block.start), at, text,
                         rule.rowBytes))
             best = ScanResult{ScanOutcome::Found, rowStart, hit};
     }

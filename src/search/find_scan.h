@@ -57,7 +57,8 @@ FileOffset rowStartOf(FileOffset origin, FileOffset offset, int32_t rowBytes);
 ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRule& rule,
                        ForwardCursor& cursor);
 
-// Scans the block backward from cursor.below for the last hit. The block must reach
+// Scans the block backward from cursor.below for the last hit in a row that starts before
+// cursor.rowsBefore. The block must reach
 // text.length - 1 bytes past below (or the file's end). Found: the hit; Continue: below
 // moved down past every candidate the block could decide; NeedOrigin: a candidate's line
 // starts before the block: below is left just above it and seekFrom at the block's start.

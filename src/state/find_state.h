@@ -28,6 +28,7 @@ struct ForwardCursor {
 
 // The backward scan: every candidate at or past `below` has been checked.
 struct BackwardCursor {
+    FileOffset rowsBefore; // hits count in rows that start before this (the page's start)
     FileOffset below;      // candidates start below this
     bool originKnown;      // origin holds for the candidates in origin..originUpTo
     FileOffset origin;     // a line origin found by the origin search

@@ -3,6 +3,7 @@
 // control bytes as blanks), each case run with full reads and with the smallest reads, so
 // that block edges fall everywhere.
 #include <string>
+#include <vector>
 
 #include "paging/paging_fixture.h"
 #include "search/find_progress.h"
@@ -72,7 +73,94 @@ std::string longLine(size_t hitAt)
     return line + "\n";
 }
 
+// A row as the page loader stores it: where it starts and whether it holds the search text.
+struct LoadedRow {
+    FileOffset start;
+    bool matches;
+};
+
+// The rows the loader stores walking down from `from` to the end of the file, one row a page.
+std::vector<LoadedRow> loaderRows(FileOffset from)
+{
+    ViewerState& s = viewer();
+    const int32_t rowCount = s.layout.rowCount;
+    s.layout.rowCount = 1;
+    std::vector<LoadedRow> rows;
+    FileOffset pos = from;
+    for (int guard = 0; guard < 100000; ++guard) {
+        paging_test::loadAt(pos);
+        rows.push_back({pos, rowMatchesSearch(0)});
+        if (s.page.hitEnd)
+            break;
+        pos = s.page.secondRowStart;
+    }
+    s.layout.rowCount = rowCount;
+    return rows;
+}
+
+// Where a find should land by the loader's own rows: forward, the first matching row after
+// the page's first; backward, the last matching row that starts before the page, counting
+// rows from the top of the file.
+int64_t landingByTheLoader(FindDirection direction, FileOffset pageStart)
+{
+    if (direction == Forward) {
+        const std::vector<LoadedRow> rows = loaderRows(pageStart);
+        for (size_t k = 1; k < rows.size(); ++k)
+            if (rows[k].matches)
+                return static_cast<int64_t>(rows[k].start);
+        return NotFound;
+    }
+    int64_t last = NotFound;
+    for (const LoadedRow& row : loaderRows(0))
+        if (row.start < pageStart && row.matches)
+            last = static_cast<int64_t>(row.start);
+    return last;
+}
+
+// Bytes drawn from a few that matter to the rows: letters of the texts, blanks, tabs, NULs,
+// CRs and LFs; with sparse line ends, lines run longer than a small lineLimit and a read.
+std::string randomBytes(uint32_t& seed, size_t length, bool sparseLineEnds)
+{
+    static const char pool[] = {'a', 'b', 'a', 'b', 'x', ' ', '\t', '\0', '\r', '\n', 'a', 'b'};
+    std::string bytes;
+    for (size_t k = 0; k < length; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t r = seed >> 8;
+        if (sparseLineEnds)
+            bytes += r % 97 == 0 ? '\n' : r % 89 == 0 ? '\r' : pool[r / 97 % 8];
+        else
+            bytes += pool[r % sizeof pool];
+    }
+    return bytes;
+}
+
 } // namespace
+
+// The find and the page loader agree on every row of random files: the row a find lands on
+// is the one the loader stores and colours, and no matching row is passed over.
+TEST_F(FindTest, AgreesWithTheLoaderOnRandomFiles)
+{
+    const char* const texts[] = {"ab", "a b", "bab", "x", "b a"};
+    uint32_t seed = 7;
+    for (int round = 0; round < 600; ++round) {
+        resetViewerState();
+        viewer().layout.lineLimit = round % 2 == 0 ? 32 : 40;
+        const std::string bytes = randomBytes(seed, 1 + seed % 400, round % 3 == 0);
+        showFile(temp.write("random.log", bytes));
+        setSearch(texts[round % 5]);
+        const auto pageStart = static_cast<FileOffset>(seed % (bytes.size() + 1));
+        for (FindDirection direction : {Forward, Backward}) {
+            const int64_t expected = landingByTheLoader(direction, pageStart);
+            for (int32_t reads : {FindBufferBytes, SmallestReads}) {
+                SCOPED_TRACE(testing::Message()
+                             << "round " << round
+                             << (direction == Forward ? " forward" : " backward") << " from "
+                             << pageStart << (reads == SmallestReads ? ", small reads" : ""));
+                EXPECT_EQ(find(direction, pageStart, reads), expected);
+            }
+        }
+    }
+}
 
 TEST_F(FindTest, LandsOnTheRowThatHoldsTheHit)
 {
@@ -90,6 +178,8 @@ TEST_F(FindTest, LandsOnTheRowThatHoldsTheHit)
         {"the rows of a page that starts inside a line", longLine(40), 32, "abc", 5, Forward, 36},
         {"backward inside a line: rows from the line's start", longLine(40), 32, "abc", 70,
          Backward, 31},
+        {"backward: the row above reaches into the page", longLine(75), 32, "abc", 70, Backward,
+         62},
         {"CR LF lines", "one\r\ntwo abc\r\nthree\r\n", 4096, "abc", 0, Forward, 5},
         {"a CR is no blank", "one\r\ntwo abc\r\n", 4096, "abc ", 0, Forward, NotFound},
         {"bytes after a lone CR are never stored", "zzz\npq\rabc\nnext abc\n", 4096, "abc", 0,
