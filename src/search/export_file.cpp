@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cwctype>
 
+#include "search/export_failure.h"
 #include "search/matching.h"
 #include "state/redraw.h"
 #include "state/text.h"
@@ -133,8 +134,10 @@ void exportMatches()
         return;
     bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
     FILE* file = nullptr;
-    if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr)
+    if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr) {
+        reportExportFailure();
         return;
+    }
     if (s.search.exportHeaderWritten)
         std::fputs("\n", file);
     else

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "platform/posix/api_background.h"
+#include "platform/posix/api_environment.h"
+#include "platform/posix/api_files.h"
 #include "platform/posix/api_gdi.h"
 #include "platform/posix/api_limits.h"
 #include "platform/posix/api_runtime.h"
