@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "app/entry.h"
@@ -226,6 +227,12 @@ struct CancelCase {
     std::function<void(const fs::path&)> act;
     std::function<void()> check;
 };
+
+// Names the case in test listings.
+void PrintTo(const CancelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FindCancelScenario : public ScenarioTest, public ::testing::WithParamInterface<CancelCase>
 {

@@ -28,6 +28,15 @@ constexpr FindDirection Backward = FindDirection::Backward;
 class FindTest : public ViewerTest
 {
   protected:
+    // A fresh state for the next case; the file of the last one is closed first, so cases do
+    // not pile up open files (the Windows runtime allows only a few hundred).
+    static void freshState()
+    {
+        if (viewer().document.file != nullptr)
+            std::fclose(viewer().document.file);
+        resetViewerState();
+    }
+
     // Runs a find from pageStart to its end; the row it landed on, or NotFound.
     int64_t find(FindDirection direction, FileOffset pageStart, int32_t readBytes)
     {
@@ -143,7 +152,7 @@ TEST_F(FindTest, AgreesWithTheLoaderOnRandomFiles)
     const char* const texts[] = {"ab", "a b", "bab", "x", "b a"};
     uint32_t seed = 7;
     for (int round = 0; round < 600; ++round) {
-        resetViewerState();
+        freshState();
         viewer().layout.lineLimit = round % 2 == 0 ? 32 : 40;
         const std::string bytes = randomBytes(seed, 1 + seed % 400, round % 3 == 0);
         showFile(temp.write("random.log", bytes));
@@ -208,7 +217,7 @@ TEST_F(FindTest, LandsOnTheRowThatHoldsTheHit)
     for (const FindCase& c : cases) {
         for (int32_t reads : {FindBufferBytes, SmallestReads}) {
             SCOPED_TRACE(std::string(c.name) + (reads == SmallestReads ? ", small reads" : ""));
-            resetViewerState();
+            freshState();
             viewer().layout.lineLimit = c.lineLimit;
             showFile(temp.write("case.log", c.bytes));
             setSearch(c.search);
