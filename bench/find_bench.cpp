@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "allocation_count.h"
 #include "app/entry.h"
 #include "bench_logs.h"
 #include "document/document_opening.h"
@@ -259,7 +260,8 @@ void BM_FindNear(benchmark::State& state)
 // The viewer on the headless backend runs a find through the 8 GiB log; before each slice a
 // key is queued (Insert, which redraws the cursor row at once), so it waits out the whole
 // slice: the time from the key to its paint is the slice and the pump after it. Reports the
-// worst and the mean over the find.
+// worst and the mean over the find, and the heap allocations made during it (the keys and
+// their paints included), which must be 0.
 void BM_KeyToPaintDuringFind(benchmark::State& state)
 {
     const std::string& path = realLog();
@@ -268,6 +270,7 @@ void BM_KeyToPaintDuringFind(benchmark::State& state)
             state.SkipWithError("the viewer did not start");
             return;
         }
+        const uint64_t allocationsBefore = heapAllocations();
         startFind(FindDirection::Forward);
         double worst = 0;
         double total = 0;
@@ -287,10 +290,12 @@ void BM_KeyToPaintDuringFind(benchmark::State& state)
             total += seconds;
             ++keys;
         }
+        const uint64_t allocations = heapAllocations() - allocationsBefore;
         state.SetIterationTime(total);
         state.counters["worst_ms"] = worst * 1e3;
         state.counters["mean_ms"] = keys > 0 ? total / keys * 1e3 : 0;
         state.counters["keys"] = keys;
+        state.counters["allocs"] = static_cast<double>(allocations);
         stop();
     }
 }
