@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "display/status_marks.h"
 #include "search/find_running.h"
 #include "search/matching.h"
 #include "state/status_note.h"
@@ -85,6 +86,7 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     int32_t columns = s.layout.columnCount;
     const char* shown = findRunning() ? s.find.progress : statusNote();
     placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), shown);
+    placeStatusMarks(line, columns);
     if (!s.document.sizeUnknown)
         return;
     char note[8] = {};

@@ -3,6 +3,7 @@
 // "Measuring" is the seek to the end and the position read there.
 #include "document/document_opening.h"
 
+#include "document/text_detection.h"
 #include "document/title.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
@@ -26,6 +27,7 @@ bool openAndMeasure()
     DocumentState& document = viewer().document;
     document.sizeUnknown = false;
     closeDocument();
+    document.utf8 = false;
     if (!openShownFile())
         return false;
     _fseeki64(document.file, 0, SEEK_END);
@@ -34,6 +36,7 @@ bool openAndMeasure()
     document.sizeUnknown = size.sizeUnknown;
     if (size.sizeUnknown)
         document.unknownSizeHundredths = size.unknownSizeHundredths;
+    detectTextEncoding();
     return true;
 }
 

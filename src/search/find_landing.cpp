@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "paging/page_loader.h"
+#include "paging/row_columns.h"
 #include "state/redraw.h"
 
 int32_t columnOffsetShowing(int32_t columnOffset, int32_t hitColumn, int32_t length,
@@ -28,8 +29,12 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
     s.page.loadMode = LoadMode::Reload;
     loadPage();
     s.page.loadMode = LoadMode::Current;
-    s.layout.columnOffset =
-        columnOffsetShowing(s.layout.columnOffset, static_cast<int32_t>(hit - rowStart),
-                            s.find.textLength, s.layout.columnCount, s.page.widestRow);
+    // Columns, not bytes: in a UTF-8 file a character before the hit may take fewer or more.
+    const char* row = s.page.rowText[0];
+    const auto before = static_cast<int32_t>(hit - rowStart);
+    const auto hitColumn = static_cast<int32_t>(storedColumns(row, before));
+    const auto width = static_cast<int32_t>(storedColumns(row + before, s.find.textLength));
+    s.layout.columnOffset = columnOffsetShowing(s.layout.columnOffset, hitColumn, width,
+                                                s.layout.columnCount, s.page.widestRow);
     requestRedraw();
 }

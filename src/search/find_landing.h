@@ -6,7 +6,7 @@
 
 #include "state/viewer_state.h"
 
-// The first visible column once a row is shown whose hit of `length` bytes starts at stored
+// The first visible column once a row is shown whose hit of `length` columns starts at
 // column hitColumn: unchanged when the hit already shows whole; 0 when it shows from the
 // row's start; otherwise the hit a third into the view, as far as the widest row allows.
 // Pure.

@@ -272,3 +272,18 @@ TEST_F(FindTest, LandingMovesTheColumnsToTheHit)
     EXPECT_EQ(viewer().page.secondRowStart, 305u);
     EXPECT_EQ(viewer().page.pageEnd, 305u);
 }
+
+// In a UTF-8 file columns count characters: 150 two-byte letters before the hit put it in
+// column 150, not 300.
+TEST_F(FindTest, LandingCountsTheColumnsOfAUtf8Row)
+{
+    std::string wide;
+    for (int k = 0; k < 150; ++k)
+        wide += "\xC3\xA9";
+    wide += "needle" + repeated('.', 200);
+    showFile(temp.write("utf8.log", "top\n" + wide + "\n"));
+    viewer().document.utf8 = true;
+    setSearch("needle");
+    ASSERT_EQ(find(Forward, 0, FindBufferBytes), 4);
+    EXPECT_EQ(viewer().layout.columnOffset, 150 - 89 / 3);
+}
