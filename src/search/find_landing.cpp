@@ -25,7 +25,6 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
 {
     ViewerState& s = viewer();
     s.page.pageStart = rowStart;
-    clearShownRows();
     s.page.loadMode = LoadMode::Reload;
     loadPage();
     s.page.loadMode = LoadMode::Current;

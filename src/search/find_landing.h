@@ -13,6 +13,6 @@
 int32_t columnOffsetShowing(int32_t columnOffset, int32_t hitColumn, int32_t length,
                             int32_t columnCount, uint64_t widestRow);
 
-// Loads the page from rowStart (the rows the load does not reach are cleared), scrolls to the
-// hit at offset hit and requests a redraw. The page is Current afterwards.
+// Loads the page from rowStart, scrolls to the hit at offset hit and requests a redraw. The
+// page is Current afterwards.
 void landOnHit(FileOffset rowStart, FileOffset hit);
