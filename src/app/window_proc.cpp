@@ -8,6 +8,7 @@
 #include "display/page_painting.h"
 #include "display/row_drawing.h"
 #include "document/document.h"
+#include "document/follow.h"
 #include "mouse/drag_scrolling.h"
 #include "paging/navigation.h"
 #include "search/export.h"
@@ -51,6 +52,8 @@ void onTimer(WPARAM id)
         dragScrollStep();
     else if (id == ExportFlashTimer)
         onExportFlashTimer();
+    else if (id == FollowTimer)
+        onFollowTimer();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "display/page_painting.h"
+#include "display/status_marks.h"
 #include "search/matching.h"
 #include "state/status_note.h"
 #include "state/viewer_state.h"
@@ -84,6 +85,7 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placePercent(line, 8, horizontal);
     int32_t columns = s.layout.columnCount;
     placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), statusNote());
+    placeStatusMarks(line, columns);
     if (!s.document.sizeUnknown)
         return;
     char note[8] = {};

@@ -24,6 +24,8 @@ void onDropFiles(HDROP drop);
 void closeDocument();
 // Opens documentPath for reading as raw bytes into file; false, file null, when it cannot.
 bool openShownFile();
+// fileSize (and sizeUnknown) from the end position of the open file.
+void measureShownFile();
 
 // ---- program folder, data paths and command line ----
 

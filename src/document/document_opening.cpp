@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "config/config.h"
 #include "document/document.h"
+#include "document/shared_open.h"
 #include "paging/navigation.h"
 #include "paging/page_loader.h"
 #include "search/export.h"
@@ -44,17 +45,11 @@ void renameAfterDrop()
 // Opens documentPath and measures it; false when it cannot be opened.
 bool openAndMeasure()
 {
-    DocumentState& document = viewer().document;
-    document.sizeUnknown = false;
+    viewer().document.sizeUnknown = false;
     closeDocument();
     if (!openShownFile())
         return false;
-    _fseeki64(document.file, 0, SEEK_END);
-    SizeReading size = sizeReading(_ftelli64(document.file));
-    document.fileSize = size.fileSize;
-    document.sizeUnknown = size.sizeUnknown;
-    if (size.sizeUnknown)
-        document.unknownSizeHundredths = size.unknownSizeHundredths;
+    measureShownFile();
     return true;
 }
 
@@ -65,6 +60,17 @@ SizeReading sizeReading(long long endPosition)
     if (static_cast<uint64_t>(endPosition) != FailedPosition)
         return {static_cast<FileOffset>(endPosition), false, 0};
     return {UnknownFileSize, true, (FailedPosition - 1) / (FailedPosition / 100)};
+}
+
+void measureShownFile()
+{
+    DocumentState& document = viewer().document;
+    _fseeki64(document.file, 0, SEEK_END);
+    SizeReading size = sizeReading(_ftelli64(document.file));
+    document.fileSize = size.fileSize;
+    document.sizeUnknown = size.sizeUnknown;
+    if (size.sizeUnknown)
+        document.unknownSizeHundredths = size.unknownSizeHundredths;
 }
 
 void closeDocument()
@@ -78,10 +84,8 @@ void closeDocument()
 bool openShownFile()
 {
     DocumentState& document = viewer().document;
-    if (_wfopen_s(&document.file, document.documentPath, L"rb") == 0 && document.file != nullptr)
-        return true;
-    document.file = nullptr;
-    return false;
+    document.file = openSharedForReading(document.documentPath);
+    return document.file != nullptr;
 }
 
 void openDocument()

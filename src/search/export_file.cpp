@@ -2,11 +2,11 @@
 // The file is only ever appended to, as a text stream (each newline reaches it as CR LF);
 // its content is read never, only whether it is empty. It is never the shown file.
 #include <cstdio>
-#include <cwctype>
 
 #include "app/main_window.h"
 #include "search/export.h"
 #include "search/matching.h"
+#include "state/status_note.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -14,30 +14,6 @@ const wchar_t ExportFileName[] = L"Tavrune.txt";
 
 namespace
 {
-
-// A path character as the platform compares it: where folders end in a backslash, letter
-// case does not count and '/' is a backslash too.
-wchar_t comparable(wchar_t c)
-{
-    if (pathSeparator != L'\\')
-        return c;
-    if (c == L'/')
-        return L'\\';
-    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-}
-
-bool samePath(const wchar_t* a, const wchar_t* b)
-{
-    for (size_t i = 0; i < PathCapacity; ++i) {
-        const wchar_t x = comparable(a[i]);
-        const wchar_t y = comparable(b[i]);
-        if (x != y)
-            return false;
-        if (x == L'\0')
-            return true;
-    }
-    return true;
-}
 
 // Whether the export file exists and is not empty; a size the query cannot give counts.
 bool exportFileHasContent()
@@ -90,6 +66,14 @@ bool rowIsExported(int32_t row)
     return cursor == -1;
 }
 
+// No flash for rows that were not written; the note says why.
+void refuseExport()
+{
+    viewer().search.exportFlash = false;
+    showStatusNote("not exported: Tavrune.txt is the file shown");
+    requestRedraw();
+}
+
 } // namespace
 
 void makeExportPath()
@@ -109,14 +93,6 @@ void makeExportPath()
     appendWide(document.exportPath, PathCapacity, ExportFileName);
 }
 
-bool exportPathIsShownFile()
-{
-    const ViewerState& s = viewer();
-    if (samePath(s.document.exportPath, s.document.documentPath))
-        return true;
-    return s.help.helpShown && samePath(s.document.exportPath, s.help.savedPath);
-}
-
 void exportStamp(char* stamp, size_t capacity, const char* date, const char* time)
 {
     if (capacity == 0)
@@ -131,8 +107,12 @@ void exportMatches()
     s.search.pageHasMatch = false;
     for (int32_t row = 0; row < s.layout.rowCount; ++row)
         rowMatchesSearch(row);
-    if (s.document.exportPath[0] == L'\0' || exportPathIsShownFile())
+    if (s.document.exportPath[0] == L'\0')
         return;
+    if (exportPathIsShownFile()) {
+        refuseExport();
+        return;
+    }
     bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
     FILE* file = nullptr;
     if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/win32.h"
+#include "state/follow_state.h"
 #include "state/status_note.h"
 
 using FileOffset = uint64_t;
@@ -139,6 +140,7 @@ struct ViewerState {
     InputState input;
     HelpState help;
     ConfigRecord config;
+    FollowState follow;
     bool configSaved;                    // the configuration was written in this run
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none
 

@@ -235,6 +235,7 @@ constexpr int VK_SUBTRACT = 0x6D;
 constexpr int VK_DECIMAL = 0x6E;
 constexpr int VK_DIVIDE = 0x6F;
 constexpr int VK_F1 = 0x70;
+constexpr int VK_F5 = 0x74;
 constexpr int VK_OEM_1 = 0xBA;
 constexpr int VK_OEM_PLUS = 0xBB;
 constexpr int VK_OEM_COMMA = 0xBC;
@@ -336,6 +337,7 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH bytes, int byteCount, 
 
 // ---- C runtime ----
 // Path to UTF-8 bytes (invalid UTF-8 round-trips); text modes write LF as CR LF, reads stay raw.
+// A mode that writes refuses (EACCES) a name that is a symbolic link owned by another user.
 errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode);
 int _fseeki64(FILE* file, long long offset, int origin);
 long long _ftelli64(FILE* file);
@@ -348,3 +350,5 @@ long long _atoi64(const char* text);
 // The name is redirected because the C library's fputws would turn the stream wide-oriented.
 int tavruneFputws(const wchar_t* text, FILE* file);
 #define fputws tavruneFputws
+
+#include "platform/posix/api_files.h"

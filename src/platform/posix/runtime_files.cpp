@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/posix/api.h"
+#include "platform/posix/link_owner.h"
 #include "platform/posix/utf8_paths.h"
 
 namespace
@@ -123,9 +124,13 @@ FILE* openTextWriter(int fd, const OpenMode& mode)
     return file;
 }
 
-// Opens the named file as the mode asks; folders are refused, as on Windows.
+// Opens the named file as the mode asks; folders are refused, as on Windows, and so is a
+// write through another user's symbolic link.
 errno_t openDescriptor(const char* name, const OpenMode& mode, int* fd)
 {
+    *fd = -1;
+    if (mode.writes && isForeignSymlink(name))
+        return EACCES;
     *fd = ::open(name, mode.flags | O_CLOEXEC, 0666);
     if (*fd < 0)
         return errno == EISDIR ? EACCES : errno;

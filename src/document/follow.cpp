@@ -1,0 +1,126 @@
+// The follow mode: the F5 switch, the timer that looks at the file, and the moves each kind
+// of change asks for. Reads and writes FollowState, the document's file and size, the page.
+#include "document/follow.h"
+
+#include "app/main_window.h"
+#include "document/document.h"
+#include "document/follow_change.h"
+#include "document/shared_open.h"
+#include "paging/navigation.h"
+#include "paging/page_loader.h"
+#include "state/viewer_state.h"
+
+namespace
+{
+
+bool mayLook()
+{
+    const ViewerState& s = viewer();
+    return s.follow.on && !s.help.helpShown && !s.search.exportFlash && !s.document.sizeUnknown &&
+           !s.input.busy;
+}
+
+// New content from its start: the first page read afresh, then the end of the file.
+void showNewContentAtEnd()
+{
+    ViewerState& s = viewer();
+    s.layout.percentJumps = true;
+    applyPercentJumpsRule();
+    s.page.widestRow = static_cast<uint64_t>(s.layout.columnCount);
+    s.page.pageBytes = 0;
+    clearShownRows();
+    s.page.loadMode = LoadMode::Reload;
+    loadPage();
+    s.page.loadMode = LoadMode::Current;
+    goToEnd();
+    requestRedraw();
+}
+
+void takeGrowth(FileOffset size)
+{
+    ViewerState& s = viewer();
+    bool showedEnd = s.page.pageEnd >= s.document.fileSize;
+    s.document.fileSize = size;
+    s.layout.percentJumps = percentJumpsAllowed(size, s.layout.rowCount, s.layout.lineLimit);
+    if (showedEnd)
+        goToEnd();
+    requestRedraw();
+}
+
+void takeTruncation(FileOffset size)
+{
+    resetPositions();
+    viewer().document.fileSize = size;
+    showNewContentAtEnd();
+}
+
+// Opens the file the path names now; the open one stays shown until that succeeds.
+void takeReplacement()
+{
+    DocumentState& document = viewer().document;
+    FILE* fresh = openSharedForReading(document.documentPath);
+    if (fresh == nullptr)
+        return;
+    closeDocument();
+    document.file = fresh;
+    resetPositions();
+    measureShownFile();
+    showNewContentAtEnd();
+}
+
+void look()
+{
+    const DocumentState& document = viewer().document;
+    FileIdentity held = identityOfOpenFile(document.file);
+    FileIdentity named = identityOfPath(document.documentPath);
+    switch (fileChange(held, named, document.fileSize)) {
+    case FileChange::Grown:
+        takeGrowth(held.size);
+        break;
+    case FileChange::Truncated:
+        takeTruncation(held.size);
+        break;
+    case FileChange::Replaced:
+        takeReplacement();
+        break;
+    case FileChange::Unchanged:
+    case FileChange::Vanished:
+        break;
+    }
+}
+
+} // namespace
+
+void toggleFollow()
+{
+    ViewerState& s = viewer();
+    if (s.follow.keyDown || s.help.helpShown || s.document.readmeAtStart)
+        return;
+    s.follow.keyDown = true;
+    s.follow.on = !s.follow.on;
+    if (s.follow.on) {
+        SetTimer(s.mainWindow, FollowTimer, FollowMilliseconds, nullptr);
+        onFollowTimer();
+        goToEnd();
+    } else {
+        KillTimer(s.mainWindow, FollowTimer);
+    }
+    requestRedraw();
+}
+
+void releaseFollowKey()
+{
+    viewer().follow.keyDown = false;
+}
+
+void onFollowTimer()
+{
+    if (mayLook())
+        look();
+}
+
+void resumeFollowing(bool pageWasAtEnd)
+{
+    if (viewer().follow.on && pageWasAtEnd)
+        goToEnd();
+}
