@@ -150,6 +150,8 @@ void loadPage()
 void clearShownRows()
 {
     ViewerState& s = viewer();
-    for (int32_t row = 0; row < s.layout.rowCount && row < MaxRows; ++row)
+    for (int32_t row = 0; row < s.layout.rowCount && row < MaxRows; ++row) {
         std::memset(s.page.rowText[row], 0, RowBytes);
+        s.page.rowLength[row] = 0;
+    }
 }
