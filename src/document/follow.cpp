@@ -47,15 +47,10 @@ void takeGrowth(FileOffset size)
     requestRedraw();
 }
 
-void takeTruncation(FileOffset size)
-{
-    resetPositions();
-    viewer().document.fileSize = size;
-    showNewContentAtEnd();
-}
-
-// Opens the file the path names now; the open one stays shown until that succeeds.
-void takeReplacement()
+// Opens the file the path names now and shows it from its start; the open one stays shown
+// until that succeeds. A truncated file is opened afresh too: the old stream may still buffer
+// bytes that are no longer in the file.
+void reopenAtPath()
 {
     DocumentState& document = viewer().document;
     FILE* fresh = openSharedForReading(document.documentPath);
@@ -78,10 +73,8 @@ void look()
         takeGrowth(held.size);
         break;
     case FileChange::Truncated:
-        takeTruncation(held.size);
-        break;
     case FileChange::Replaced:
-        takeReplacement();
+        reopenAtPath();
         break;
     case FileChange::Unchanged:
     case FileChange::Vanished:

@@ -172,10 +172,14 @@ TEST_F(FollowScenario, ATruncatedLogIsReadAgainFromTheStart)
     for (int32_t row = 0; row < Rows; ++row)
         EXPECT_EQ(rowText(row), "") << "row " << row << " of an emptied log";
 
-    append(log, linesFrom(0, 2));
+    append(log, linesFrom(300, 50));
     tick();
-    EXPECT_EQ(rowText(0), lineText(0));
-    EXPECT_EQ(rowText(1), lineText(1));
+    expectEndOf(350);
+    fs::resize_file(log, 0);
+    append(log, linesFrom(600, 2));
+    tick();
+    EXPECT_EQ(rowText(0), lineText(600)) << "the new bytes, not what the old ones were";
+    EXPECT_EQ(rowText(1), lineText(601));
     EXPECT_EQ(rowText(2), "");
 }
 
