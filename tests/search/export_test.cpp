@@ -358,6 +358,27 @@ TEST_F(ExportTest, SymbolicLinksEitherWayAreSpared)
     }
 }
 
+// Windows drops a trailing dot or blank, so these names open the export file itself; elsewhere
+// they are files of their own, and the export file beside them is another file.
+TEST_F(ExportTest, ANameThePlatformCutsToTheExportFileIsSpared)
+{
+    const bool cut = pathSeparator == L'\\';
+    for (const char* suffix : {".", " "}) {
+        SCOPED_TRACE(suffix[0] == '.' ? "trailing dot" : "trailing blank");
+        TempFolder folder;
+        const std::string log = "a log\n";
+        fs::path exportName = folder.write("Tavrune.txt", log);
+        fs::path shown = folder.path() / (std::string("Tavrune.txt") + suffix);
+        if (!cut)
+            folder.write(shown.filename().string(), log);
+        showDocument(shown);
+        viewer().search.exportHeaderWritten = false;
+        exportMatches();
+        EXPECT_EQ(TempFolder::read(exportName) == log, cut);
+        EXPECT_EQ(viewer().search.exportHeaderWritten, !cut);
+    }
+}
+
 struct TargetCase {
     const char* name;
     FileIdentity target;
