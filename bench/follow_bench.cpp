@@ -10,9 +10,9 @@
 #include <string>
 
 #include "bench_logs.h"
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "document/follow.h"
-#include "paging/navigation.h"
+#include "paging/page_moves.h"
 #include "paging/page_loader.h"
 #include "state/text.h"
 #include "state/viewer_state.h"

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "bench_logs.h"
-#include "paging/navigation.h"
+#include "paging/column_moves.h"
+#include "paging/line_steps.h"
 #include "paging/page_loader.h"
+#include "paging/page_moves.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -51,22 +53,12 @@ const Log& logFor(LogKind kind)
     return kind == LogKind::Big ? logs.big : kind == LogKind::Wide ? logs.wide : logs.small;
 }
 
-// What the paint does before drawing: read the page unless it is Current.
-void paint()
-{
-    PageState& page = viewer().page;
-    if (page.loadMode != LoadMode::Current) {
-        loadPage();
-        page.loadMode = LoadMode::Current;
-    }
-}
-
 // The page at start, loaded and painted, as the viewer shows it between messages.
 void placeAt(FileOffset start)
 {
     viewer().page.pageStart = start;
     viewer().page.loadMode = LoadMode::Reload;
-    paint();
+    loadPageUnlessCurrent();
 }
 
 void showLog(const Log& log)
@@ -109,7 +101,7 @@ FileOffset positionIn(Where where)
     for (; viewer().page.pageEnd < fileSize; ++steps) {
         recent[steps % (EndMargin + 1)] = viewer().page.pageStart;
         lineDown();
-        paint();
+        loadPageUnlessCurrent();
     }
     recent[steps % (EndMargin + 1)] = viewer().page.pageStart;
     return steps < EndMargin ? recent[0] : recent[(steps + 1) % (EndMargin + 1)];
@@ -179,7 +171,7 @@ const Move moves[] = {
 void runStep(const Move& move)
 {
     move.step();
-    paint();
+    loadPageUnlessCurrent();
 }
 
 // A move that changes the page starts each run from the same painted page, which is not

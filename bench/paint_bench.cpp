@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/entry.h"
-#include "app/main_window.h"
 #include "bench_logs.h"
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "platform/posix/headless/headless.h"
+#include "state/redraw.h"
 #include "state/viewer_state.h"
 
 // Sanitizers bring their own allocator, which these entries must not bypass.

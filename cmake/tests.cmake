@@ -2,12 +2,8 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-file(GLOB TAVRUNE_UNIT_TESTS CONFIGURE_DEPENDS
-    tests/support/*.cpp tests/state/*_test.cpp tests/app/*_test.cpp tests/paging/*_test.cpp
-    tests/display/*_test.cpp tests/search/*_test.cpp tests/config/*_test.cpp
-    tests/document/*_test.cpp tests/mouse/*_test.cpp tests/platform/*_test.cpp
-    tests/platform/posix/*_test.cpp)
-add_executable(tavrune_unit_tests ${TAVRUNE_UNIT_TESTS})
+file(GLOB TAVRUNE_POSIX_UNIT_TESTS CONFIGURE_DEPENDS tests/platform/posix/*_test.cpp)
+add_executable(tavrune_unit_tests ${TAVRUNE_CORE_TEST_SOURCES} ${TAVRUNE_POSIX_UNIT_TESTS})
 target_include_directories(tavrune_unit_tests PRIVATE tests)
 target_compile_options(tavrune_unit_tests PRIVATE ${TAVRUNE_WARNINGS})
 target_link_libraries(tavrune_unit_tests PRIVATE tavrune_core tavrune_headless GTest::gtest_main)
@@ -23,6 +19,24 @@ if(TAVRUNE_SCENARIO_TESTS)
     add_dependencies(tavrune_scenario_tests tavrune_data)
     gtest_discover_tests(tavrune_scenario_tests PROPERTIES LABELS scenario DISCOVERY_TIMEOUT 60)
 endif()
+
+# The core's layer order over src, and the same check shown each kind of offence it stops.
+add_test(NAME layers.source COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check_layers.sh ${CMAKE_SOURCE_DIR}/src)
+set_tests_properties(layers.source PROPERTIES LABELS unit)
+set(TAVRUNE_LAYER_OFFENCES
+    "upward|paging includes \"app/main_window.h\", which is not below it"
+    "peers|search includes \"mouse/edge_zones.h\", which is not below it"
+    "platform_header|platform header <unistd.h> outside src/platform"
+    "unknown_folder|viewer: a folder outside the layer order")
+foreach(offence ${TAVRUNE_LAYER_OFFENCES})
+    string(REPLACE "|" ";" parts "${offence}")
+    list(GET parts 0 tree)
+    list(GET parts 1 message)
+    add_test(NAME layers.refuses_${tree}
+        COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check_layers.sh ${CMAKE_SOURCE_DIR}/tests/layers/${tree})
+    set_tests_properties(layers.refuses_${tree} PROPERTIES LABELS unit
+        PASS_REGULAR_EXPRESSION "${message}")
+endforeach()
 
 # A drag source that drops files on a window by the X drag-and-drop protocol, for the scripts.
 find_package(X11)

@@ -29,11 +29,7 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${TAVRUNE_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # Only the platform-neutral tests: they check the core against the real Windows runtime.
-file(GLOB TAVRUNE_WINDOWS_UNIT_TESTS CONFIGURE_DEPENDS
-    tests/support/*.cpp tests/state/*_test.cpp tests/app/*_test.cpp tests/paging/*_test.cpp
-    tests/display/*_test.cpp tests/search/*_test.cpp tests/config/*_test.cpp
-    tests/document/*_test.cpp tests/mouse/*_test.cpp tests/platform/*_test.cpp)
-add_executable(tavrune_unit_tests ${TAVRUNE_WINDOWS_UNIT_TESTS})
+add_executable(tavrune_unit_tests ${TAVRUNE_CORE_TEST_SOURCES})
 target_include_directories(tavrune_unit_tests PRIVATE tests)
 target_compile_options(tavrune_unit_tests PRIVATE ${TAVRUNE_WARNINGS})
 target_link_options(tavrune_unit_tests PRIVATE -static)

@@ -4,9 +4,10 @@
 #include "app/entry.h"
 
 #include "app/main_window.h"
+#include "app/start_document.h"
 #include "app/window_proc.h"
-#include "document/document.h"
 #include "search/key_map.h"
+#include "state/page_grid.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -14,7 +15,7 @@ namespace
 {
 
 constexpr int ProgramIcon = 1000;
-constexpr int RowFontHeight = 18;
+constexpr int RowFontHeight = RowHeight; // a font cell fills one row of the grid
 constexpr const wchar_t* RowFontFace = L"Courier";
 
 bool registerWindowClass()
@@ -44,7 +45,7 @@ void openViewer(const wchar_t* commandLine)
 {
     ViewerState& s = viewer();
     copyWide(s.document.commandPath, PathCapacity, commandLine != nullptr ? commandLine : L"");
-    openDocument();
+    openStartDocument();
     s.rowFont = createRowFont();
     buildKeyMap();
 }

@@ -1,10 +1,10 @@
 // The main window: its creation at the normal size, the position it reports, focus loss,
-// the quit request and the one redraw request every movement uses.
+// and the quit request.
 // The "normal" window has a client area of 900 x 619; the only other size is maximized.
 #include "app/main_window.h"
 
 #include "app/window_size.h"
-#include "config/config.h"
+#include "config/config_saving.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -16,9 +16,7 @@ constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_
 
 } // namespace
 
-// Creates the window, measures its frame (captionHeight takes the caption's difference from
-// the usual one, windowHeight the outer height of a 619-pixel client area), resizes and shows
-// it. The frame is measured while the window is still hidden at its created size: measured
+// The frame is measured while the window is still hidden at its created size: measured
 // after showing, a maximised or minimised start command would give a client height that has
 // nothing to do with the frame, and a window of no height or an oversized one.
 void createMainWindow()
@@ -41,16 +39,6 @@ void createMainWindow()
         ShowWindow(s.mainWindow, SW_SHOWMAXIMIZED);
 }
 
-// Marks the whole client area invalid without erasing; the loop paints it later.
-void requestRedraw()
-{
-    HWND window = viewer().mainWindow;
-    if (window != nullptr)
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
-}
-
-// Keeps the last positive outer position, so a window pushed past the screen's top or
-// left edge saves where it was last fully placed.
 void onMove()
 {
     LayoutState& layout = viewer().layout;
@@ -69,7 +57,6 @@ void onKillFocus()
     viewer().input.shiftDown = false;
 }
 
-// Esc and the window's destruction: save, then end the loop with code 0.
 void onQuitRequest()
 {
     saveConfig();

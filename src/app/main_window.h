@@ -1,4 +1,5 @@
-// The main window: creation, geometry messages and the one redraw request.
+// The main window: creation, the position it reports, focus loss and the quit request.
+// The "normal" window has a client area of 900 x 619; the only other size is maximized.
 #pragma once
 
 #include "platform/win32.h"
@@ -6,9 +7,15 @@
 // The window class the entry registers and the main window is created from.
 constexpr const wchar_t* WindowClassName = L"WindowsApp";
 
+// Creates the window titled windowTitle at initialLeft, initialTop, measures its frame
+// (captionHeight takes the caption's difference from the usual one, windowHeight the outer
+// height of a 619-pixel client area), gives it the normal size and shows it with
+// showCommand, then maximized when the configuration said so.
 void createMainWindow();
-void requestRedraw();
+// WM_MOVE: keeps the last positive outer position, so a window pushed past the screen's top
+// or left edge saves where it was last fully placed.
 void onMove();
-void onSize(WPARAM kind, int width, int height);
+// WM_KILLFOCUS: Shift and Ctrl count as released, as their key-ups go elsewhere.
 void onKillFocus();
+// Esc and the window's destruction: saves the configuration, then ends the loop with code 0.
 void onQuitRequest();

@@ -5,13 +5,14 @@
 
 #include "app/key_routing.h"
 #include "app/main_window.h"
+#include "app/window_size.h"
 #include "display/page_painting.h"
 #include "display/row_drawing.h"
-#include "document/document.h"
+#include "document/dropped_files.h"
 #include "document/follow.h"
 #include "mouse/drag_scrolling.h"
-#include "paging/navigation.h"
-#include "search/export.h"
+#include "paging/line_steps.h"
+#include "search/export_flash.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -1,11 +1,10 @@
 // The size messages: maximizing grows the page grid and restoring puts back the normal
 // one, each moving the page so the line in the middle row stays in the middle row.
 // "Half-height" is rowCount / 2, the row a shown cursor row returns to after a resize.
-
-#include "app/main_window.h"
 #include "app/window_size.h"
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
 #include "paging/page_loader.h"
+#include "state/redraw.h"
 #include "state/viewer_state.h"
 
 namespace

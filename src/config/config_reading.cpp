@@ -1,11 +1,13 @@
 // Reading at start: the first 1024 bytes of the configuration file, split into eleven
 // lines at LF (a line keeps the CR of a CR LF end), and the values applied before the
 // window is created. Lines 6 to 10 are kept for the position restore.
+#include "config/config_reading.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "config/config.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -122,8 +124,6 @@ uint64_t leadingOffset(const char* text)
     return negative ? 0 - value : value;
 }
 
-// Zero bytes are skipped; bytes after the eleventh line are ignored; a line keeps at
-// most 1023 bytes so that it stays terminated.
 void splitConfig()
 {
     ConfigRecord& config = viewer().config;

@@ -1,10 +1,15 @@
 // Saving at exit: the configuration file is written once per run, describing the
 // document (put back first if the help text is shown), then the document is closed.
+#include "config/config_saving.h"
+
 #include <cstdio>
 
-#include "config/config.h"
-#include "document/document.h"
+#include "config/config_text.h"
+#include "config/fingerprint.h"
+#include "document/document_opening.h"
 #include "document/help_toggle.h"
+#include "document/program_paths.h"
+#include "state/viewer_state.h"
 
 namespace
 {

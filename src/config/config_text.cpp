@@ -1,9 +1,11 @@
 // The configuration text: eleven lines separated by LF (CR LF once written in text
 // mode), built from the state as one bounded format.
+#include "config/config_text.h"
+
 #include <algorithm>
 #include <cstdio>
 
-#include "config/config.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -22,8 +24,6 @@ int formatConfig(char* text, size_t capacity, const char* path, const char* fing
 
 } // namespace
 
-// A path too long for the buffer is left out whole rather than cut, so that no line
-// is lost and no position is restored from a partial path.
 size_t configText(char* text, size_t capacity, const char* fingerprint)
 {
     int length = formatConfig(text, capacity, viewer().document.documentPathAnsi, fingerprint);

@@ -1,11 +1,13 @@
 // The fingerprint: ten bytes of the document sampled around the page start and over
 // the part of the file before it, and their text in line 10 of the configuration.
+#include "config/fingerprint.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "config/config.h"
+#include "state/viewer_state.h"
 
 namespace
 {

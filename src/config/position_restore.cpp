@@ -1,10 +1,15 @@
 // The restore of the stored page position: the stored path must name this document
 // (the whole path, or only its file name when the size is exactly the same), the file
 // must not have shrunk and the ten sampled bytes must be unchanged.
+#include "config/position_restore.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "config/config.h"
+#include "config/config_reading.h"
+#include "config/fingerprint.h"
+#include "state/text.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -19,11 +24,7 @@ bool isSeparator(char c)
 // The file-name part of an ANSI path; either separator counts.
 const char* nameOf(const char* path)
 {
-    const char* name = path;
-    for (const char* p = path; *p != '\0'; ++p)
-        if (isSeparator(*p))
-            name = p + 1;
-    return name;
+    return path + folderPartLength(path, std::strlen(path), isSeparator);
 }
 
 bool fullPathMatches(const StoredDocument& d)
@@ -46,7 +47,6 @@ bool fileNameMatches(const StoredDocument& d)
 
 } // namespace
 
-// A stored path that begins with the current one passes the full-path test.
 bool storedDocumentMatches(const StoredDocument& document)
 {
     if (fullPathMatches(document))
@@ -56,7 +56,6 @@ bool storedDocumentMatches(const StoredDocument& document)
     return false;
 }
 
-// Every blank ends a token; bytes after the last blank (the CR) form none.
 bool expectedSamples(const char* line, FingerprintSamples& values)
 {
     size_t taken = 0;

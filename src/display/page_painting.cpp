@@ -2,8 +2,11 @@
 // page, every row through the row drawing, then the status bar composed in the same strip
 // and copied under the rows. Every drawing object made here is released before it returns.
 #include "display/page_painting.h"
+
 #include "display/row_drawing.h"
+#include "display/status_bar.h"
 #include "paging/page_loader.h"
+#include "state/page_grid.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -78,10 +81,7 @@ void paintWindow()
         s.input.eraseBackground = false;
     }
     RowStrip strip = openRowStrip(client.right);
-    if (s.page.loadMode != LoadMode::Current) {
-        loadPage();
-        s.page.loadMode = LoadMode::Current;
-    }
+    loadPageUnlessCurrent();
     for (int32_t row = 0; row < s.layout.rowCount; ++row)
         prepareRow(row);
     drawStatusBar(client);

@@ -1,41 +1,8 @@
-// Painting the page and the status bar.
-// The "status bar" is one strip at the bottom: a gradient band, the status line with the
-// two percentages, the search line and two fixed texts at the right end.
+// Painting the main window: the one-shot clear after a resize, the reload of a stale page,
+// every row through the row drawing, then the status bar under the rows.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/win32.h"
-
-constexpr int StatusLineLength = 512;
-constexpr int SearchLineCapacity = 18; // 15 characters, the bar and the NUL
-
-// The fixed texts at the right end of the status bar.
-extern const wchar_t AuthorCredit[]; // 11 characters
-extern const wchar_t YearSpan[];     // 9 characters
-
+// Answers WM_PAINT: validates the client area, loads the page unless it is Current, draws
+// every row and the status bar. Clears eraseBackground; every drawing object made is
+// released before it returns, and windowDc and rowDc are null again.
 void paintWindow();
-int32_t verticalPercent();
-int32_t horizontalPercent();
-
-// Where the marks of a mode (shown while the mode lasts) begin in the status line: after the
-// size note, left of the centred search line.
-constexpr int32_t StatusMarkColumn = 18;
-
-// Writes text into line from column on, stopping before limit (at most StatusLineLength);
-// gives the column after the last character written.
-int32_t placeStatusText(char* line, int32_t column, int32_t limit, const char* text);
-
-// The columns of the status note: right of the centred search line at its longest, and
-// left of the author credit. Pure over the visible column count.
-int32_t statusNoteColumn(int32_t columnCount);
-int32_t statusNoteLimit(int32_t columnCount);
-
-// The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes):
-// both percentages, the size note while sizeUnknown, and the status note.
-void statusLine(int32_t vertical, int32_t horizontal, char* line);
-
-// The search text followed by a bar, into line (SearchLineCapacity bytes).
-void searchLine(char* line);
-
-COLORREF gradientColor(int32_t y);

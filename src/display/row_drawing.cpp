@@ -2,7 +2,11 @@
 // marked cells, and one block copy of the finished strip into the window. Also the
 // cursor-row toggle, which redraws its one row at once instead of requesting a paint.
 #include "display/row_drawing.h"
+
+#include "display/row_text.h"
 #include "search/matching.h"
+#include "state/page_grid.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -63,7 +67,6 @@ void prepareRow(int32_t row)
     drawRow(row, text);
 }
 
-// Requires rowDc with rowFont and a strip, and windowDc; both set up by the caller.
 void drawRow(int32_t row, const char* text)
 {
     ViewerState& s = viewer();
@@ -85,11 +88,10 @@ void drawRow(int32_t row, const char* text)
         SetBkMode(s.rowDc, TRANSPARENT);
         drawCentred(overlay, &area);
     }
-    BitBlt(s.windowDc, client.left, client.top + RowHeight * row + 2, client.right, RowHeight,
+    BitBlt(s.windowDc, client.left, client.top + RowTop + RowHeight * row, client.right, RowHeight,
            s.rowDc, 0, 0, SRCCOPY);
 }
 
-// Switches the cursor row between none and the middle row, redrawing only that row.
 void toggleCursorRow()
 {
     ViewerState& s = viewer();

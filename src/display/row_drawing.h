@@ -1,21 +1,10 @@
-// Drawing one row of the page, and the cursor row.
-// The "visible text" is exactly columnCount bytes of a row, from columnOffset on; the
-// "strip" is the off-screen bitmap one row high in rowDc where a row is composed.
+// Drawing one row of the page, and the cursor row. The "strip" is the off-screen bitmap one
+// row high in rowDc where a row is composed before one block copy to the window.
 #pragma once
 
 #include <cstdint>
 
 #include "state/viewer_state.h"
-
-constexpr int RowHeight = 18;
-constexpr int VisibleCapacity = MaxColumns + 1;
-
-struct RowColors {
-    COLORREF text;
-    COLORREF background;
-    COLORREF overlay;
-    bool hasOverlay; // false: no second pass is drawn
-};
 
 // The strip selected into rowDc, with what it replaced there.
 struct RowStrip {
@@ -24,25 +13,20 @@ struct RowStrip {
     HGDIOBJ previousFont;
 };
 
-// prepareRow's text: columnCount visible bytes of the row and a NUL, into
-// VisibleCapacity bytes (pure).
-void visibleText(int32_t row, char* text);
-
-// The colours of a row from its role (pure).
-RowColors rowColors(int32_t row);
-
-// Blank except at the cells of visible occurrences of searchText, as long as text, into
-// VisibleCapacity bytes (pure).
-void matchOverlay(int32_t row, const char* text, char* overlay);
-
 // Fills (0, 0, width, height) of a surface with backgroundColor, outline in the default black pen.
 void fillBackground(HDC dc, int width, int height);
 
 // Sets up rowDc over windowDc with rowFont and a strip width pixels wide, filled with
-// backgroundColor; closeRowStrip releases both.
+// backgroundColor; closeRowStrip releases both and leaves rowDc null.
 RowStrip openRowStrip(int width);
 void closeRowStrip(const RowStrip& strip);
 
+// The visible text of a row, drawn; needs the strip open over windowDc.
 void prepareRow(int32_t row);
+// Draws a row's text on its colours, overdraws the marked cells, and copies the strip to
+// the row's place in the window. Tests the row against the search text first (so it sets
+// rowMatches, and pageHasMatch on a hit); needs the strip open over windowDc.
 void drawRow(int32_t row, const char* text);
+// Switches the cursor row between none and the middle row, redrawing only that row at once
+// on the window's own surface instead of requesting a paint.
 void toggleCursorRow();

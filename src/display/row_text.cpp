@@ -1,8 +1,10 @@
 // The decisions of row drawing: the visible text of a row, its colours from its role, and
 // the overlay that marks visible occurrences of the search text. No platform calls here.
 // A "cell" is one column of the visible text; the stored bytes come from the page loader.
-#include "display/row_drawing.h"
+#include "display/row_text.h"
+
 #include "search/matching.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -56,7 +58,6 @@ RowColors rowColors(int32_t row)
     return {White, flash && wholePage ? FlashBackground : s.backgroundColor, 0, false};
 }
 
-// Marks every occurrence whose first byte lies in the visible columns, up to the right edge.
 void matchOverlay(int32_t row, const char* text, char* overlay)
 {
     const ViewerState& s = viewer();

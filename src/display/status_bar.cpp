@@ -1,9 +1,10 @@
 // The decisions of the status bar: how far through the file and through the widest row the
 // view is, the status line that shows both, the search line, and the gradient behind them.
 // Percentages are whole numbers 0..100; no platform calls here.
+#include "display/status_bar.h"
+
 #include <cstdio>
 
-#include "display/page_painting.h"
 #include "display/status_marks.h"
 #include "search/matching.h"
 #include "state/status_note.h"
@@ -50,8 +51,6 @@ int32_t statusNoteLimit(int32_t columnCount)
     return columnCount - 22;
 }
 
-// 100 once the page reaches the end; else how many hundredths of the file lie before the
-// position pageStart + pageBytes, which counts two bytes of line break for every row read.
 int32_t verticalPercent()
 {
     const ViewerState& s = viewer();
@@ -100,7 +99,6 @@ void searchLine(char* line)
                   viewer().search.searchText);
 }
 
-// Dark orange, brightest in lines 8 and 9 and darkest at the top and bottom edges.
 COLORREF gradientColor(int32_t y)
 {
     int32_t w = 15;

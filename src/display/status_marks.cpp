@@ -1,7 +1,7 @@
 // The mode marks of the status line: "follow" while F5 keeps the page at the file's end.
 #include "display/status_marks.h"
 
-#include "display/page_painting.h"
+#include "display/status_bar.h"
 #include "state/viewer_state.h"
 
 const char FollowMark[] = "follow";

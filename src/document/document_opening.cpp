@@ -1,40 +1,19 @@
-// Opening the shown file: the first start (paths, configuration, window), the renaming
-// after a drop, and the opening and measuring of the file with 64-bit offsets.
+// Opening the shown file: the renaming after a drop, and the opening and measuring of the
+// file with 64-bit offsets.
 // "Measuring" is the seek to the end and the position read there.
-#include <cstring>
+#include "document/document_opening.h"
 
-#include "app/main_window.h"
-#include "config/config.h"
-#include "document/document.h"
 #include "document/shared_open.h"
-#include "paging/navigation.h"
+#include "document/title.h"
 #include "paging/page_loader.h"
-#include "search/export.h"
+#include "paging/page_moves.h"
+#include "state/redraw.h"
+#include "state/viewer_state.h"
 
 namespace
 {
 
 constexpr uint64_t FailedPosition = ~0ull; // what the position query returns on failure
-
-// The first start: program folder, data paths, the document named by the command line,
-// the configuration file and the window.
-void resolveStartDocument()
-{
-    ViewerState& s = viewer();
-    DocumentState& document = s.document;
-    findProgramFolder();
-    std::memset(static_cast<void*>(&s.config), 0, sizeof s.config);
-    std::memset(document.documentPathAnsi, 0, sizeof document.documentPathAnsi);
-    makeDataPath(document.configPath, PathCapacity, document.programFolder, L"config.txt");
-    takeCommandLine();
-    document.documentPathAnsiLength =
-        makeAnsiPath(document.documentPathAnsi, PathCapacity, document.documentPath);
-    makeExportPath();
-    makeDataPath(document.readmePath, PathCapacity, document.programFolder, L"readme.txt");
-    readConfig();
-    makeTitle();
-    createMainWindow();
-}
 
 void renameAfterDrop()
 {
@@ -90,15 +69,11 @@ bool openShownFile()
 
 void openDocument()
 {
-    const ViewerState& s = viewer();
-    if (!s.help.helpSwitching && !s.document.dropOpening)
-        resolveStartDocument();
-    if (s.document.dropOpening)
+    if (viewer().document.dropOpening)
         renameAfterDrop();
     if (!openAndMeasure())
         return;
     applyPercentJumpsRule();
-    restorePosition();
 }
 
 void reopenDocument()

@@ -1,8 +1,11 @@
 // A file dropped on the window replaces the shown one: the page starts at the top, the
 // title and the export file follow it, the search text and the cursor row stay.
-#include "document/document.h"
-#include "search/export.h"
+#include "document/dropped_files.h"
+
+#include "document/document_opening.h"
+#include "search/export_file.h"
 #include "state/text.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -31,7 +34,6 @@ void openDroppedFile(const wchar_t* path)
     s.input.busy = false;
 }
 
-// Only the first file of a drop is shown.
 void onDropFiles(HDROP drop)
 {
     wchar_t path[DroppedPathCapacity] = {};

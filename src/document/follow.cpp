@@ -2,12 +2,12 @@
 // of change asks for. Reads and writes FollowState, the document's file and size, the page.
 #include "document/follow.h"
 
-#include "app/main_window.h"
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "document/follow_change.h"
 #include "document/shared_open.h"
-#include "paging/navigation.h"
 #include "paging/page_loader.h"
+#include "paging/page_moves.h"
+#include "state/redraw.h"
 #include "state/viewer_state.h"
 
 namespace

@@ -3,9 +3,10 @@
 // returns to the same page; the title, the export path and the configuration stay.
 #include "document/help_toggle.h"
 
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "document/follow.h"
 #include "state/text.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -40,7 +41,6 @@ void putSavedDocumentBack()
     copyWide(s.document.documentPath, PathCapacity, help.savedPath);
 }
 
-// Switches once per F1 press; nothing while the help text is the document itself.
 void toggleHelp()
 {
     ViewerState& s = viewer();

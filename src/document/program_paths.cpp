@@ -1,10 +1,12 @@
 // The program folder, the data paths beside the program and the command-line rule.
 // The "program folder" ends with its separator; the "data paths" are the help text and
 // the configuration file in its "data" folder.
+#include "document/program_paths.h"
+
 #include <cstring>
 
-#include "document/document.h"
 #include "state/text.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -16,10 +18,8 @@ constexpr size_t NoArgumentLength = 2;    // a command line this short names no 
 
 size_t folderLength(const wchar_t* path, size_t capacity)
 {
-    for (size_t n = wideLength(path, capacity); n > 0; --n)
-        if (path[n - 1] == pathSeparator)
-            return n;
-    return 0;
+    return folderPartLength(path, wideLength(path, capacity),
+                            [](wchar_t c) { return c == pathSeparator; });
 }
 
 void setProgramFolder(const wchar_t* programPath)
@@ -49,7 +49,6 @@ void makeDataPath(wchar_t* target, size_t capacity, const wchar_t* folder, const
     appendWide(target, capacity, name);
 }
 
-// A command line holding a quote anywhere loses its first and last characters.
 bool commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity)
 {
     size_t n = wideLength(commandLine, CommandLineLimit);

@@ -1,8 +1,11 @@
 // The window title: "Tavrune: " and the file-name part of the shown path.
+#include "document/title.h"
+
 #include <cstring>
 
-#include "document/document.h"
+#include "document/program_paths.h"
 #include "state/text.h"
+#include "state/viewer_state.h"
 
 namespace
 {

@@ -3,9 +3,10 @@
 // and ticks until the release, each tick moving like the arrow keys.
 #include "mouse/drag_scrolling.h"
 
-#include "app/main_window.h"
 #include "mouse/edge_zones.h"
-#include "paging/navigation.h"
+#include "paging/column_moves.h"
+#include "paging/line_steps.h"
+#include "state/redraw.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -79,7 +80,6 @@ void trackDrag()
     followPointer(cell.row);
 }
 
-// Right wins over left and down over up; the flags are not re-tested against the page.
 void dragScrollStep()
 {
     const InputState& input = viewer().input;

@@ -2,16 +2,14 @@
 // 5 rows and the first 90 pixels of rows, each zone reaching on past the page's edge.
 #include "mouse/edge_zones.h"
 
-#include "paging/navigation.h"
+#include "paging/column_moves.h"
+#include "state/page_grid.h"
 #include "state/viewer_state.h"
 
 namespace
 {
 
 constexpr int32_t FrameLeft = 3; // from the outer left edge to the first column
-constexpr int32_t RowTop = 2;    // from the client top to the first row
-constexpr int32_t ColumnPixels = 10;
-constexpr int32_t RowPixels = 18;
 constexpr int32_t RightZoneColumns = 14;
 constexpr int32_t LeftZoneColumns = 15;
 constexpr int32_t BottomZoneRows = 5;
@@ -23,11 +21,9 @@ PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight)
 {
     const int32_t x = pointer.x - outer.left - FrameLeft;
     const int32_t y = pointer.y - outer.top - captionHeight - RowTop;
-    return {y, y / RowPixels, x / ColumnPixels};
+    return {y, y / RowHeight, x / ColumnWidth};
 }
 
-// Right arms only while the widest row is not shown to its end (the column step's room), left
-// only while the page is scrolled sideways; down and up whatever the page.
 DragZones dragZones(const PointerCell& cell, const DragGrid& grid)
 {
     const FileOffset room = columnRoomOf(grid.widestRow, grid.columnCount);

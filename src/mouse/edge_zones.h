@@ -1,6 +1,6 @@
 // The pointer on the page grid and the edge zones a drag scrolls towards (pure).
-// Columns are taken to be 10 pixels wide and rows 18 high; "y" is the pointer's height
-// below the top of the first row, negative above it.
+// Rows and columns are those of the page grid (state/page_grid.h); "y" is the pointer's
+// height below the top of the first row, negative above it.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,8 @@
 
 struct PointerCell {
     int32_t y;
-    int32_t row;    // y / 18, truncated toward zero
-    int32_t column; // (x from the first column) / 10, truncated toward zero
+    int32_t row;    // y / RowHeight, truncated toward zero
+    int32_t column; // (x from the first column) / ColumnWidth, truncated toward zero
 };
 
 struct DragGrid {
@@ -30,7 +30,9 @@ struct DragZones {
 // The cell under a pointer in screen coordinates, from the window's outer rectangle.
 PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight);
 
-// The directions a pointer at cell arms; right and left only while the page can move that way.
+// The directions a pointer at cell arms (pure): right only while the widest row is not shown
+// to its end (the column step's room), left only while the page is scrolled sideways; down
+// and up whatever the page.
 DragZones dragZones(const PointerCell& cell, const DragGrid& grid);
 
 // The cursor row for a pointer row: within 0..rowCount - 1.

@@ -1,7 +1,9 @@
 // Sideways moves by one column, to column 0 and to the end of a row. They change only
 // columnOffset: the stored rows stay valid, so the page is marked Current.
-#include "app/main_window.h"
-#include "paging/navigation.h"
+#include "paging/column_moves.h"
+
+#include "state/redraw.h"
+#include "state/viewer_state.h"
 
 namespace
 {
@@ -34,7 +36,6 @@ FileOffset columnRoom()
     return columnRoomOf(s.page.widestRow, s.layout.columnCount);
 }
 
-// The right limit shows the end of the page's widest row at the right edge.
 void scrollRight()
 {
     const int32_t offset = viewer().layout.columnOffset;
@@ -48,8 +49,6 @@ void scrollHome()
         showColumn(0);
 }
 
-// With a cursor row, the end of that row (or column 0 when it fits); without one, the end
-// of the widest row, and nothing when every row fits.
 void scrollEnd()
 {
     const ViewerState& s = viewer();
@@ -66,9 +65,7 @@ void scrollEnd()
             showColumn(0);
         return;
     }
-    if (s.page.widestRow <= widen(columnCount))
-        return;
-    const FileOffset target = s.page.widestRow - widen(columnCount);
-    if (widen(offset) != target)
+    const FileOffset target = columnRoom();
+    if (target != 0 && widen(offset) != target)
         showColumn(static_cast<int32_t>(target));
 }

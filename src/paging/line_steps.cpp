@@ -1,11 +1,13 @@
 // Single-line steps: lineUp searches backward for where the previous line starts, lineDown
 // reuses the offsets of the last load, and backFill steps down until the end is on the page.
 // A step that leaves the read to the paint sets loadMode Reload; batchScroll defers redraws.
+#include "paging/line_steps.h"
+
 #include <cstdint>
 
-#include "app/main_window.h"
-#include "paging/navigation.h"
 #include "paging/page_loader.h"
+#include "state/redraw.h"
+#include "state/viewer_state.h"
 
 namespace
 {

@@ -147,6 +147,15 @@ void loadPage()
         loadRows(readLimit());
 }
 
+void loadPageUnlessCurrent()
+{
+    PageState& page = viewer().page;
+    if (page.loadMode == LoadMode::Current)
+        return;
+    loadPage();
+    page.loadMode = LoadMode::Current;
+}
+
 void clearShownRows()
 {
     ViewerState& s = viewer();

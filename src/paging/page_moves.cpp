@@ -1,11 +1,14 @@
 // Page moves: a page up (rowCount line steps), a page down (the next page, or line steps
 // when it would reach the end), both ends of the file and the fraction jumps of half a
 // percent, with the rule that offers those jumps only where a step is at least a page.
+#include "paging/page_moves.h"
+
 #include <cstdint>
 
-#include "app/main_window.h"
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
 #include "paging/page_loader.h"
+#include "state/redraw.h"
+#include "state/viewer_state.h"
 
 namespace
 {

@@ -1,11 +1,13 @@
 // The export file: where it lies, and the append of the chosen rows of the page to it.
 // The file is only ever appended to, as a text stream (each newline reaches it as CR LF);
 // its content is read never, only whether it is empty. It is never the shown file.
+#include "search/export_file.h"
+
 #include <cstdio>
 
-#include "app/main_window.h"
-#include "search/export.h"
+#include "search/export_target.h"
 #include "search/matching.h"
+#include "state/redraw.h"
 #include "state/status_note.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
@@ -80,10 +82,8 @@ void makeExportPath()
 {
     DocumentState& document = viewer().document;
     document.exportPath[0] = L'\0';
-    size_t length = wideLength(document.documentPath, PathCapacity);
-    size_t folder = length;
-    while (folder > 0 && !isPathSeparator(document.documentPath[folder - 1]))
-        --folder;
+    const size_t folder = folderPartLength(
+        document.documentPath, wideLength(document.documentPath, PathCapacity), isPathSeparator);
     size_t nameLength = wideLength(ExportFileName, PathCapacity);
     if (folder + nameLength + 1 > PathCapacity)
         return;
@@ -100,7 +100,6 @@ void exportStamp(char* stamp, size_t capacity, const char* date, const char* tim
     std::snprintf(stamp, capacity, " [%s %s]", date, time);
 }
 
-// Reads the rows, cursorRow and searchText; leaves exportHeaderWritten set once written.
 void exportMatches()
 {
     ViewerState& s = viewer();

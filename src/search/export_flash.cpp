@@ -1,8 +1,10 @@
 // The Enter key and the green export flash: the key-down only arms the export, its release
 // exports and starts timer 10, and the tick or any key-down ends the flash.
 // Holding Enter repeats the key-down alone, so a held key exports once, on release.
-#include "app/main_window.h"
-#include "search/export.h"
+#include "search/export_flash.h"
+
+#include "search/export_file.h"
+#include "state/redraw.h"
 #include "state/viewer_state.h"
 
 void endExportFlash()

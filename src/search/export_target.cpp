@@ -5,7 +5,6 @@
 
 #include <cwctype>
 
-#include "search/export.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 

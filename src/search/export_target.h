@@ -14,3 +14,7 @@ bool samePathText(const wchar_t* a, const wchar_t* b);
 // one that does not exist yet only when its name is one of theirs (pure).
 bool exportTargetIsShown(const FileIdentity& target, std::span<const FileIdentity> shown,
                          bool sameName);
+
+// Whether exportPath is the shown file: the open file, the file documentPath names and, while
+// the help text shows, the document set aside. Three status queries, nothing read.
+bool exportPathIsShownFile();

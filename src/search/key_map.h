@@ -1,14 +1,14 @@
-// Search text entry: the virtual-key table and the typing of characters.
+// The virtual-key table of the search text: which keys type a character, and which one.
 // "Upper" is the case state: Caps Lock active XOR Shift held; it acts on every key.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/win32.h"
 
+// Fills keyMap with the unshifted and shifted character of each key (US English layout).
 void buildKeyMap();
 
 // A letter, a digit or a key with an unshifted character; false for codes outside 0..255.
+// Reads keyMap.
 bool isCharacterKey(WPARAM virtualKey);
 
 // The case state from Caps Lock and Shift (pure).
@@ -16,11 +16,3 @@ bool isUpperCase(bool capsLock, bool shift);
 
 // The character a key types in the given case, 0 for none (pure; reads keyMap).
 char typedCharacter(WPARAM virtualKey, bool upper);
-
-// Appends the key's character to searchText in the case of Caps Lock and shiftDown.
-void typeSearchKey(WPARAM virtualKey);
-
-// Appends the key's character in the given case; typeSearchKey once it knows the case.
-void typeSearchKeyInCase(WPARAM virtualKey, bool upper);
-
-void eraseSearchChar();

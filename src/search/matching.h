@@ -10,6 +10,7 @@ int32_t searchLength();
 // Stored bytes of a row, 0 for a row never loaded, at most RowBytes.
 int32_t storedLength(int32_t row);
 
-// Exact byte search of searchText in the row's stored bytes; sets rowMatches and,
-// on a hit, pageHasMatch.
+// Exact, case-sensitive byte search of searchText in the row's stored bytes. Sets
+// rowMatches to the result, which the row colours read afterwards, and pageHasMatch on a
+// hit (never clears it). False for an empty search text.
 bool rowMatchesSearch(int32_t row);

@@ -1,12 +1,13 @@
 // Typing the search text: each character key appends one character, Backspace removes the
 // last one, and every change asks for a redraw so the status bar and the row colours follow.
 // The text holds at most SearchLimit characters; typed characters are printable ASCII.
-#include "app/main_window.h"
+#include "search/search_text.h"
+
 #include "search/key_map.h"
 #include "search/matching.h"
+#include "state/redraw.h"
 #include "state/viewer_state.h"
 
-// Caps Lock counts while toggled on or held, as any non-zero key state says.
 void typeSearchKey(WPARAM virtualKey)
 {
     bool capsLock = GetKeyState(VK_CAPITAL) != 0;

@@ -17,6 +17,19 @@ constexpr bool isPathSeparator(wchar_t c)
     return c == pathSeparator || c == L'/';
 }
 
+// Where a path's folder part ends: the characters up to and including the last of its first
+// length characters that endsFolder accepts; 0 without one (pure). Which characters end a
+// folder is the caller's rule: the title and the program folder take the platform's
+// separator, the export path also '/', the stored path's name either slash.
+template <typename Char, typename Rule>
+constexpr size_t folderPartLength(const Char* path, size_t length, Rule endsFolder)
+{
+    for (size_t n = length; n > 0; --n)
+        if (endsFolder(path[n - 1]))
+            return n;
+    return 0;
+}
+
 // Characters before the first NUL, at most capacity.
 size_t wideLength(const wchar_t* text, size_t capacity);
 

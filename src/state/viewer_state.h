@@ -61,7 +61,9 @@ struct DocumentState {
     int32_t documentPathAnsiLength;      // bytes of documentPathAnsi at start
     wchar_t documentName[NameCapacity];  // file-name part of documentPath
     wchar_t windowTitle[NameCapacity];
-    wchar_t commandPath[PathCapacity];   // the command line, later a dropped path
+    // The raw command-line text (quotes and all) until the start has taken the document
+    // from it; after a drop, the dropped file's path (at most 1023 characters).
+    wchar_t commandPath[PathCapacity];
     wchar_t programFolder[NameCapacity]; // with its trailing separator
     int32_t programFolderLength;
     wchar_t readmePath[PathCapacity];
@@ -69,7 +71,9 @@ struct DocumentState {
     wchar_t exportPath[PathCapacity];
     bool readmeAtStart; // help text shown for lack of an argument
     bool dropOpening;   // a dropped file is being opened
-    bool configDone;    // the configuration file no longer applies
+    // Set by the first drop or F1 switch and never cleared: from then on the configuration
+    // file is neither read nor used to restore a page in this run (saving is unaffected).
+    bool configDone;
 };
 
 struct PageState {
@@ -147,10 +151,9 @@ struct ViewerState {
     HWND mainWindow;
     HINSTANCE instance;
     HFONT rowFont;
-    HDC rowDc;        // off-screen strip one row high
-    HDC windowDc;     // the window's surface while painting
-    MSG message;      // the loop's message record
-    RECT scratchRect; // shared by drawing and geometry code
+    HDC rowDc;    // off-screen strip one row high
+    HDC windowDc; // the window's surface while painting
+    MSG message;  // the loop's message record
     COLORREF backgroundColor;
     COLORREF matchTextColor;
 };

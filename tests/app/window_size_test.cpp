@@ -3,11 +3,11 @@
 // k starts at byte 5 k.
 #include <string>
 
-#include "app/main_window.h"
 #include "app/window_size.h"
 #include "paging/page_loader.h"
 #include "state/viewer_state.h"
 #include "support/fixture.h"
+#include "support/numbered_lines.h"
 
 namespace
 {
@@ -16,17 +16,6 @@ struct GridCase {
     int pixels;
     int32_t expected;
 };
-
-std::string numberedLines(int count)
-{
-    std::string text;
-    for (int line = 0; line < count; ++line) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "L%03d\n", line);
-        text += buffer;
-    }
-    return text;
-}
 
 constexpr FileOffset lineStart(int line)
 {
@@ -63,7 +52,7 @@ class WindowSize : public ViewerTest
     // A 300-line file with the page loaded from line `first` with `rows` rows.
     void showPage(int first, int32_t rows)
     {
-        showFile(temp.write("lines.txt", numberedLines(300)));
+        showFile(temp.write("lines.txt", numberedLines(300, "L", 3)));
         viewer().layout.rowCount = rows;
         viewer().page.pageStart = lineStart(first);
         viewer().page.loadMode = LoadMode::Reload;

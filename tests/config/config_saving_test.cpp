@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "config/config.h"
+#include "config/config_saving.h"
 #include "state/text.h"
 #include "support/fixture.h"
 

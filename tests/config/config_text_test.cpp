@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "config/config.h"
+#include "config/config_text.h"
 #include "support/fixture.h"
 
 namespace

@@ -1,7 +1,7 @@
 // The fingerprint offsets, the sampled bytes and the text of line 10.
 #include <string>
 
-#include "config/config.h"
+#include "config/fingerprint.h"
 #include "support/fixture.h"
 
 using Fingerprint = ViewerTest;

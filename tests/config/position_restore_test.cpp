@@ -5,8 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include "config/config.h"
-#include "document/document.h"
+#include "config/config_reading.h"
+#include "config/config_saving.h"
+#include "config/fingerprint.h"
+#include "config/position_restore.h"
+#include "document/program_paths.h"
 #include "state/text.h"
 #include "support/fixture.h"
 

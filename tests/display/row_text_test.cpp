@@ -1,7 +1,7 @@
 // The decisions of row drawing: visible text, row colours and the match overlay.
 #include <string>
 
-#include "display/row_drawing.h"
+#include "display/row_text.h"
 #include "search/matching.h"
 #include "search/page_rows.h"
 #include "support/fixture.h"

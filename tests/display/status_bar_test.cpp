@@ -2,7 +2,7 @@
 // the gradient.
 #include <string>
 
-#include "display/page_painting.h"
+#include "display/status_bar.h"
 #include "search/page_rows.h"
 #include "state/status_note.h"
 #include "support/fixture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "display/page_painting.h"
+#include "display/status_bar.h"
 #include "state/viewer_state.h"
 #include "support/fixture.h"
 

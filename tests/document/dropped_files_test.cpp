@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "document/document.h"
+#include "document/dropped_files.h"
 #include "state/text.h"
 #include "support/fixture.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "document/document.h"
+#include "document/dropped_files.h"
 #include "document/help_toggle.h"
 #include "state/text.h"
 #include "support/fixture.h"

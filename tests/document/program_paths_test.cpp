@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "document/document.h"
+#include "document/program_paths.h"
 #include "state/text.h"
 #include "support/fixture.h"
 

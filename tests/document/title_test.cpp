@@ -1,7 +1,7 @@
 // The window title and the file-name part of the shown path.
 #include <string>
 
-#include "document/document.h"
+#include "document/title.h"
 #include "state/text.h"
 #include "support/fixture.h"
 

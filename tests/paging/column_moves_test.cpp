@@ -2,7 +2,7 @@
 // changes nothing leaves loadMode as it was (no redraw is requested either).
 #include <vector>
 
-#include "paging/navigation.h"
+#include "paging/column_moves.h"
 #include "support/fixture.h"
 
 namespace

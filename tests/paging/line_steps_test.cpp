@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
 #include "paging/paging_fixture.h"
 
 using namespace paging_test;
@@ -12,21 +12,21 @@ using LineSteps = ViewerTest;
 
 TEST_F(LineSteps, LineDownRepeatsItsTargetUntilThePageIsRead)
 {
-    showFile(temp.write("log.txt", numberedLines(40)));
+    showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
     loadAt(0);
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 6u);
     EXPECT_EQ(viewer().page.loadMode, LoadMode::Reload);
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 6u) << "a key repeat before the paint";
-    paint();
+    loadPageUnlessCurrent();
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 12u);
 }
 
 TEST_F(LineSteps, LineDownAtTheEndDoesNothing)
 {
-    showFile(temp.write("log.txt", numberedLines(3)));
+    showFile(temp.write("log.txt", numberedLines(3, "L", 4)));
     loadAt(0);
     viewer().page.loadMode = LoadMode::Current;
     lineDown();
@@ -60,7 +60,7 @@ TEST_F(LineSteps, LineUpFindsThePreviousLine)
     for (const LineUpCase& c : lineUpCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(40)));
+        showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
         viewer().layout.lineLimit = c.lineLimit;
         viewer().page.pageStart = c.pageStart;
         lineUp();
@@ -71,7 +71,7 @@ TEST_F(LineSteps, LineUpFindsThePreviousLine)
 
 TEST_F(LineSteps, LineUpToTheTopLoadsTheFirstPage)
 {
-    showFile(temp.write("log.txt", numberedLines(40)));
+    showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
     viewer().page.pageStart = 6;
     lineUp();
     EXPECT_EQ(rowString(0), "L0000");
@@ -83,7 +83,7 @@ TEST_F(LineSteps, LineUpToTheTopLoadsTheFirstPage)
 // the page), down steps one read of lineLimit - 1 bytes.
 TEST_F(LineSteps, LongLineAboveThePage)
 {
-    showFile(temp.write("log.txt", std::string(20000, 'a') + "\n" + numberedLines(40)));
+    showFile(temp.write("log.txt", std::string(20000, 'a') + "\n" + numberedLines(40, "L", 4)));
     viewer().page.pageStart = 20001;
     lineUp();
     EXPECT_EQ(viewer().page.pageStart, 20000u);
@@ -92,7 +92,7 @@ TEST_F(LineSteps, LongLineAboveThePage)
     EXPECT_EQ(viewer().page.pageStart, 9999u);
     lineUp();
     EXPECT_EQ(viewer().page.pageStart, 9998u);
-    paint();
+    loadPageUnlessCurrent();
     EXPECT_EQ(viewer().page.secondRowStart, 9998u + 4095);
     lineDown();
     EXPECT_EQ(viewer().page.pageStart, 14093u);
@@ -126,7 +126,7 @@ TEST_F(LineSteps, LineUpInAShrunkFile)
     for (const ShrunkCase& c : shrunkCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        const auto file = temp.write("log.txt", numberedLines(c.lines));
+        const auto file = temp.write("log.txt", numberedLines(c.lines, "L", 4));
         showFile(file);
         viewer().layout.lineLimit = c.lineLimit;
         loadAt(0);
@@ -144,7 +144,7 @@ TEST_F(LineSteps, LineUpInAShrunkFile)
 
 TEST_F(LineSteps, BackFillStepsUntilTheLastLineIsOnThePage)
 {
-    showFile(temp.write("log.txt", numberedLines(40)));
+    showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
     loadAt(0);
     backFill();
     const PageState& page = viewer().page;
@@ -161,7 +161,7 @@ TEST_F(LineSteps, StepsPastFourGiB)
     viewer().page.pageStart = Base + 12;
     lineUp();
     EXPECT_EQ(viewer().page.pageStart, Base + 6);
-    paint();
+    loadPageUnlessCurrent();
     EXPECT_EQ(rowString(0), "bravo");
     EXPECT_EQ(viewer().page.secondRowStart, Base + 12);
 

@@ -137,7 +137,7 @@ TEST_F(PageLoader, GuardLineEndsALoadAfterLineLimitReads)
     for (int32_t rowCount : {40, 256}) {
         SCOPED_TRACE(rowCount);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(300)));
+        showFile(temp.write("log.txt", numberedLines(300, "L", 4)));
         viewer().layout.lineLimit = 32;
         viewer().layout.rowCount = rowCount;
         markPage();
@@ -185,7 +185,7 @@ TEST_F(PageLoader, FindPreviousMovesPageStartAndStoresNoRows)
     for (const SearchCase& c : searchCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(40)));
+        showFile(temp.write("log.txt", numberedLines(40, "L", 4)));
         viewer().layout.lineLimit = c.lineLimit;
         markPage();
         viewer().page.backAnchor = c.backAnchor;
@@ -206,7 +206,7 @@ TEST_F(PageLoader, FindPreviousMovesPageStartAndStoresNoRows)
 // to the measured size, and the end is never hit.
 TEST_F(PageLoader, ShrunkFileGivesBlankRowsAtTheRealEnd)
 {
-    const auto file = temp.write("log.txt", numberedLines(10));
+    const auto file = temp.write("log.txt", numberedLines(10, "L", 4));
     showFile(file);
     shrinkShownFile(file, 12);
     viewer().layout.rowCount = 4;

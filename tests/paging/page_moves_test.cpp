@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "paging/navigation.h"
+#include "paging/line_steps.h"
+#include "paging/page_moves.h"
 #include "paging/paging_fixture.h"
 
 using namespace paging_test;
@@ -35,17 +36,17 @@ TEST_F(PageMoves, APageDownThatReachesTheEndStepsLineByLine)
     for (const PageDownCase& c : pageDownCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(c.lines)));
-        paint();
+        showFile(temp.write("log.txt", numberedLines(c.lines, "L", 4)));
+        loadPageUnlessCurrent();
         pageDown();
         const PageState& page = viewer().page;
         EXPECT_EQ(page.pageStart, c.pageStart);
-        EXPECT_EQ(rowString(31), lineName(c.lastRowLine));
+        EXPECT_EQ(rowString(31), numberedLine(c.lastRowLine, "L", 4));
         EXPECT_EQ(page.pageEnd, viewer().document.fileSize);
         EXPECT_EQ(page.loadMode, LoadMode::Reload);
         EXPECT_FALSE(page.hitEnd);
         EXPECT_FALSE(viewer().input.batchScroll);
-        paint();
+        loadPageUnlessCurrent();
         pageDown();
         EXPECT_EQ(page.pageStart, c.pageStart) << "at the end a page down does nothing";
         EXPECT_EQ(page.loadMode, LoadMode::Current);
@@ -69,8 +70,8 @@ struct Step {
 // 100 lines of 6 bytes, 32 rows: pages of 192 bytes; each move is followed by a paint.
 TEST_F(PageMoves, DownToTheEndAndBackToTheTop)
 {
-    showFile(temp.write("log.txt", numberedLines(100)));
-    paint();
+    showFile(temp.write("log.txt", numberedLines(100, "L", 4)));
+    loadPageUnlessCurrent();
     // clang-format off
     const std::vector<Step> steps = {
         {pageDown, 192, LoadMode::Current, 32},
@@ -96,8 +97,8 @@ TEST_F(PageMoves, DownToTheEndAndBackToTheTop)
         EXPECT_EQ(viewer().page.loadMode, step.mode);
         EXPECT_FALSE(viewer().input.batchScroll);
         EXPECT_FALSE(viewer().input.jumping);
-        paint();
-        EXPECT_EQ(rowString(0), lineName(step.firstLine));
+        loadPageUnlessCurrent();
+        EXPECT_EQ(rowString(0), numberedLine(step.firstLine, "L", 4));
         if (step.firstLine == 68) {
             EXPECT_EQ(viewer().page.pageEnd, viewer().document.fileSize);
         }
@@ -118,7 +119,7 @@ struct EndCase {
 
 TEST_F(PageMoves, GoToEndPutsTheLastLineOnTheLastRow)
 {
-    const std::string lines = numberedLines(100);
+    const std::string lines = numberedLines(100, "L", 4);
     const std::vector<EndCase> cases = {
         {"final line end", lines, 408, 99},
         {"no final line end", lines.substr(0, 599), 408, 99},
@@ -128,12 +129,12 @@ TEST_F(PageMoves, GoToEndPutsTheLastLineOnTheLastRow)
         SCOPED_TRACE(c.name);
         resetViewerState();
         showFile(temp.write("log.txt", c.bytes));
-        paint();
+        loadPageUnlessCurrent();
         goToEnd();
         const PageState& page = viewer().page;
         EXPECT_EQ(page.pageStart, c.pageStart);
         EXPECT_EQ(page.pageEnd, viewer().document.fileSize);
-        EXPECT_EQ(rowString(31), c.lastRowLine < 0 ? "" : lineName(c.lastRowLine));
+        EXPECT_EQ(rowString(31), c.lastRowLine < 0 ? "" : numberedLine(c.lastRowLine, "L", 4));
         EXPECT_EQ(page.loadMode, LoadMode::Reload);
         EXPECT_FALSE(viewer().input.batchScroll);
         EXPECT_FALSE(viewer().input.jumping);
@@ -172,7 +173,7 @@ TEST_F(PageMoves, ShiftPagesJumpByHalfAPercent)
     for (const JumpCase& c : jumpCases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        showFile(temp.write("log.txt", numberedLines(2000)));
+        showFile(temp.write("log.txt", numberedLines(2000, "L", 4)));
         viewer().layout.rowCount = 4;
         viewer().layout.percentJumps = c.percentJumps;
         loadAt(c.from);
@@ -190,7 +191,7 @@ TEST_F(PageMoves, ShiftPagesJumpByHalfAPercent)
 // pageStart instead of wrapping below the start of the file.
 TEST_F(PageMoves, ShiftPageUpBeforeTheFirstPaintJumpsFromThePageStart)
 {
-    showFile(temp.write("log.txt", numberedLines(2000)));
+    showFile(temp.write("log.txt", numberedLines(2000, "L", 4)));
     viewer().layout.rowCount = 4;
     viewer().page.pageStart = 6000;
     viewer().input.shiftDown = true;
@@ -209,7 +210,7 @@ TEST_F(PageMoves, GoToEndPastFourGiB)
     EXPECT_EQ(rowString(0), "charlie");
     EXPECT_EQ(rowString(3), "foxtrot");
     EXPECT_EQ(page.pageEnd, Base + 39);
-    paint();
+    loadPageUnlessCurrent();
     pageUp();
     EXPECT_EQ(page.pageStart, Base - 2) << "past alpha to the last two bytes of the hole's line";
 }
@@ -228,7 +229,7 @@ TEST_F(PageMoves, EveryVerticalMoveDoesNothingWhenThePageIsTheWholeFile)
         resetViewerState();
         if (c.bytes != nullptr)
             showFile(temp.write("log.txt", c.bytes));
-        paint();
+        loadPageUnlessCurrent();
         for (Move move : {lineUp, lineDown, pageUp, pageDown, goToStart, goToEnd}) {
             move();
             const PageState& page = viewer().page;

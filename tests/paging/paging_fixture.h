@@ -1,5 +1,5 @@
-// Helpers of the paging tests: files of numbered lines, a sparse file past 4 GiB, the text
-// of a stored row, and the paint's load, all over the shown document of ViewerTest.
+// Helpers of the paging tests: files of numbered lines, a sparse file past 4 GiB and the text
+// of a stored row, all over the shown document of ViewerTest.
 #pragma once
 
 #include <cstdint>
@@ -10,28 +10,12 @@
 #include "paging/page_loader.h"
 #include "state/viewer_state.h"
 #include "support/fixture.h"
+#include "support/numbered_lines.h"
 
 namespace paging_test
 {
 
-// Line k of a numbered file: "L" and k in four digits, then LF; line k starts at 6 x k.
-inline std::string numberedLines(int count)
-{
-    std::string text;
-    for (int k = 0; k < count; ++k) {
-        char line[16];
-        std::snprintf(line, sizeof line, "L%04d\n", k);
-        text += line;
-    }
-    return text;
-}
-
-inline std::string lineName(int k)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "L%04d", k);
-    return name;
-}
+// The numbered files of these tests are numberedLines(count, "L", 4): line k starts at 6 x k.
 
 // The stored bytes of row i.
 inline std::string rowString(int i)
@@ -46,16 +30,6 @@ inline void loadAt(FileOffset start, LoadMode mode = LoadMode::Reload)
     viewer().page.pageStart = start;
     viewer().page.loadMode = mode;
     loadPage();
-}
-
-// What the paint does before drawing: read the page unless it is Current.
-inline void paint()
-{
-    PageState& page = viewer().page;
-    if (page.loadMode != LoadMode::Current) {
-        loadPage();
-        page.loadMode = LoadMode::Current;
-    }
 }
 
 // Fills the row store and the load results with values no load produces.

@@ -4,8 +4,8 @@
 #include "app/entry.h"
 #include "app/main_window.h"
 #include "app/window_proc.h"
-#include "document/document.h"
-#include "paging/navigation.h"
+#include "document/document_opening.h"
+#include "paging/line_steps.h"
 #include "scenario/scenario_support.h"
 #include "state/text.h"
 
@@ -28,7 +28,7 @@ using AppScenario = ScenarioTest;
 
 TEST_F(AppScenario, TheFirstPaintShowsThePage)
 {
-    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5))));
+    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5, "line ", 4))));
     const ViewerState& s = viewer();
     EXPECT_FALSE(s.input.busy);
     EXPECT_NE(s.rowFont, nullptr);
@@ -49,7 +49,7 @@ TEST_F(AppScenario, TheFirstPaintShowsThePage)
 
 TEST_F(AppScenario, EscEndsTheLoopWithCode0AndKeepsTheWindow)
 {
-    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5))));
+    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5, "line ", 4))));
     headlessKeyPress(VK_ESCAPE);
     EXPECT_EQ(runMessageLoop(), 0);
     EXPECT_TRUE(std::filesystem::exists(configFile())) << "the configuration was saved";
@@ -59,7 +59,7 @@ TEST_F(AppScenario, EscEndsTheLoopWithCode0AndKeepsTheWindow)
 
 TEST_F(AppScenario, TheCloseBoxEndsTheLoopWithCode0)
 {
-    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5))));
+    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5, "line ", 4))));
     headlessCloseBox();
     EXPECT_EQ(runMessageLoop(), 0);
     EXPECT_TRUE(std::filesystem::exists(configFile()));
@@ -68,7 +68,7 @@ TEST_F(AppScenario, TheCloseBoxEndsTheLoopWithCode0)
 
 TEST_F(AppScenario, APaintRequestedWhileBusyIsDeferredNotLost)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100, "line ", 4))));
     const int presents = headlessPresentCount();
     viewer().input.busy = true;
     lineDown();
@@ -84,7 +84,7 @@ TEST_F(AppScenario, APaintRequestedWhileBusyIsDeferredNotLost)
 
 TEST_F(AppScenario, MaximizeThenRestoreKeepsTheMiddleLineInTheMiddle)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     headlessKeyPress(VK_NEXT);
     headlessKeyPress(VK_NEXT);
     headlessKeyPress(VK_INSERT);
@@ -118,7 +118,7 @@ TEST_F(AppScenario, MaximizeThenRestoreKeepsTheMiddleLineInTheMiddle)
 
 TEST_F(AppScenario, TheWheelMovesOneLinePerMessage)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100, "line ", 4))));
     headlessWheel(-360);
     headlessPump();
     EXPECT_EQ(rowText(0), "line 0001") << "three notches in one message move one line";
@@ -134,7 +134,7 @@ TEST_F(AppScenario, TheWheelMovesOneLinePerMessage)
 
 TEST_F(AppScenario, KeyRepeatOfDownBeforeAPaintMovesOneLine)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100, "line ", 4))));
     headlessKeyDown(VK_DOWN, 5);
     headlessKeyUp(VK_DOWN);
     headlessPump();
@@ -147,7 +147,7 @@ TEST_F(AppScenario, KeyRepeatOfDownBeforeAPaintMovesOneLine)
 
 TEST_F(AppScenario, AWindowPushedPastTheScreenEdgeKeepsItsLastPositivePosition)
 {
-    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5))));
+    ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5, "line ", 4))));
     headlessMoveWindow(100, 80);
     headlessPump();
     EXPECT_EQ(viewer().layout.windowLeft, 100);
@@ -164,7 +164,7 @@ TEST_F(AppScenario, AWindowPushedPastTheScreenEdgeKeepsItsLastPositivePosition)
 
 TEST_F(AppScenario, LosingTheFocusForgetsAHeldCtrl)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     headlessKeyDown(VK_CONTROL);
     headlessFocusLoss();
     headlessFocusGain();
@@ -206,7 +206,7 @@ TEST_F(AppScenario, AClassThatCannotBeRegisteredStopsTheStartAtOnce)
     taken.lpfnWndProc = DefWindowProcW;
     taken.lpszClassName = WindowClassName;
     ASSERT_NE(RegisterClassExW(&taken), 0);
-    EXPECT_FALSE(startOn(temp.write("five.txt", numberedLines(5))));
+    EXPECT_FALSE(startOn(temp.write("five.txt", numberedLines(5, "line ", 4))));
     EXPECT_EQ(windowCount(), 0);
     EXPECT_EQ(viewer().document.file, nullptr) << "nothing was opened";
     EXPECT_EQ(viewer().rowFont, nullptr);
@@ -226,7 +226,7 @@ TEST_F(AppScenario, ACommandLinePastThePathBufferIsCutToIt)
 TEST_F(AppScenario, AStoredMaximizedWindowStartsMaximizedAndRestoresToTheNormalSize)
 {
     viewer().layout.maximized = 1;
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     const ViewerState& s = viewer();
     EXPECT_EQ(s.layout.windowHeight, 644) << "measured at the normal size, before maximizing";
     EXPECT_EQ(clientRect().right, 1920);
@@ -250,7 +250,7 @@ TEST_F(AppScenario, AMaximizedOrMinimizedStartCommandKeepsTheNormalSize)
         SCOPED_TRACE(command);
         headlessStart();
         resetViewerState();
-        ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400)), command));
+        ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4)), command));
         EXPECT_EQ(viewer().layout.windowHeight, 644);
         EXPECT_EQ(viewer().layout.captionHeight, 22);
         headlessRestore();
@@ -265,7 +265,7 @@ TEST_F(AppScenario, AMaximizedOrMinimizedStartCommandKeepsTheNormalSize)
 
 TEST_F(AppScenario, ARestoredSizeWhileTheWindowIsStillMaximizedIsIgnored)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     headlessMaximize();
     headlessPump();
     ASSERT_EQ(viewer().layout.rowCount, 56);
@@ -276,7 +276,7 @@ TEST_F(AppScenario, ARestoredSizeWhileTheWindowIsStillMaximizedIsIgnored)
 
 TEST_F(AppScenario, ANormalWindowOfAnotherSizeIsPutBackTo900By619)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     const HWND window = headlessMainWindow();
     SetWindowPos(window, nullptr, 0, 0, 700, 400, SWP_NOMOVE | SWP_NOZORDER);
     EXPECT_EQ(clientRect().right, 900);

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/main_window.h"
-#include "display/page_painting.h"
 #include "display/row_drawing.h"
+#include "display/status_bar.h"
 #include "scenario/scenario_support.h"
+#include "state/redraw.h"
 
 namespace fs = std::filesystem;
 

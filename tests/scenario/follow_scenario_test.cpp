@@ -8,7 +8,7 @@
 
 #include "document/follow.h"
 #include "scenario/scenario_support.h"
-#include "search/export.h"
+#include "search/export_flash.h"
 #include "state/text.h"
 
 namespace fs = std::filesystem;
@@ -34,22 +34,24 @@ void pressCtrl(int virtualKey)
     headlessPump();
 }
 
+std::string lineText(int line)
+{
+    return numberedLine(line, "line ", 4);
+}
+
 void append(const fs::path& file, const std::string& bytes)
 {
     std::ofstream out(file, std::ios::binary | std::ios::app);
     out << bytes;
 }
 
-// Lines "line NNNN" numbered from first on, as numberedLines numbers them from 0.
+// Lines "line NNNN" from first on, as the numbered files of the scenarios hold them.
 std::string linesFrom(int first, int count)
 {
-    std::string all = numberedLines(first + count);
-    return all.substr(numberedLineStart(first));
-}
-
-std::string lineText(int line)
-{
-    return linesFrom(line, 1).substr(0, 9);
+    std::string text;
+    for (int k = first; k < first + count; ++k)
+        text += lineText(k) + '\n';
+    return text;
 }
 
 // Read calls this process has made so far, as the kernel counts them (reading the count
@@ -83,7 +85,7 @@ class FollowScenario : public ScenarioTest
     // Starts on a log of count numbered lines and switches follow on.
     void followLog(int count)
     {
-        log = temp.write("app.log", numberedLines(count));
+        log = temp.write("app.log", linesFrom(0, count));
         ASSERT_TRUE(startOn(log));
         press(VK_F5);
         ASSERT_TRUE(viewer().follow.on);
@@ -104,7 +106,7 @@ class FollowScenario : public ScenarioTest
 
 TEST_F(FollowScenario, F5GoesToTheEndAndMarksTheStatusBar)
 {
-    log = temp.write("app.log", numberedLines(100));
+    log = temp.write("app.log", linesFrom(0, 100));
     ASSERT_TRUE(startOn(log));
     EXPECT_EQ(rowText(0), lineText(0));
     const int before = markPixels();
@@ -252,7 +254,7 @@ TEST_F(FollowScenario, WithFollowOffNothingLooksAtTheFile)
 
 TEST_F(FollowScenario, AHeldF5SwitchesOnce)
 {
-    log = temp.write("app.log", numberedLines(100));
+    log = temp.write("app.log", linesFrom(0, 100));
     ASSERT_TRUE(startOn(log));
     headlessKeyDown(VK_F5, 5);
     headlessPump();
@@ -280,7 +282,7 @@ TEST_F(FollowScenario, TheExportFlashHoldsThePageUntilItEnds)
 
 TEST_F(FollowScenario, F5DoesNothingOverTheHelpText)
 {
-    log = temp.write("app.log", numberedLines(100));
+    log = temp.write("app.log", linesFrom(0, 100));
     ASSERT_TRUE(startOn(log));
     press(VK_F1);
     press(VK_F5);

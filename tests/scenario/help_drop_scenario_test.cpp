@@ -95,7 +95,7 @@ TEST_F(HelpDropScenario, F1ThereAndBackReturnsToTheSamePageAndColumn)
 
 TEST_F(HelpDropScenario, HoldingF1SwitchesOnce)
 {
-    ASSERT_TRUE(startOn(temp.write("many.log", numberedLines(100))));
+    ASSERT_TRUE(startOn(temp.write("many.log", numberedLines(100, "line ", 4))));
     headlessKeyDown(VK_F1, 9);
     headlessPump();
     EXPECT_TRUE(viewer().help.helpShown);
@@ -123,7 +123,7 @@ TEST_F(HelpDropScenario, F1IsIgnoredWithoutAFileAndWorksAfterADrop)
     EXPECT_EQ(viewer().document.documentPath, helpPath);
     EXPECT_EQ(viewer().page.pageStart, pageStart) << "F1 neither reopens nor moves the page";
 
-    ASSERT_TRUE(drop({temp.write("dropped.log", numberedLines(100))}));
+    ASSERT_TRUE(drop({temp.write("dropped.log", numberedLines(100, "line ", 4))}));
     ASSERT_EQ(rowText(0), "line 0000");
     press(VK_F1);
     EXPECT_TRUE(viewer().help.helpShown);
@@ -135,7 +135,7 @@ TEST_F(HelpDropScenario, F1IsIgnoredWithoutAFileAndWorksAfterADrop)
 
 TEST_F(HelpDropScenario, ADropShowsTheFirstFileFromTheTopAndExportsBesideIt)
 {
-    ASSERT_TRUE(startOn(temp.write("first.log", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("first.log", numberedLines(400, "line ", 4))));
     type("line");
     press(VK_NEXT, 3);
     headlessKeyPress(VK_RETURN);
@@ -146,7 +146,7 @@ TEST_F(HelpDropScenario, ADropShowsTheFirstFileFromTheTopAndExportsBesideIt)
 
     fs::create_directories(temp.path() / "other folder");
     const fs::path dropped = temp.write("other folder/second file.log", "zero\none\ntwo\n");
-    const fs::path also = temp.write("third.log", numberedLines(50));
+    const fs::path also = temp.write("third.log", numberedLines(50, "line ", 4));
     ASSERT_TRUE(drop({dropped, also}));
 
     EXPECT_STREQ(headlessTitle(), L"Tavrune: second file.log");
@@ -165,7 +165,7 @@ TEST_F(HelpDropScenario, ADropShowsTheFirstFileFromTheTopAndExportsBesideIt)
 
 TEST_F(HelpDropScenario, ADropWhileTheHelpTextIsShownLeavesTheHelpText)
 {
-    ASSERT_TRUE(startOn(temp.write("first.log", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("first.log", numberedLines(400, "line ", 4))));
     press(VK_NEXT);
     press(VK_F1);
     ASSERT_TRUE(viewer().help.helpShown);

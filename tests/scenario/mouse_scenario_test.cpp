@@ -24,7 +24,7 @@ using MouseScenario = ScenarioTest;
 
 TEST_F(MouseScenario, DragNearTheBottomScrollsAtTicksUntilMovedAwayOrReleased)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     const InputState& input = viewer().input;
 
     pointAt(15, 40);
@@ -69,7 +69,7 @@ TEST_F(MouseScenario, DragNearTheBottomScrollsAtTicksUntilMovedAwayOrReleased)
 
 TEST_F(MouseScenario, AReleaseOutsideTheWindowEndsTheDrag)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     RECT outer{};
     GetWindowRect(headlessMainWindow(), &outer);
 
@@ -91,7 +91,7 @@ TEST_F(MouseScenario, AReleaseOutsideTheWindowEndsTheDrag)
 
 TEST_F(MouseScenario, LosingTheCaptureEndsTheDrag)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     pointAt(30, 40);
     headlessButtonDown(MouseButton::Right);
     headlessPump();
@@ -129,7 +129,7 @@ TEST_F(MouseScenario, ACornerMovesDiagonally)
 
 TEST_F(MouseScenario, ALeftClickPutsTheCursorRowUnderThePointer)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     pointAt(7, 20);
     headlessButtonDown(MouseButton::Left);
     headlessButtonUp(MouseButton::Left);
@@ -153,7 +153,7 @@ TEST_F(MouseScenario, ALeftClickPutsTheCursorRowUnderThePointer)
 
 TEST_F(MouseScenario, TheCursorRowFollowsThePointer)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     pointAt(3, 20);
     headlessPump();
     EXPECT_EQ(viewer().layout.cursorRow, -1) << "a hidden cursor row stays hidden";
@@ -187,7 +187,7 @@ TEST_F(MouseScenario, TheRightZoneScrollsUntilTheWidestRowEndsAtTheRightEdge)
 
 TEST_F(MouseScenario, OnTheStatusBarADragScrollsDownWithTheCursorRowOnTheLastRow)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     headlessKeyPress(VK_INSERT);
     headlessMovePointerToClient(400, 610);
     headlessButtonDown(MouseButton::Right);
@@ -202,7 +202,7 @@ TEST_F(MouseScenario, OnTheStatusBarADragScrollsDownWithTheCursorRowOnTheLastRow
 
 TEST_F(MouseScenario, TheCursorRowRepaintsOnlyWhenThePointerChangesRow)
 {
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400))));
+    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     headlessKeyPress(VK_INSERT);
     pointAt(3, 20);
     headlessPump();

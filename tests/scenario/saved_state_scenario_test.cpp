@@ -3,7 +3,7 @@
 // a changed sampled byte sends it to the top.
 #include <fstream>
 
-#include "document/document.h"
+#include "document/document_opening.h"
 #include "scenario/scenario_support.h"
 
 namespace fs = std::filesystem;

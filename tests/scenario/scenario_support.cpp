@@ -9,16 +9,13 @@
 #include <cstdio>
 
 #include "app/entry.h"
-#include "document/document.h"
+#include "document/document_opening.h"
+#include "state/page_grid.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-
-constexpr int RowTop = 2;
-constexpr int RowPixels = 18;
-constexpr int ColumnPixels = 10;
 
 void removeConfigFile(const fs::path& file)
 {
@@ -95,7 +92,7 @@ std::string ScenarioTest::rowText(int32_t row)
 
 POINT ScenarioTest::cellCenter(int32_t row, int32_t column)
 {
-    return {column * ColumnPixels + ColumnPixels / 2, RowTop + row * RowPixels + RowPixels / 2};
+    return {column * ColumnWidth + ColumnWidth / 2, RowTop + row * RowHeight + RowHeight / 2};
 }
 
 void ScenarioTest::pointAt(int32_t row, int32_t column)
@@ -118,19 +115,8 @@ RECT ScenarioTest::rowBand(int32_t row)
 {
     RECT client{};
     GetClientRect(headlessMainWindow(), &client);
-    const int top = RowTop + row * RowPixels;
-    return {0, top, client.right, top + RowPixels};
-}
-
-std::string numberedLines(int count)
-{
-    std::string text;
-    for (int line = 0; line < count; ++line) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "line %04d\n", line % 10000);
-        text += buffer;
-    }
-    return text;
+    const int top = RowTop + row * RowHeight;
+    return {0, top, client.right, top + RowHeight};
 }
 
 // Lines of 200 bytes, "row NNNN" then letters, so every page is wider than the window.

@@ -12,6 +12,7 @@
 #include "platform/posix/headless/headless.h"
 #include "state/viewer_state.h"
 #include "support/fixture.h"
+#include "support/numbered_lines.h"
 
 class ScenarioTest : public ::testing::Test
 {
@@ -51,8 +52,8 @@ class ScenarioTest : public ::testing::Test
 // starts at byte 201 k.
 std::string wideLines(int count);
 
-// Lines "line 0000\n", "line 0001\n", ...: line k starts at byte 10 k.
-std::string numberedLines(int count);
+// The numbered files of the scenarios are numberedLines(count, "line ", 4): "line 0000\n",
+// "line 0001\n", ..., so line k starts at byte 10 k.
 constexpr FileOffset numberedLineStart(int line)
 {
     return static_cast<FileOffset>(line) * 10;

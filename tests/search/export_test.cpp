@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "search/export.h"
+#include "search/export_file.h"
+#include "search/export_flash.h"
 #include "search/export_target.h"
 #include "search/page_rows.h"
 #include "state/status_note.h"

@@ -4,6 +4,7 @@
 
 #include "search/key_map.h"
 #include "search/page_rows.h"
+#include "search/search_text.h"
 #include "support/fixture.h"
 
 using namespace rows_test;

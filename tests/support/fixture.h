@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/viewer_state.h"
+
 // A folder of its own for each test, removed afterwards.
 class TempFolder
 {

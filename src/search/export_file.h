@@ -1,0 +1,25 @@
+// The export file beside the log. An "export" appends chosen rows of the page to it, under a
+// header naming the shown file with the date and time at the first export of each file
+// shown. The file is only ever appended to, and it is never the shown file.
+#pragma once
+
+#include <cstddef>
+
+constexpr int ExportStampCapacity = 200;
+
+// The export file's name, in the folder of the shown file.
+extern const wchar_t ExportFileName[];
+
+// Rebuilds exportPath from documentPath: its folder and ExportFileName; left empty when the
+// folder is too long for it.
+void makeExportPath();
+
+// Appends the cursor row and the matching rows (every row on a page with neither) to the
+// export file, then asks for a redraw. Tests every row against the search text first, so it
+// leaves pageHasMatch and rowMatches as of the last row. Writes nothing when exportPath is
+// empty or is the shown file (then ends the flash and shows a note saying so), or the file
+// cannot be opened; leaves exportHeaderWritten set once a header is written.
+void exportMatches();
+
+// The header's stamp " [date time]" into a buffer (pure).
+void exportStamp(char* stamp, size_t capacity, const char* date, const char* time);
