@@ -5,6 +5,7 @@
 #include "document/document_opening.h"
 #include "document/follow_change.h"
 #include "document/shared_open.h"
+#include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
 #include "state/redraw.h"
@@ -36,14 +37,34 @@ void showNewContentAtEnd()
     requestRedraw();
 }
 
+// The page that showed the old end moves to the new one. A growth of at most the page's own
+// bytes is met by stepping down from the page (a few page loads); more, or more lines than
+// a page of steps reaches, by the jump to the end, whose cost does not depend on the growth.
+void keepToTheEnd(FileOffset oldSize)
+{
+    ViewerState& s = viewer();
+    const FileOffset start = s.page.pageStart;
+    if (start <= oldSize && s.document.fileSize - oldSize <= oldSize - start) {
+        s.page.loadMode = LoadMode::Reload;
+        loadPage();
+        s.page.loadMode = LoadMode::Current;
+        s.input.batchScroll = true;
+        backFill();
+        s.input.batchScroll = false;
+    }
+    if (s.page.pageEnd < s.document.fileSize)
+        goToEnd();
+}
+
 void takeGrowth(FileOffset size)
 {
     ViewerState& s = viewer();
-    bool showedEnd = s.page.pageEnd >= s.document.fileSize;
+    const FileOffset oldSize = s.document.fileSize;
+    const bool showedEnd = s.page.pageEnd >= oldSize;
     s.document.fileSize = size;
     s.layout.percentJumps = percentJumpsAllowed(size, s.layout.rowCount, s.layout.lineLimit);
     if (showedEnd)
-        goToEnd();
+        keepToTheEnd(oldSize);
     requestRedraw();
 }
 

@@ -131,6 +131,18 @@ TEST_F(FollowScenario, AppendedLinesShowAtTheBottomAtTheNextTick)
     expectEndOf(145);
 }
 
+TEST_F(FollowScenario, ALastLineWrittenInPiecesShowsWhole)
+{
+    followLog(100);
+    append(log, "half a");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "half a");
+    append(log, " line\n");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "half a line");
+    EXPECT_EQ(rowText(Rows - 2), lineText(99));
+}
+
 TEST_F(FollowScenario, AShortLogFillsItsPageAsItGrows)
 {
     followLog(3);
