@@ -72,7 +72,7 @@ bool rowIsExported(int32_t row)
 void refuseExport()
 {
     viewer().search.exportFlash = false;
-    showStatusNote("not exported: Tavrune.txt is the file shown");
+    showStatusNote("export not written: Tavrune.txt is the shown file");
     requestRedraw();
 }
 
