@@ -68,11 +68,12 @@ bool rowIsExported(int32_t row)
     return cursor == -1;
 }
 
-// No flash for rows that were not written; the note says why.
+// No flash for rows that were not written; the note, cut to the room right of the search
+// line in a normal window (20 columns), says why.
 void refuseExport()
 {
     viewer().search.exportFlash = false;
-    showStatusNote("export not written: Tavrune.txt is the shown file");
+    showStatusNote("Tavrune.txt is shown");
     requestRedraw();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "display/status_bar.h"
 #include "scenario/scenario_support.h"
 #include "state/status_note.h"
 
@@ -33,7 +34,12 @@ TEST_F(ExportTargetScenario, EnterOnALogLinkedToTheExportFileWritesNothingAndSay
     pressEnter();
     EXPECT_EQ(TempFolder::read(log), text);
     EXPECT_FALSE(viewer().search.exportFlash) << "no flash for rows not written";
-    EXPECT_EQ(std::string(statusNote()), "export not written: Tavrune.txt is the shown file");
+    EXPECT_EQ(std::string(statusNote()), "Tavrune.txt is shown");
+    char line[StatusLineLength + 1];
+    statusLine(100, 100, line);
+    const int32_t column = statusNoteColumn(viewer().layout.columnCount);
+    EXPECT_EQ(std::string(line).substr(static_cast<size_t>(column), 21), "Tavrune.txt is shown ")
+        << "the whole note fits its place";
     headlessKeyPress(VK_DOWN);
     headlessPump();
     EXPECT_EQ(std::string(statusNote()), "") << "the note lasts until the next key";
