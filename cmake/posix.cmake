@@ -4,7 +4,8 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(SDL2 IMPORTED_TARGET sdl2)
 
-file(GLOB TAVRUNE_POSIX_SOURCES CONFIGURE_DEPENDS src/platform/posix/*.cpp)
+file(GLOB TAVRUNE_POSIX_SOURCES CONFIGURE_DEPENDS src/platform/posix/*.cpp
+    src/platform/shared/*.cpp)
 add_library(tavrune_posix STATIC ${TAVRUNE_POSIX_SOURCES})
 target_include_directories(tavrune_posix PUBLIC src)
 target_compile_options(tavrune_posix PRIVATE ${TAVRUNE_WARNINGS})
@@ -29,3 +30,4 @@ endif()
 
 include(cmake/tests.cmake)
 add_subdirectory(bench)
+include(cmake/lint.cmake)

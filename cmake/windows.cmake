@@ -3,7 +3,8 @@
 enable_language(RC)
 
 # The Win32 platform layer: the few runtime calls the system DLLs lack.
-file(GLOB TAVRUNE_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp)
+file(GLOB TAVRUNE_WIN32_SOURCES CONFIGURE_DEPENDS src/platform/win32/*.cpp
+    src/platform/shared/*.cpp)
 list(FILTER TAVRUNE_WIN32_SOURCES EXCLUDE REGEX "/win_main\\.cpp$")
 add_library(tavrune_win32 STATIC ${TAVRUNE_WIN32_SOURCES})
 target_include_directories(tavrune_win32 PUBLIC src)
@@ -35,7 +36,6 @@ target_compile_options(tavrune_unit_tests PRIVATE ${TAVRUNE_WARNINGS})
 target_link_options(tavrune_unit_tests PRIVATE -static)
 target_link_libraries(tavrune_unit_tests PRIVATE tavrune_core gtest_main gdi32 user32 shell32)
 
-enable_testing()
 add_test(NAME wine.unit_tests
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/wine/run_unit_tests.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(wine.unit_tests PROPERTIES LABELS wine TIMEOUT 600)

@@ -1,10 +1,15 @@
+# shellcheck shell=sh
 # Debian packages the build and the tests need, and a function that installs the missing ones.
 # Sourced by tools/run.sh and tools/test.sh.
 
+# Read by the scripts that source this file.
+# shellcheck disable=SC2034
 TAVRUNE_LINUX_PACKAGES="g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev
     libsdl2-dev libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation"
+# shellcheck disable=SC2034
 TAVRUNE_TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine"
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
+    clang-format clang-tidy shellcheck"
 
 # Installs those of the given packages that are not installed yet.
 install_missing() {
@@ -19,5 +24,6 @@ install_missing() {
     [ "$(id -u)" -ne 0 ] && sudo_prefix="sudo"
     echo "Installing:$missing"
     $sudo_prefix apt-get update
+    # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $sudo_prefix apt-get install -y --no-install-recommends $missing
 }

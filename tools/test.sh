@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds the Linux program (with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and the Windows program, and runs every test:
-# unit, headless scenarios, the Linux program under Xvfb, the Windows program under Wine.
+# UndefinedBehaviorSanitizer) and the Windows program, and runs every test: the checks of the
+# sources (lint), unit, headless scenarios, the Linux program under Xvfb, the Windows program
+# under Wine. The configurations are the presets of CMakePresets.json.
 set -eu
 cd "$(dirname "$0")/.."
 . tools/packages.sh
@@ -9,12 +10,10 @@ cd "$(dirname "$0")/.."
 install_missing $TAVRUNE_LINUX_PACKAGES $TAVRUNE_TEST_PACKAGES
 jobs="$(nproc)"
 
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DTAVRUNE_WERROR=ON \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-windows -j "$jobs"
+cmake --preset windows-cross >/dev/null
+cmake --build --preset windows-cross -j "$jobs"
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTAVRUNE_SANITIZE=ON -DTAVRUNE_WERROR=ON \
-    -DTAVRUNE_WINDOWS_BUILD="$PWD/build-windows" >/dev/null
-cmake --build build-test -j "$jobs"
+cmake --preset linux-sanitized >/dev/null
+cmake --build --preset linux-sanitized -j "$jobs"
 
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+ctest --preset linux-sanitized -j "$jobs"

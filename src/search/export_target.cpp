@@ -3,6 +3,7 @@
 // help text shows, the document set aside.
 #include "search/export_target.h"
 
+#include <algorithm>
 #include <cwctype>
 
 #include "state/text.h"
@@ -40,10 +41,8 @@ bool exportTargetIsShown(const FileIdentity& target, std::span<const FileIdentit
 {
     if (!target.known)
         return sameName;
-    for (const FileIdentity& file : shown)
-        if (sameFile(target, file))
-            return true;
-    return false;
+    return std::ranges::any_of(
+        shown, [&target](const FileIdentity& file) { return sameFile(target, file); });
 }
 
 bool exportPathIsShownFile()

@@ -22,8 +22,8 @@ append_lines() {
 # expect_rows_match WHAT WORD FIRST LAST: rows FIRST to LAST hold WORD, typed as the search
 # text (so they turn orange), the rows around them do not; the search text is erased again.
 expect_rows_match() {
-    local r letter
-    for letter in $(grep -o . <<<"$2"); do press "$letter"; done
+    local r k
+    for ((k = 0; k < ${#2}; k++)); do press "${2:k:1}"; done
     screenshot "$1"
     for r in $(seq "$3" "$4"); do
         expect_pixel "$1: row $r holds $2" 850 "$(row_y "$r")" F2AA19
@@ -34,7 +34,7 @@ expect_rows_match() {
     if [ "$4" -lt 31 ]; then
         expect_pixel "$1: row $(($4 + 1)) does not" 850 "$(row_y $(($4 + 1)))" 000000
     fi
-    for letter in $(grep -o . <<<"$2"); do press BackSpace; done
+    for ((k = 0; k < ${#2}; k++)); do press BackSpace; done
 }
 
 # How many pixels of page row R are not black in the last screenshot.

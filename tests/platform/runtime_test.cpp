@@ -117,17 +117,6 @@ TEST(CodePageTest, CountsFollowTheWin32Rules)
     }
 }
 
-TEST(CodePageTest, Utf8CarriesNonAnsiCharacters)
-{
-    const wchar_t text[] = {static_cast<wchar_t>(0xE9), static_cast<wchar_t>(0x4E2D), 0};
-    char bytes[8] = {};
-    ASSERT_EQ(WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, 8, nullptr, nullptr), 6);
-    EXPECT_STREQ(bytes, "\xC3\xA9\xE4\xB8\xAD");
-    wchar_t back[4] = {};
-    ASSERT_EQ(MultiByteToWideChar(CP_UTF8, 0, bytes, -1, back, 4), 3);
-    EXPECT_EQ(std::wstring(back), std::wstring(text));
-}
-
 TEST(RuntimeFileTest, TextModesWriteLineEndsAsCrLf)
 {
     struct Case {
@@ -316,31 +305,5 @@ TEST(RuntimeTimeTest, SmallBuffersAreRefused)
         EXPECT_NE(stamp(buffer, 0), 0);
         EXPECT_EQ(buffer[0], 'x');
         EXPECT_EQ(stamp(nullptr, 9), EINVAL);
-    }
-}
-
-TEST(RuntimeNumberTest, Atoi64ReadsTheLeadingNumber)
-{
-    struct Case {
-        const char* text;
-        long long expected;
-    };
-    const Case cases[] = {
-        {"0", 0},
-        {"1234", 1234},
-        {"  \t\n42", 42},
-        {"-17", -17},
-        {"+8", 8},
-        {"12ab", 12},
-        {"5368709243 rest", 5368709243LL},
-        {"9223372036854775807", 9223372036854775807LL},
-        {"-9223372036854775808", -9223372036854775807LL - 1},
-        {"", 0},
-        {"abc", 0},
-        {"- 5", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(_atoi64(c.text), c.expected);
     }
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/posix/api_types.h"
+
 using HANDLE = void*;
 using LPSECURITY_ATTRIBUTES = void*;
 

@@ -14,6 +14,27 @@
 constexpr int kFrameBorder = 3;
 constexpr int kFrameTop = 22;
 
+// The client area of a window with this outer rectangle, in screen coordinates: the one rule
+// between outer and client that the layer and both backends use.
+constexpr RECT clientAreaOf(const RECT& outer)
+{
+    return RECT{outer.left + kFrameBorder, outer.top + kFrameTop, outer.right - kFrameBorder,
+                outer.bottom - kFrameBorder};
+}
+// The outer rectangle of a window with this client area, in screen coordinates.
+constexpr RECT outerOf(const RECT& clientArea)
+{
+    return RECT{clientArea.left - kFrameBorder, clientArea.top - kFrameTop,
+                clientArea.right + kFrameBorder, clientArea.bottom + kFrameBorder};
+}
+// The outer corner of a window whose client area starts at a screen point.
+constexpr POINT outerCornerOf(POINT clientOrigin)
+{
+    const RECT outer =
+        outerOf(RECT{clientOrigin.x, clientOrigin.y, clientOrigin.x, clientOrigin.y});
+    return POINT{outer.left, outer.top};
+}
+
 // Timeout for waitForInput when no timer is pending.
 constexpr uint32_t kWaitForever = 0xFFFFFFFFu;
 

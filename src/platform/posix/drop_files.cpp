@@ -5,9 +5,6 @@
 namespace
 {
 
-constexpr int kDropCapacity = 4;
-constexpr int kDropPaths = 16;
-constexpr int kDropPathCapacity = 2048;
 constexpr UINT kQueryCount = 0xFFFFFFFFu;
 
 struct Drop {

@@ -2,6 +2,7 @@
 // is created, for every character a row can hold (U+0000..U+00FF and Windows-1252), so drawing
 // never rasterises. The "cell" of a font is its advance x its height; the baseline lies at the
 // ascent below the cell's top.
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -14,16 +15,27 @@
 #include FT_MODULE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/posix/code_page_1252.h"
 #include "platform/posix/gdi_internal.h"
+#include "platform/posix/utf8_paths.h"
 
 namespace
 {
 
-// The characters of Windows-1252 bytes 0x80..0x9F that lie above U+00FF.
-constexpr wchar_t ExtraCharacters[FontExtraGlyphs] = {
-    0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-    0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+// The characters of Windows-1252 bytes 0x80..0x9F that lie above U+00FF, in byte order.
+constexpr std::array<wchar_t, FontExtraGlyphs> extraCharacters()
+{
+    std::array<wchar_t, FontExtraGlyphs> characters{};
+    size_t count = 0;
+    for (const wchar_t character : kCodePage1252High) {
+        if (character > 0xFF) {
+            characters[count++] = character;
+        }
+    }
+    return characters;
+}
+static_assert(codePage1252CharactersAboveLatin1() == FontExtraGlyphs);
+constexpr std::array<wchar_t, FontExtraGlyphs> ExtraCharacters = extraCharacters();
 
 constexpr int DefaultHeight = 18;
 constexpr int BoldWeight = 600;
@@ -59,24 +71,8 @@ void faceNameUtf8(const wchar_t* face, char* out, size_t capacity)
 {
     size_t at = 0;
     for (; face != nullptr && *face != L'\0'; ++face) {
-        auto c = static_cast<uint32_t>(*face);
-        char bytes[4];
-        size_t n = 0;
-        if (c < 0x80) {
-            bytes[n++] = static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes[n++] = static_cast<char>(0xC0 | (c >> 6));
-            bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes[n++] = static_cast<char>(0xE0 | (c >> 12));
-            bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes[n++] = static_cast<char>(0xF0 | ((c >> 18) & 0x07));
-            bytes[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-        }
+        unsigned char bytes[4];
+        const size_t n = encodeUtf8(*face, bytes);
         if (at + n >= capacity) {
             break;
         }
@@ -199,10 +195,11 @@ bool rasteriseAll(FT_Face face, GdiFont& font)
 {
     std::vector<uint8_t> coverage;
     for (int i = 0; i < FontGlyphCount; ++i) {
-        FT_ULong character = i < FontLatinGlyphs ? static_cast<FT_ULong>(i)
-                             : i < FontMissingGlyph
-                                 ? static_cast<FT_ULong>(ExtraCharacters[i - FontLatinGlyphs])
-                                 : 0;
+        FT_ULong character =
+            i < FontLatinGlyphs ? static_cast<FT_ULong>(i)
+            : i < FontMissingGlyph
+                ? static_cast<FT_ULong>(ExtraCharacters[static_cast<size_t>(i - FontLatinGlyphs)])
+                : 0;
         FT_UInt index = i == FontMissingGlyph ? 0 : FT_Get_Char_Index(face, character);
         if (index == 0 && i != FontMissingGlyph) {
             font.glyphs[i] = FontGlyph{0, 0, 0, 0, 0};
@@ -299,7 +296,7 @@ const FontGlyph& fontGlyph(const GdiFont* font, wchar_t character)
         return font->glyphs[code];
     }
     for (int i = 0; i < FontExtraGlyphs; ++i) {
-        if (ExtraCharacters[i] == character) {
+        if (ExtraCharacters[static_cast<size_t>(i)] == character) {
             return font->glyphs[FontLatinGlyphs + i];
         }
     }

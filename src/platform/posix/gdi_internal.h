@@ -9,12 +9,6 @@
 
 #include "platform/posix/surface.h"
 
-constexpr int GdiDcCapacity = 32;
-constexpr int GdiPenCapacity = 64;
-constexpr int GdiBrushCapacity = 64;
-constexpr int GdiBitmapCapacity = 32;
-constexpr int GdiFontCapacity = 8;
-
 // Cached glyphs: U+0000..U+00FF, then the Windows-1252 characters above U+00FF, then the
 // face's missing-glyph box for everything else.
 constexpr int FontLatinGlyphs = 256;

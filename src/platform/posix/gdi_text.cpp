@@ -1,7 +1,7 @@
-// Single-line text drawing with cached glyphs of a fixed-pitch font.
-// Every character takes one cell; the text is left-aligned or centred, top-aligned and clipped
-// to the rectangle. Opaque mode fills each cell with the background colour first; glyphs blend
-// the text colour over the pixels by their coverage.
+// Single-line text drawing with cached glyphs of a fixed-pitch font. Every character takes one
+// cell, '&' too: the core always asks for DT_NOPREFIX. The text is left-aligned or centred,
+// top-aligned and clipped to the rectangle. Opaque mode fills each cell with the background
+// colour first; glyphs blend the text colour over the pixels by their coverage.
 #include <algorithm>
 #include <cwchar>
 
@@ -16,39 +16,6 @@ struct Clip {
     int right;
     int bottom;
 };
-
-// Without DT_NOPREFIX an ampersand is hidden and marks the next character; "&&" shows one.
-struct PrefixReader {
-    const wchar_t* text;
-    int count;
-    int at;
-    bool prefixes;
-
-    bool next(wchar_t& character)
-    {
-        if (at >= count) {
-            return false;
-        }
-        if (prefixes && text[at] == L'&') {
-            ++at;
-            if (at >= count) {
-                return false;
-            }
-        }
-        character = text[at++];
-        return true;
-    }
-};
-
-int shownLength(PrefixReader reader)
-{
-    int length = 0;
-    wchar_t character = 0;
-    while (reader.next(character)) {
-        ++length;
-    }
-    return length;
-}
 
 uint32_t blend(uint32_t under, COLORREF ink, unsigned coverage)
 {
@@ -114,8 +81,7 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
     if (count < 0) {
         count = static_cast<int>(std::wcslen(text));
     }
-    PrefixReader reader{text, count, 0, (format & DT_NOPREFIX) == 0};
-    int textWidth = shownLength(reader) * font->advance;
+    const int textWidth = count * font->advance;
     int x = rect->left;
     if ((format & DT_CENTER) != 0) {
         x += (rect->right - rect->left - textWidth) / 2;
@@ -129,9 +95,8 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
     if (dc->backMode == OPAQUE) {
         fillCells(target, clip, x, y, textWidth, font->height, dc->backColor);
     }
-    wchar_t character = 0;
-    for (; reader.next(character) && x < clip.right; x += font->advance) {
-        drawGlyph(target, clip, font, fontGlyph(font, character), x, y, dc->textColor);
+    for (int at = 0; at < count && x < clip.right; ++at, x += font->advance) {
+        drawGlyph(target, clip, font, fontGlyph(font, text[at]), x, y, dc->textColor);
     }
     return font->height;
 }

@@ -15,24 +15,12 @@ constexpr WPARAM kMkLeft = 0x0001;
 constexpr WPARAM kMkRight = 0x0002;
 constexpr WPARAM kMkShift = 0x0004;
 constexpr WPARAM kMkControl = 0x0008;
-constexpr uint64_t kDoubleClickMs = 500;
-constexpr int kDoubleClickSlop = 2;
-
-struct Click {
-    bool armed;
-    MouseButton button;
-    HWND window;
-    POINT point;
-    uint64_t time;
-};
-
 BYTE keyState[kKeyCount];      // as of the last retrieved message
 bool pressed[kKeyCount];       // as fed, for modifiers of messages being queued
 bool deviceToggled[kKeyCount]; // the toggled state is set by the backend, not by key-downs
 POINT cursor;
 HWND focus;
 HWND capture;
-Click lastClick;
 
 int keyIndex(int virtualKey)
 {
@@ -74,26 +62,18 @@ void applyKey(int index, bool down)
     keyState[index] = static_cast<BYTE>(down ? keyState[index] | kDown : keyState[index] & ~kDown);
 }
 
-// A second press of the same button on the same window, soon and close enough, is a double click.
-bool isDoubleClick(MouseButton button, HWND window)
-{
-    const Window* record = windowFromHandle(window);
-    if (!lastClick.armed || (record->classStyle & CS_DBLCLKS) == 0 || lastClick.button != button ||
-        lastClick.window != window) {
-        return false;
-    }
-    const int dx = cursor.x - lastClick.point.x;
-    const int dy = cursor.y - lastClick.point.y;
-    return nowMs() - lastClick.time <= kDoubleClickMs && dx >= -kDoubleClickSlop &&
-           dx <= kDoubleClickSlop && dy >= -kDoubleClickSlop && dy <= kDoubleClickSlop;
-}
-
-UINT buttonMessage(MouseButton button, bool down, bool doubleClick)
+UINT buttonMessage(MouseButton button, bool down)
 {
     if (button == MouseButton::Left) {
-        return !down ? WM_LBUTTONUP : doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+        return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
     }
-    return !down ? WM_RBUTTONUP : doubleClick ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN;
+    return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+}
+
+// Keys with Alt held, and F10, are system keys on Windows; the viewer handles none of them.
+bool isSystemKey(int index)
+{
+    return (pressed[VK_MENU] || index == VK_MENU || index == kVkF10) && !pressed[VK_CONTROL];
 }
 
 void queueFocusChange(HWND window)
@@ -116,9 +96,9 @@ void queueFocusChange(HWND window)
 void noteRetrieved(const MSG& message)
 {
     const UINT kind = message.message;
-    if (kind == WM_KEYDOWN || kind == WM_SYSKEYDOWN) {
+    if (kind == WM_KEYDOWN) {
         applyKey(keyIndex(static_cast<int>(message.wParam)), true);
-    } else if (kind == WM_KEYUP || kind == WM_SYSKEYUP) {
+    } else if (kind == WM_KEYUP) {
         applyKey(keyIndex(static_cast<int>(message.wParam)), false);
     }
 }
@@ -147,7 +127,6 @@ void forgetWindowInput(HWND window)
 {
     focus = focus == window ? nullptr : focus;
     capture = capture == window ? nullptr : capture;
-    lastClick.armed = lastClick.armed && lastClick.window != window;
 }
 
 void resetInput()
@@ -160,29 +139,25 @@ void resetInput()
     cursor = POINT{0, 0};
     focus = nullptr;
     capture = nullptr;
-    lastClick = Click{};
 }
 
-// lParam: repeat count 1, bit 29 with Alt, bit 30 when the key was already down, bit 31 on release.
+// lParam: repeat count 1, bit 30 when the key was already down, bit 31 on release. A system key
+// changes the key state at once and queues nothing.
 void feedKey(int virtualKey, bool down, bool repeat)
 {
     const int index = keyIndex(virtualKey);
     const bool wasDown = pressed[index] || repeat;
     pressed[index] = down;
-    const bool alt = pressed[VK_MENU] || index == VK_MENU;
-    const bool system = (alt || index == kVkF10) && !pressed[VK_CONTROL];
-    if (focus == nullptr) {
+    const bool system = isSystemKey(index);
+    if (focus == nullptr || system) {
         applyKey(index, down);
         return;
     }
     DWORD bits = 1;
-    bits |= alt ? (1u << 29) : 0;
     bits |= (!down || wasDown) ? (1u << 30) : 0;
     bits |= !down ? (1u << 31) : 0;
-    const UINT message =
-        system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-    if (!postEntry(focus, message, static_cast<WPARAM>(index), static_cast<LPARAM>(bits),
-                   QueuedCommand::None)) {
+    if (!postEntry(focus, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(index),
+                   static_cast<LPARAM>(bits), QueuedCommand::None)) {
         applyKey(index, down);
     }
 }
@@ -216,16 +191,12 @@ void feedButton(MouseButton button, bool down)
     applyKey(key, down);
     const HWND target = pointerTarget();
     if (target == nullptr) {
-        lastClick.armed = false;
         return;
     }
-    bool doubleClick = false;
     if (down) {
         queueFocusChange(target);
-        doubleClick = isDoubleClick(button, target);
-        lastClick = Click{!doubleClick, button, target, cursor, nowMs()};
     }
-    postEntry(target, buttonMessage(button, down, doubleClick), mouseKeys(), clientParam(target),
+    postEntry(target, buttonMessage(button, down), mouseKeys(), clientParam(target),
               QueuedCommand::None);
 }
 

@@ -1,12 +1,11 @@
-// The message queue of the one thread: posted and input messages in arrival order, then WM_QUIT,
-// then WM_PAINT when nothing else waits, then due WM_TIMERs. When nothing is ready, GetMessageW
+// The message queue of the one thread: input and the layer's own messages (focus, close, caption
+// commands) in arrival order, then WM_QUIT, then WM_PAINT when nothing else waits, then due
+// WM_TIMERs. When nothing is ready, GetMessageW
 // lets the backend wait for input until the next timer is due.
 #include "platform/posix/window_layer.h"
 
 namespace
 {
-
-constexpr int kQueueCapacity = 256;
 
 struct Entry {
     MSG message;
@@ -189,9 +188,7 @@ BOOL TranslateMessage(const MSG* message)
         return FALSE;
     }
     const UINT kind = message->message;
-    const bool key =
-        kind == WM_KEYDOWN || kind == WM_KEYUP || kind == WM_SYSKEYDOWN || kind == WM_SYSKEYUP;
-    return key ? TRUE : FALSE;
+    return kind == WM_KEYDOWN || kind == WM_KEYUP ? TRUE : FALSE;
 }
 
 LRESULT DispatchMessageW(const MSG* message)
@@ -199,20 +196,7 @@ LRESULT DispatchMessageW(const MSG* message)
     if (message == nullptr) {
         return 0;
     }
-    if (message->message == WM_TIMER && message->lParam != 0) {
-        const auto callback = reinterpret_cast<TIMERPROC>(message->lParam);
-        callback(message->hwnd, WM_TIMER, message->wParam, message->time);
-        return 0;
-    }
     return sendMessage(message->hwnd, message->message, message->wParam, message->lParam);
-}
-
-BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (window != nullptr && windowFromHandle(window) == nullptr) {
-        return FALSE;
-    }
-    return postEntry(window, message, wParam, lParam, QueuedCommand::None) ? TRUE : FALSE;
 }
 
 void PostQuitMessage(int exitCode)

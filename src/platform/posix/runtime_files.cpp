@@ -192,29 +192,6 @@ long long _ftelli64(FILE* file)
     return static_cast<long long>(ftello(file));
 }
 
-// Reads whole elements into the buffer. A request larger than the buffer fails (0, ERANGE,
-// buffer cleared) only when the file holds more than fits, as with the Windows runtime.
-size_t fread_s(void* buffer, size_t bufferSize, size_t elementSize, size_t count, FILE* file)
-{
-    if (elementSize == 0 || count == 0)
-        return 0;
-    if (buffer == nullptr || file == nullptr) {
-        errno = EINVAL;
-        return 0;
-    }
-    size_t room = bufferSize / elementSize;
-    size_t read = std::fread(buffer, elementSize, count < room ? count : room, file);
-    if (count <= room || read < room)
-        return read;
-    int next = std::fgetc(file);
-    if (next == EOF)
-        return read;
-    std::ungetc(next, file);
-    std::memset(buffer, 0, bufferSize);
-    errno = ERANGE;
-    return 0;
-}
-
 int tavruneFputws(const wchar_t* text, FILE* file)
 {
     if (text == nullptr || file == nullptr)

@@ -1,8 +1,7 @@
 // The runtime's date and time texts in local time (MM/DD/YY and HH:MM:SS, always eight
-// characters and a NUL) and its 64-bit decimal number reading.
+// characters and a NUL).
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 
 #include "platform/posix/api.h"
@@ -40,15 +39,4 @@ errno_t _strdate_s(char* buffer, size_t capacity)
 errno_t _strtime_s(char* buffer, size_t capacity)
 {
     return stampNow(buffer, capacity, "%H:%M:%S");
-}
-
-// Leading white space, an optional sign, then digits up to the first other byte; 0 when
-// there are none; a value out of range gives the nearest limit and sets ERANGE.
-long long _atoi64(const char* text)
-{
-    if (text == nullptr) {
-        errno = EINVAL;
-        return 0;
-    }
-    return std::strtoll(text, nullptr, 10);
 }

@@ -5,21 +5,15 @@
 namespace
 {
 
-constexpr int kTimerCapacity = 16;
-constexpr UINT kMinimumPeriod = 10;
-constexpr UINT_PTR kFirstThreadTimer = 0x7F00;
-
 struct Timer {
     bool used;
     HWND window;
     UINT_PTR id;
     UINT period;
     uint64_t due;
-    TIMERPROC callback;
 };
 
 Timer timers[kTimerCapacity];
-UINT_PTR nextThreadTimer = kFirstThreadTimer;
 
 Timer* findTimer(HWND window, UINT_PTR id)
 {
@@ -60,9 +54,7 @@ bool takeDueTimer(HWND filter, MSG* message)
     earliest->due = now + earliest->period;
     POINT cursor{};
     GetCursorPos(&cursor);
-    const LPARAM callback = reinterpret_cast<LPARAM>(earliest->callback);
-    *message =
-        MSG{earliest->window, WM_TIMER, earliest->id, callback, static_cast<DWORD>(now), cursor};
+    *message = MSG{earliest->window, WM_TIMER, earliest->id, 0, static_cast<DWORD>(now), cursor};
     return true;
 }
 
@@ -91,29 +83,24 @@ void resetTimers()
     for (Timer& timer : timers) {
         timer = Timer{};
     }
-    nextThreadTimer = kFirstThreadTimer;
 }
 
-// A window timer keeps its id (setting it again restarts it); a timer without a window gets a
-// new id each time. Periods below 10 ms run at 10 ms.
+// A timer keeps its id, so setting it again restarts it.
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC callback)
 {
-    if (window != nullptr && windowFromHandle(window) == nullptr) {
+    if (windowFromHandle(window) == nullptr || callback != nullptr) {
         return 0;
     }
-    Timer* timer = window != nullptr ? findTimer(window, id) : nullptr;
+    Timer* timer = findTimer(window, id);
     if (timer == nullptr) {
         timer = freeTimer();
     }
     if (timer == nullptr) {
         return 0;
     }
-    if (window == nullptr) {
-        id = nextThreadTimer++;
-    }
-    const UINT period = elapse < kMinimumPeriod ? kMinimumPeriod : elapse;
-    *timer = Timer{true, window, id, period, nowMs() + period, callback};
-    return window != nullptr && id == 0 ? 1 : id;
+    const UINT period = elapse < kTimerMinimumPeriod ? kTimerMinimumPeriod : elapse;
+    *timer = Timer{true, window, id, period, nowMs() + period};
+    return id == 0 ? 1 : id;
 }
 
 BOOL KillTimer(HWND window, UINT_PTR id)

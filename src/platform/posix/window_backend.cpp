@@ -7,8 +7,9 @@ namespace
 
 void idleScreen(int* width, int* height, RECT* area)
 {
-    *width = 1920 + 2 * kFrameBorder;
-    *height = 1080 + kFrameTop + kFrameBorder;
+    const RECT screen = outerOf(RECT{0, 0, 1920, 1080});
+    *width = screen.right - screen.left;
+    *height = screen.bottom - screen.top;
     *area = RECT{0, 0, *width, *height};
 }
 

@@ -1,6 +1,6 @@
-// Window classes: a name with its procedure, class style and background brush, and the icon and
-// cursor handles a class refers to (we draw neither, so they are tokens).
-#include <cwctype>
+// Window classes: a name with its procedure and background brush, and the icon and cursor handles
+// a class refers to (we draw neither, so they are tokens).
+#include <cwchar>
 
 #include "platform/posix/window_layer.h"
 
@@ -15,22 +15,6 @@ WindowClass classes[kClassCapacity];
 char iconToken;
 char cursorToken;
 
-// Class names compare without regard to case, as Windows compares them.
-bool sameName(const wchar_t* a, const wchar_t* b)
-{
-    for (; *a != 0 && *b != 0; ++a, ++b) {
-        if (std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*b))) {
-            return false;
-        }
-    }
-    return *a == *b;
-}
-
-bool isAtom(LPCWSTR name)
-{
-    return reinterpret_cast<ULONG_PTR>(name) <= 0xFFFF;
-}
-
 } // namespace
 
 const WindowClass* findClass(LPCWSTR name)
@@ -38,15 +22,8 @@ const WindowClass* findClass(LPCWSTR name)
     if (name == nullptr) {
         return nullptr;
     }
-    if (isAtom(name)) {
-        const ULONG_PTR index = reinterpret_cast<ULONG_PTR>(name) - kFirstAtom;
-        if (index < kClassCapacity && classes[index].used) {
-            return &classes[index];
-        }
-        return nullptr;
-    }
     for (const WindowClass& entry : classes) {
-        if (entry.used && sameName(entry.name, name)) {
+        if (entry.used && std::wcscmp(entry.name, name) == 0) {
             return &entry;
         }
     }
@@ -64,7 +41,6 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
 {
     if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXW) ||
         windowClass->lpfnWndProc == nullptr || windowClass->lpszClassName == nullptr ||
-        isAtom(windowClass->lpszClassName) ||
         std::wcslen(windowClass->lpszClassName) >= kClassNameCapacity ||
         findClass(windowClass->lpszClassName) != nullptr) {
         return 0;
@@ -73,7 +49,6 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
         WindowClass& entry = classes[index];
         if (!entry.used) {
             entry.used = true;
-            entry.style = windowClass->style;
             entry.proc = windowClass->lpfnWndProc;
             entry.background = windowClass->hbrBackground;
             std::wcscpy(entry.name, windowClass->lpszClassName);

@@ -8,14 +8,12 @@
 
 #include "platform/posix/backend.h"
 
-constexpr int kClassCapacity = 8;
-constexpr int kClassNameCapacity = 64;
-constexpr int kWindowCapacity = 8;
-constexpr int kTitleCapacity = 512;
+// Key state slots the layer keeps for the mouse buttons, as Windows does.
+constexpr int VK_LBUTTON = 0x01;
+constexpr int VK_RBUTTON = 0x02;
 
 struct WindowClass {
     bool used;
-    UINT style;
     WNDPROC proc;
     HBRUSH background;
     wchar_t name[kClassNameCapacity];
@@ -31,13 +29,11 @@ struct Window {
     bool maximized; // maximised, or minimised from the maximised state
     DWORD style;    // without WS_VISIBLE, WS_MAXIMIZE and WS_MINIMIZE, which follow the state
     DWORD exStyle;
-    UINT classStyle;
     WNDPROC proc;
     HBRUSH background;
     RECT outer;
     RECT normal;      // outer rectangle of the restored window while maximised
     RECT update;      // invalid part of the client area, in client coordinates
-    uint64_t zOrder;  // larger is in front
     uint32_t* pixels; // backing store, allocated once for the largest client area it can have
     int32_t storeWidth;
     int32_t storeHeight;
@@ -61,11 +57,10 @@ Window* windowFromHandle(HWND window);
 HWND handleOf(const Window* window);
 RECT clientRect(const Window& window);
 POINT clientOrigin(const Window& window);
-// The visible window whose client area holds a screen point, frontmost first (null: none).
+// The first visible window whose client area holds a screen point (null: none).
 Window* windowAtPoint(POINT point);
 LRESULT sendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void invalidateAll(Window& window, bool erase);
-void bringToFront(Window& window);
 void maximizeWindow(Window& window);
 void restoreWindow(Window& window);
 void minimizeWindow(Window& window);
@@ -82,7 +77,7 @@ void dropQueuedFor(HWND window);
 void resetQueue();
 
 // ---- painting ----
-// A WM_PAINT for the frontmost visible window with an invalid area (null filter: any window).
+// A WM_PAINT for the first visible window with an invalid area (null filter: any window).
 bool takePaint(HWND filter, MSG* message);
 
 // ---- timers ----

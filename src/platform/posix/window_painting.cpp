@@ -15,7 +15,7 @@ void unite(RECT& into, const RECT& more)
 }
 
 // Adds a client rectangle to the update area, clipped to the client; empty adds nothing.
-void invalidateRect(Window& window, const RECT& rect, bool erase)
+void invalidateRect(Window& window, const RECT& rect)
 {
     const RECT client = clientRect(window);
     RECT clipped{rect.left > 0 ? rect.left : 0, rect.top > 0 ? rect.top : 0,
@@ -30,7 +30,6 @@ void invalidateRect(Window& window, const RECT& rect, bool erase)
         window.update = clipped;
     }
     window.invalid = true;
-    window.erase = window.erase || erase;
 }
 
 bool paintable(const Window& window)
@@ -53,9 +52,9 @@ bool takePaint(HWND filter, MSG* message)
     for (int index = 0; index < windowCount(); ++index) {
         Window* window = windowFromHandle(windowAt(index));
         const bool wanted = filter == nullptr || handleOf(window) == filter;
-        if (wanted && window->invalid && paintable(*window) &&
-            (chosen == nullptr || window->zOrder > chosen->zOrder)) {
+        if (wanted && window->invalid && paintable(*window)) {
             chosen = window;
+            break;
         }
     }
     if (chosen == nullptr) {
@@ -74,15 +73,7 @@ BOOL RedrawWindow(HWND handle, const RECT* update, HRGN, UINT flags)
         return FALSE;
     }
     if ((flags & RDW_INVALIDATE) != 0) {
-        const bool erase = (flags & RDW_ERASE) != 0;
-        if (update == nullptr) {
-            invalidateRect(*window, clientRect(*window), erase);
-        } else {
-            invalidateRect(*window, *update, erase);
-        }
-    }
-    if ((flags & RDW_UPDATENOW) != 0 && window->invalid && paintable(*window)) {
-        sendMessage(handle, WM_PAINT, 0, 0);
+        invalidateRect(*window, update != nullptr ? *update : clientRect(*window));
     }
     return TRUE;
 }

@@ -40,7 +40,6 @@ void show(Window& window, bool activate)
 {
     if (!window.visible) {
         window.visible = true;
-        bringToFront(window);
         invalidateAll(window, true);
         activeBackend().windowShown(handleOf(&window), true);
     }

@@ -434,7 +434,8 @@ TEST(GdiText, OpaqueTextFillsEveryCellCentredInTheRectangle)
     }
 }
 
-TEST(GdiText, CellCountFollowsCountAndPrefixes)
+// One cell per character of the count; '&' is a character like any other.
+TEST(GdiText, CellCountFollowsTheCount)
 {
     struct Case {
         const wchar_t* text;
@@ -443,9 +444,9 @@ TEST(GdiText, CellCountFollowsCountAndPrefixes)
         int cells;
     };
     const Case cases[] = {
-        {L"   ", -1, DT_NOPREFIX, 3},  {L"     ", 2, DT_NOPREFIX, 2},  {L"&& ", -1, DT_NOPREFIX, 3},
-        {L"& ", -1, DT_SINGLELINE, 1}, {L"&& ", -1, DT_SINGLELINE, 2}, {L"&", -1, 0, 0},
-        {L"", -1, DT_NOPREFIX, 0},
+        {L"   ", -1, DT_NOPREFIX, 3}, {L"     ", 2, DT_NOPREFIX, 2},
+        {L"&& ", -1, DT_NOPREFIX, 3}, {L"& ", -1, DT_SINGLELINE | DT_NOPREFIX, 2},
+        {L"&", 1, DT_NOPREFIX, 1},    {L"", -1, DT_NOPREFIX, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << c.count << ' ' << c.format);

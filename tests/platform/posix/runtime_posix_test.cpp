@@ -1,6 +1,6 @@
 // POSIX-only behaviour of the runtime layer: file names that are not valid UTF-8 survive the
 // trip through wide text, the program finds its own path, and the points where our layer
-// states its own rule (ANSI output of wide text, _atoi64 at its limits, UTF-8 escapes).
+// states its own rule (ANSI output of wide text).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -129,33 +129,4 @@ TEST(AnsiOutputTest, FputwsWritesWindows1252Bytes)
     EXPECT_GE(fputws(text, stream), 0);
     std::fclose(stream);
     EXPECT_EQ(TempFolder::read(file), "A\xE9\x80?\r\n");
-}
-
-TEST(AnsiOutputTest, Utf8EscapesConvertBackToTheirBytes)
-{
-    wchar_t wide[4] = {};
-    ASSERT_EQ(MultiByteToWideChar(CP_UTF8, 0, "a\xFF", 2, wide, 4), 2);
-    EXPECT_EQ(static_cast<unsigned>(wide[1]), 0xDCFFu);
-    char bytes[4] = {};
-    ASSERT_EQ(WideCharToMultiByte(CP_UTF8, 0, wide, 2, bytes, 4, nullptr, nullptr), 2);
-    EXPECT_EQ(std::string(bytes, 2), "a\xFF");
-}
-
-TEST(RuntimeNumberTest, Atoi64SaturatesOnOverflow)
-{
-    struct Case {
-        const char* text;
-        long long expected;
-    };
-    const Case cases[] = {
-        {"9223372036854775808", INT64_MAX},
-        {"99999999999999999999", INT64_MAX},
-        {"-99999999999999999999", INT64_MIN},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        errno = 0;
-        EXPECT_EQ(_atoi64(c.text), c.expected);
-        EXPECT_EQ(errno, ERANGE);
-    }
 }

@@ -1,5 +1,5 @@
 // Input fed through the backend: key messages and their lParam bits, key state, pointer and
-// button messages in client coordinates, capture, double clicks, the wheel, focus and drops.
+// button messages in client coordinates, capture, presses, the wheel, focus and drops.
 #include <cwchar>
 #include <string>
 
@@ -31,22 +31,29 @@ TEST_F(WindowInputTest, KeyRepeatAndReleaseBits)
     }
 }
 
-TEST_F(WindowInputTest, KeysWithAltAreSystemKeys)
+// Alt with a key, and F10, reach no window; their key state still follows the device, and the
+// first key after Alt's release is an ordinary key again. With Ctrl held (AltGr) keys are keys.
+TEST_F(WindowInputTest, SystemKeysReachNoWindow)
 {
     createShown();
     headlessKeyDown(VK_MENU);
     headlessKeyDown('X');
+    EXPECT_LT(GetKeyState('X'), 0);
     headlessKeyUp('X');
     headlessKeyUp(VK_MENU);
-    headlessKeyPress('X');
+    headlessKeyPress(0x79); // F10
+    headlessKeyPress('Y');
+    headlessKeyDown(VK_CONTROL);
+    headlessKeyDown(VK_MENU);
+    headlessKeyPress('Z');
     headlessPump();
-    const std::vector<UINT> kinds = messages();
-    ASSERT_EQ(kinds.size(), 6u);
-    EXPECT_EQ(kinds[1], WM_SYSKEYDOWN);
-    EXPECT_EQ(recorder.log[1].lParam, kFirstDown | (1 << 29));
-    EXPECT_EQ(kinds[2], WM_SYSKEYUP);
-    EXPECT_EQ(kinds[4], WM_KEYDOWN);
-    EXPECT_EQ(recorder.log[4].lParam, kFirstDown);
+    std::vector<WPARAM> keys;
+    for (const Recorded& entry : only(WM_KEYDOWN)) {
+        keys.push_back(entry.wParam);
+    }
+    EXPECT_EQ(keys, (std::vector<WPARAM>{'Y', VK_CONTROL, VK_MENU, 'Z'}));
+    EXPECT_EQ(only(WM_KEYDOWN)[0].lParam, kFirstDown);
+    EXPECT_GE(GetKeyState('X'), 0);
 }
 
 TEST_F(WindowInputTest, CapsLockToggles)
@@ -120,55 +127,22 @@ TEST_F(WindowInputTest, CaptureKeepsPointerInputOutsideTheClientArea)
     EXPECT_EQ(messages(), (std::vector<UINT>{WM_CAPTURECHANGED}));
 }
 
-TEST_F(WindowInputTest, SecondPressSoonAndCloseIsADoubleClick)
-{
-    struct Case {
-        const char* name;
-        uint32_t delay;
-        int offset;
-        LPCWSTR className;
-        MouseButton button;
-        UINT expected;
-    };
-    const Case cases[] = {
-        {"quick, same place", 100, 0, L"RecorderWindow", MouseButton::Left, WM_LBUTTONDBLCLK},
-        {"at 500 ms", 500, 0, L"RecorderWindow", MouseButton::Left, WM_LBUTTONDBLCLK},
-        {"after 501 ms", 501, 0, L"RecorderWindow", MouseButton::Left, WM_LBUTTONDOWN},
-        {"2 pixels off", 100, 2, L"RecorderWindow", MouseButton::Left, WM_LBUTTONDBLCLK},
-        {"3 pixels off", 100, 3, L"RecorderWindow", MouseButton::Left, WM_LBUTTONDOWN},
-        {"class without double clicks", 100, 0, L"PlainWindow", MouseButton::Left, WM_LBUTTONDOWN},
-        {"right button", 100, 0, L"RecorderWindow", MouseButton::Right, WM_RBUTTONDBLCLK},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        createShown(c.className);
-        headlessMovePointerToClient(10, 10);
-        headlessButtonDown(c.button);
-        headlessButtonUp(c.button);
-        headlessSkipTime(c.delay);
-        headlessMovePointerToClient(10 + c.offset, 10 - c.offset);
-        headlessButtonDown(c.button);
-        headlessButtonUp(c.button);
-        headlessPump();
-        const std::vector<UINT> kinds = messages();
-        ASSERT_GE(kinds.size(), 4u);
-        EXPECT_EQ(kinds[kinds.size() - 2], c.expected);
-    }
-}
-
-TEST_F(WindowInputTest, ThirdQuickPressStartsAgain)
+// Quick presses at one place stay presses of their button: no double-click message is made, so
+// every right-button press can start a drag.
+TEST_F(WindowInputTest, QuickPressesAreEachAPress)
 {
     createShown();
     headlessMovePointerToClient(10, 10);
-    for (int press = 0; press < 3; ++press) {
+    for (int press = 0; press < 2; ++press) {
         headlessButtonDown(MouseButton::Left);
         headlessButtonUp(MouseButton::Left);
+        headlessButtonDown(MouseButton::Right);
+        headlessButtonUp(MouseButton::Right);
     }
     headlessPump();
-    EXPECT_EQ(messages(),
-              (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
-                                 WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(messages(), (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP,
+                                             WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDOWN,
+                                             WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP}));
 }
 
 TEST_F(WindowInputTest, WheelDeltaInTheHighWord)

@@ -1,4 +1,4 @@
-// The message queue: retrieval order (posted and input, then quit, then paint, then timers),
+// The message queue: retrieval order (input, then quit, then paint, then timers),
 // merged invalidation, timers on the fake clock, GetMessageW's ends, and painting calls.
 #include "platform/posix/window_test_recorder.h"
 
@@ -11,6 +11,17 @@ int callbackTicks = 0;
 void countTick(HWND, UINT, UINT_PTR, DWORD)
 {
     ++callbackTicks;
+}
+
+std::vector<WPARAM> keysDown()
+{
+    std::vector<WPARAM> keys;
+    for (const Recorded& entry : recorder.log) {
+        if (entry.message == WM_KEYDOWN) {
+            keys.push_back(entry.wParam);
+        }
+    }
+    return keys;
 }
 
 // A backend whose device has a key waiting: it arrives at the first look, whatever else waits.
@@ -57,29 +68,29 @@ TEST_F(WindowQueueTest, DeviceInputIsTakenBeforeAWaitingPaintOrTimer)
     EXPECT_EQ(message.wParam, static_cast<WPARAM>('A'));
 }
 
-TEST_F(WindowQueueTest, PostedAndInputBeforePaintBeforeTimer)
+TEST_F(WindowQueueTest, InputInArrivalOrderBeforePaintBeforeTimer)
 {
     const HWND window = createShown();
     SetTimer(window, 5, 10, nullptr);
     headlessSkipTime(10);
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
-    PostMessageW(window, kFirstUserMessage, 0, 0);
     headlessKeyDown('A');
-    PostMessageW(window, kSecondUserMessage, 0, 0);
+    headlessKeyDown('B');
     headlessPump();
-    EXPECT_EQ(messages(), (std::vector<UINT>{kFirstUserMessage, WM_KEYDOWN, kSecondUserMessage,
-                                             WM_PAINT, WM_TIMER}));
+    EXPECT_EQ(messages(), (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_PAINT, WM_TIMER}));
+    EXPECT_EQ(keysDown(), (std::vector<WPARAM>{'A', 'B'}));
 }
 
-// A message posted while handling another is still taken before the waiting paint.
+// Input that arrives while another message is handled is still taken before the waiting paint.
 TEST_F(WindowQueueTest, PaintOnlyWhenNothingElseWaits)
 {
     const HWND window = createShown();
-    recorder.postOnFirst = window;
+    recorder.keyOnFirstA = true;
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
-    PostMessageW(window, kFirstUserMessage, 0, 0);
+    headlessKeyDown('A');
     headlessPump();
-    EXPECT_EQ(messages(), (std::vector<UINT>{kFirstUserMessage, kSecondUserMessage, WM_PAINT}));
+    EXPECT_EQ(messages(), (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_PAINT}));
+    EXPECT_EQ(keysDown(), (std::vector<WPARAM>{'A', 'B'}));
 }
 
 TEST_F(WindowQueueTest, ManyInvalidationsMergeIntoOnePaint)
@@ -190,28 +201,32 @@ TEST_F(WindowQueueTest, SettingATimerAgainRestartsItAndKillingStopsIt)
     EXPECT_EQ(headlessNow(), 500u);
 }
 
-TEST_F(WindowQueueTest, TimerCallbackRunsOnDispatch)
+// Timers belong to a window and tick as messages: one without a window or with a callback is
+// refused rather than left silent.
+TEST_F(WindowQueueTest, TimersWithoutAWindowOrWithACallbackAreRefused)
 {
+    const HWND window = createShown();
     callbackTicks = 0;
-    const UINT_PTR id = SetTimer(nullptr, 0, 20, countTick);
-    EXPECT_NE(id, 0u);
+    EXPECT_EQ(SetTimer(nullptr, 0, 20, nullptr), 0u);
+    EXPECT_EQ(SetTimer(window, 7, 20, countTick), 0u);
     headlessAdvance(60);
-    EXPECT_EQ(callbackTicks, 3);
-    EXPECT_TRUE(KillTimer(nullptr, id));
+    EXPECT_EQ(callbackTicks, 0);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(KillTimer(window, 7));
 }
 
 TEST_F(WindowQueueTest, QuitComesAfterQueuedMessagesAndHeadlessNeverBlocks)
 {
     const HWND window = createShown();
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
-    PostMessageW(window, kFirstUserMessage, 0, 0);
+    headlessKeyDown('A');
     PostQuitMessage(3);
-    PostMessageW(window, kSecondUserMessage, 0, 0);
+    headlessKeyDown('B');
     MSG message{};
     ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
-    EXPECT_EQ(message.message, kFirstUserMessage);
+    EXPECT_EQ(message.wParam, static_cast<WPARAM>('A'));
     ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
-    EXPECT_EQ(message.message, kSecondUserMessage);
+    EXPECT_EQ(message.wParam, static_cast<WPARAM>('B'));
     EXPECT_FALSE(GetMessageW(&message, nullptr, 0, 0));
     EXPECT_EQ(message.message, WM_QUIT);
     EXPECT_EQ(static_cast<int>(message.wParam), 3);
@@ -226,8 +241,8 @@ TEST_F(WindowQueueTest, QuitComesAfterQueuedMessagesAndHeadlessNeverBlocks)
 
 TEST_F(WindowQueueTest, PumpReportsQuitAndItsCode)
 {
-    const HWND window = createShown();
-    PostMessageW(window, kFirstUserMessage, 0, 0);
+    createShown();
+    headlessKeyDown('A');
     PostQuitMessage(7);
     const HeadlessPump pump = headlessPump();
     EXPECT_TRUE(pump.quit);
@@ -239,11 +254,12 @@ TEST_F(WindowQueueTest, PumpReportsQuitAndItsCode)
 TEST_F(WindowQueueTest, MessagesForADestroyedWindowAreDropped)
 {
     const HWND window = createShown();
-    PostMessageW(window, kFirstUserMessage, 0, 0);
+    headlessKeyDown('A');
     DestroyWindow(window);
     recorder.log.clear();
     EXPECT_EQ(headlessPump().dispatched, 0);
-    EXPECT_FALSE(PostMessageW(window, kFirstUserMessage, 0, 0));
+    headlessKeyDown('B');
+    EXPECT_EQ(headlessPump().dispatched, 0);
 }
 
 TEST_F(WindowQueueTest, EndPaintAndReleaseDcPresent)

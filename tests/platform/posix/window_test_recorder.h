@@ -21,19 +21,15 @@ struct Recorded {
 struct Recorder {
     std::vector<Recorded> log;
     bool validatePaint = true;
-    HWND postOnFirst = nullptr; // on the first posted 0x0401, post 0x0402 to this window
+    bool keyOnFirstA = false; // on the first key-down of 'A', the key 'B' goes down
 };
 
 inline Recorder recorder;
 
-constexpr UINT kFirstUserMessage = 0x0401;
-constexpr UINT kSecondUserMessage = 0x0402;
-
 inline LRESULT CALLBACK recordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Recorded entry{window, message, wParam, lParam, GetWindowLongA(window, GWL_STYLE), {}, 0};
-    if (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN ||
-        message == WM_SYSKEYUP) {
+    if (message == WM_KEYDOWN || message == WM_KEYUP) {
         entry.keyState = GetKeyState(static_cast<int>(wParam));
     }
     if (message == WM_PAINT && recorder.validatePaint) {
@@ -43,8 +39,9 @@ inline LRESULT CALLBACK recordingProc(HWND window, UINT message, WPARAM wParam, 
         EndPaint(window, &paint);
     }
     recorder.log.push_back(entry);
-    if (message == kFirstUserMessage && recorder.postOnFirst != nullptr) {
-        PostMessageW(recorder.postOnFirst, kSecondUserMessage, 0, 0);
+    if (message == WM_KEYDOWN && wParam == 'A' && recorder.keyOnFirstA) {
+        recorder.keyOnFirstA = false;
+        feedKey('B', true, false);
     }
     if (message == WM_PAINT) {
         return 0;

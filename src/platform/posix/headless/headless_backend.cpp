@@ -7,8 +7,6 @@
 namespace
 {
 
-constexpr int kTitleCapacity = 512;
-
 struct Headless {
     int screenWidth;
     int screenHeight;
@@ -90,8 +88,9 @@ void headlessStart(int fullScreenClientWidth, int fullScreenClientHeight)
 {
     resetWindowLayer();
     state = Headless{};
-    state.screenWidth = fullScreenClientWidth + 2 * kFrameBorder;
-    state.screenHeight = fullScreenClientHeight + kFrameTop + kFrameBorder;
+    const RECT screen = outerOf(RECT{0, 0, fullScreenClientWidth, fullScreenClientHeight});
+    state.screenWidth = screen.right - screen.left;
+    state.screenHeight = screen.bottom - screen.top;
     setBackend(&kHeadless);
 }
 
@@ -140,7 +139,8 @@ void headlessMovePointerToClient(int clientX, int clientY)
 {
     RECT outer{};
     GetWindowRect(headlessMainWindow(), &outer);
-    feedPointerMove(outer.left + kFrameBorder + clientX, outer.top + kFrameTop + clientY);
+    const RECT client = clientAreaOf(outer);
+    feedPointerMove(client.left + clientX, client.top + clientY);
 }
 
 void headlessButtonDown(MouseButton button)

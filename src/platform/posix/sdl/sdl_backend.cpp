@@ -17,14 +17,12 @@
 namespace
 {
 
-constexpr int WindowSlots = 8;
-
 struct SdlWindow {
     HWND handle;
     SDL_Window* window;
 };
 
-SdlWindow windows[WindowSlots];
+SdlWindow windows[kWindowCapacity];
 char titleBytes[2048];
 
 SdlWindow* slotOf(HWND handle)
@@ -44,9 +42,9 @@ void setTitle(SDL_Window* window, LPCWSTR title)
 
 void placeWindow(SDL_Window* window, const RECT* outer)
 {
-    SDL_SetWindowPosition(window, outer->left + kFrameBorder, outer->top + kFrameTop);
-    SDL_SetWindowSize(window, outer->right - outer->left - 2 * kFrameBorder,
-                      outer->bottom - outer->top - kFrameTop - kFrameBorder);
+    RECT client = clientAreaOf(*outer);
+    SDL_SetWindowPosition(window, client.left, client.top);
+    SDL_SetWindowSize(window, client.right - client.left, client.bottom - client.top);
 }
 
 void screen(int* width, int* height, RECT* workArea)
@@ -97,10 +95,9 @@ void windowCreated(HWND handle, const RECT* outer, LPCWSTR title)
     for (SdlWindow& slot : windows) {
         if (slot.window != nullptr)
             continue;
-        slot.window = SDL_CreateWindow("", outer->left + kFrameBorder, outer->top + kFrameTop,
-                                       outer->right - outer->left - 2 * kFrameBorder,
-                                       outer->bottom - outer->top - kFrameTop - kFrameBorder,
-                                       SDL_WINDOW_HIDDEN);
+        RECT client = clientAreaOf(*outer);
+        slot.window = SDL_CreateWindow("", client.left, client.top, client.right - client.left,
+                                       client.bottom - client.top, SDL_WINDOW_HIDDEN);
         if (slot.window == nullptr)
             return;
         slot.handle = handle;

@@ -10,11 +10,8 @@
 namespace
 {
 
-constexpr int DropCapacity = 16;
-constexpr int DropPathCapacity = 1024;
-
-wchar_t dropPaths[DropCapacity][DropPathCapacity];
-const wchar_t* dropList[DropCapacity];
+wchar_t dropPaths[kDropPaths][kDropPathCapacity];
+const wchar_t* dropList[kDropPaths];
 int dropCount = 0;
 HWND dropWindow = nullptr;
 
@@ -22,7 +19,8 @@ POINT clientOriginOf(HWND window)
 {
     RECT outer{};
     GetWindowRect(window, &outer);
-    return POINT{outer.left + kFrameBorder, outer.top + kFrameTop};
+    const RECT client = clientAreaOf(outer);
+    return POINT{client.left, client.top};
 }
 
 void movePointer(HWND window, int x, int y)
@@ -41,11 +39,7 @@ void onKey(const SDL_KeyboardEvent& key)
     int virtualKey = virtualKeyOf(key.keysym.scancode);
     if (virtualKey == 0 || virtualKey == VK_CAPITAL)
         return;
-    bool down = key.state == SDL_PRESSED;
-    // Keys pressed with Alt held are system keys, which the viewer does not handle.
-    if (down && virtualKey != VK_MENU && (key.keysym.mod & KMOD_ALT) != 0)
-        return;
-    feedKey(virtualKey, down, key.repeat != 0);
+    feedKey(virtualKey, key.state == SDL_PRESSED, key.repeat != 0);
 }
 
 void onButton(const SDL_MouseButtonEvent& button)
@@ -88,8 +82,8 @@ void onDrop(const SDL_DropEvent& drop)
     } else if (drop.type == SDL_DROPFILE && drop.file != nullptr) {
         if (dropWindow == nullptr)
             dropWindow = sdlWindowHandle(drop.windowID);
-        if (dropCount < DropCapacity)
-            pathBytesToWide(drop.file, dropPaths[dropCount++], DropPathCapacity);
+        if (dropCount < kDropPaths)
+            pathBytesToWide(drop.file, dropPaths[dropCount++], kDropPathCapacity);
     } else if (drop.type == SDL_DROPCOMPLETE) {
         deliverDrop();
     }
@@ -126,8 +120,9 @@ void onWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_MOVED: {
         POINT origin = clientOriginOf(window);
+        POINT corner = outerCornerOf(POINT{event.data1, event.data2});
         if (origin.x != event.data1 || origin.y != event.data2)
-            feedUserMove(window, event.data1 - kFrameBorder, event.data2 - kFrameTop);
+            feedUserMove(window, corner.x, corner.y);
         break;
     }
     default:

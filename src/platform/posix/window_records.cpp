@@ -9,7 +9,6 @@ namespace
 {
 
 Window windows[kWindowCapacity];
-uint64_t nextZOrder = 1;
 
 int widthOf(const RECT& rect)
 {
@@ -87,19 +86,20 @@ HWND handleOf(const Window* window)
 
 RECT clientRect(const Window& window)
 {
-    const int width = widthOf(window.outer) - 2 * kFrameBorder;
-    const int height = heightOf(window.outer) - kFrameTop - kFrameBorder;
+    const RECT area = clientAreaOf(window.outer);
+    const int width = widthOf(area);
+    const int height = heightOf(area);
     return RECT{0, 0, width > 0 ? width : 0, height > 0 ? height : 0};
 }
 
 POINT clientOrigin(const Window& window)
 {
-    return POINT{window.outer.left + kFrameBorder, window.outer.top + kFrameTop};
+    const RECT area = clientAreaOf(window.outer);
+    return POINT{area.left, area.top};
 }
 
 Window* windowAtPoint(POINT point)
 {
-    Window* front = nullptr;
     for (Window& window : windows) {
         if (!window.used || !window.visible || window.minimized) {
             continue;
@@ -108,12 +108,11 @@ Window* windowAtPoint(POINT point)
         const RECT client = clientRect(window);
         const int x = point.x - origin.x;
         const int y = point.y - origin.y;
-        const bool inside = x >= 0 && y >= 0 && x < client.right && y < client.bottom;
-        if (inside && (front == nullptr || window.zOrder > front->zOrder)) {
-            front = &window;
+        if (x >= 0 && y >= 0 && x < client.right && y < client.bottom) {
+            return &window;
         }
     }
-    return front;
+    return nullptr;
 }
 
 LRESULT sendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
@@ -132,17 +131,11 @@ void invalidateAll(Window& window, bool erase)
     window.update = clientRect(window);
 }
 
-void bringToFront(Window& window)
-{
-    window.zOrder = nextZOrder++;
-}
-
 void resetWindows()
 {
     for (Window& window : windows) {
         release(window);
     }
-    nextZOrder = 1;
 }
 
 int windowCount()
@@ -182,7 +175,6 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     window = Window{};
     window.style = style & ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
     window.exStyle = exStyle;
-    window.classStyle = windowClass->style;
     window.proc = windowClass->proc;
     window.background = windowClass->background;
     window.outer = RECT{x, y, x + (width > 0 ? width : 0), y + (height > 0 ? height : 0)};
@@ -193,7 +185,6 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
         return nullptr;
     }
     window.used = true;
-    bringToFront(window);
     const HWND handle = handleOf(&window);
     activeBackend().windowCreated(handle, &window.outer, window.title);
     if (sendMessage(handle, WM_CREATE, 0, 0) == -1) {
@@ -255,9 +246,6 @@ LONG GetWindowLongA(HWND handle, int index)
     if (window == nullptr) {
         return 0;
     }
-    if (index == GWL_EXSTYLE) {
-        return static_cast<LONG>(window->exStyle);
-    }
     if (index != GWL_STYLE) {
         return 0;
     }
@@ -281,19 +269,12 @@ BOOL SetWindowTextW(HWND handle, LPCWSTR text)
 
 int GetSystemMetrics(int index)
 {
-    int width = 0;
-    int height = 0;
-    screenSize(&width, &height);
-    const RECT area = workArea();
+    const RECT area = clientAreaOf(workArea());
     switch (index) {
-    case SM_CXSCREEN:
-        return width;
-    case SM_CYSCREEN:
-        return height;
     case SM_CXFULLSCREEN:
-        return widthOf(area) - 2 * kFrameBorder;
+        return widthOf(area);
     case SM_CYFULLSCREEN:
-        return heightOf(area) - kFrameTop - kFrameBorder;
+        return heightOf(area);
     default:
         return 0;
     }

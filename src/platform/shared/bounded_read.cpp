@@ -1,14 +1,14 @@
-// Runtime calls the core uses that the system's msvcrt.dll does not export, written from
-// their documented behaviour so the program still needs only the system's DLLs.
+// fread_s for both platforms: the POSIX runtime has none, and the msvcrt.dll the Windows program
+// links against does not export it, so both builds take this one, written from its documented
+// behaviour.
 #include "platform/win32.h"
 
 #include <cerrno>
 
 // Reads up to count whole elements, never past bufferSize bytes. A request larger than the
 // buffer fails (0, ERANGE, buffer cleared) only when the stream holds more than fits; the
-// runtime's own version would end the process through its invalid-parameter handler there.
-size_t __cdecl fread_s(void* buffer, size_t bufferSize, size_t elementSize, size_t count,
-                       FILE* stream)
+// Windows runtime's own version would end the process through its invalid-parameter handler.
+size_t fread_s(void* buffer, size_t bufferSize, size_t elementSize, size_t count, FILE* stream)
 {
     if (elementSize == 0 || count == 0)
         return 0;
