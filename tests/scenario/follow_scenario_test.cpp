@@ -324,3 +324,35 @@ TEST_F(FollowScenario, KeysBetweenTicksKeepTheirOrder)
     EXPECT_EQ(std::string(viewer().search.searchText), "er");
     expectEndOf(105);
 }
+
+TEST_F(FollowScenario, ALogThatDoesNotExistYetIsShownOnceWritten)
+{
+    log = temp.path() / "later.log";
+    ASSERT_TRUE(startOn(log));
+    EXPECT_EQ(viewer().document.file, nullptr);
+    press(VK_F5);
+    tick();
+    EXPECT_EQ(rowText(0), "");
+    append(log, linesFrom(0, 40));
+    tick();
+    expectEndOf(40);
+    EXPECT_EQ(std::wstring(headlessTitle()), L"Tavrune: later.log");
+}
+
+TEST_F(FollowScenario, ADroppedLogIsFollowedInTurn)
+{
+    followLog(100);
+    const fs::path other = temp.write("other.log", linesFrom(300, 50));
+    const std::wstring path = other.wstring();
+    const wchar_t* paths[] = {path.c_str()};
+    ASSERT_TRUE(headlessDropFiles(paths, 1));
+    headlessPump();
+    EXPECT_EQ(rowText(0), lineText(300)) << "a drop still opens at the top";
+    EXPECT_TRUE(viewer().follow.on);
+    pressCtrl(VK_NEXT);
+    append(other, linesFrom(350, 2));
+    append(log, linesFrom(100, 9));
+    tick();
+    SCOPED_TRACE("the dropped log is the one followed");
+    EXPECT_EQ(rowText(Rows - 1), lineText(351));
+}
