@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Draws the program icon: a dark page with a folded corner and orange lines of text, one
-# highlighted line in blue, at 256 pixels, then writes it as a multi-size .ico.
+# highlighted line in blue, at 256 pixels, then writes it as a multi-size .ico (the Windows
+# program's) and as the PNGs of the desktop's icon theme, icons/tavrune-SIZE.png.
 # Needs ImageMagick's convert. Usage: resources/make_icon.sh [OUTPUT.ico]
 set -euo pipefail
 out=${1:-"$(dirname "$0")/tavrune.ico"}
+icons="$(dirname "$0")/icons"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -22,3 +24,8 @@ convert -size 256x256 xc:none \
     -depth 8 "$work/page.png"
 
 convert "$work/page.png" -define icon:auto-resize=256,48,32,16 "$out"
+mkdir -p "$icons"
+for size in 16 22 24 32 48 64 128 256; do
+    convert "$work/page.png" -resize "${size}x$size" -strip -define png:exclude-chunks=date,time \
+        "$icons/tavrune-$size.png"
+done

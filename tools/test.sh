@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds the Linux program (with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and the Windows program, and runs every test: the checks of the
-# sources (lint), unit, headless scenarios, the Linux program under Xvfb, the Windows program
-# under Wine. The configurations are the presets of CMakePresets.json.
+# UndefinedBehaviorSanitizer), the Windows program and both packages, and runs every test: the
+# checks of the sources (lint), unit, headless scenarios, the Linux program and its Debian
+# package under Xvfb, the Windows program and its zip under Wine. The configurations are the
+# presets of CMakePresets.json.
 set -eu
 cd "$(dirname "$0")/.."
 . tools/packages.sh
@@ -12,6 +13,12 @@ jobs="$(nproc)"
 
 cmake --preset windows-cross >/dev/null
 cmake --build --preset windows-cross -j "$jobs"
+(cd build-windows && cpack -G ZIP >/dev/null)
+
+# The Debian package, from a Release build of the program alone.
+cmake --preset linux-package >/dev/null
+cmake --build --preset linux-package -j "$jobs"
+(cd build-package && cpack -G DEB >/dev/null)
 
 cmake --preset linux-sanitized >/dev/null
 cmake --build --preset linux-sanitized -j "$jobs"

@@ -9,6 +9,7 @@
 #include "config/position_restore.h"
 #include "document/document_opening.h"
 #include "document/program_paths.h"
+#include "document/state_paths.h"
 #include "document/title.h"
 #include "search/export_file.h"
 #include "state/viewer_state.h"
@@ -16,8 +17,8 @@
 namespace
 {
 
-// Program folder, data paths, the document named by the command line, the configuration
-// file and the window.
+// Program folder, the help text's and the configuration file's paths, the document named by
+// the command line, the configuration file and the window.
 void resolveStartDocument()
 {
     ViewerState& s = viewer();
@@ -25,12 +26,11 @@ void resolveStartDocument()
     findProgramFolder();
     std::memset(static_cast<void*>(&s.config), 0, sizeof s.config);
     std::memset(document.documentPathAnsi, 0, sizeof document.documentPathAnsi);
-    makeDataPath(document.configPath, PathCapacity, document.programFolder, L"config.txt");
+    locateStateFiles();
     takeCommandLine();
     document.documentPathAnsiLength =
         makeAnsiPath(document.documentPathAnsi, PathCapacity, document.documentPath);
     makeExportPath();
-    makeDataPath(document.readmePath, PathCapacity, document.programFolder, L"readme.txt");
     readConfig();
     makeTitle();
     createMainWindow();

@@ -70,7 +70,7 @@ void takeCommandLine()
     if (commandLineDocument(document.commandPath, document.documentPath, PathCapacity))
         return;
     document.readmeAtStart = true;
-    makeDataPath(document.documentPath, PathCapacity, document.programFolder, L"readme.txt");
+    copyWide(document.documentPath, PathCapacity, document.readmePath);
 }
 
 int32_t makeAnsiPath(char* target, int32_t capacity, const wchar_t* path)

@@ -17,8 +17,8 @@ void makeDataPath(wchar_t* target, size_t capacity, const wchar_t* folder, const
 // The document a command line names, into path; false when there is no argument (pure).
 // A command line holding a quote anywhere loses its first and last characters.
 bool commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity);
-// documentPath and readmeAtStart from commandPath and programFolder: without an argument
-// the help text is the document.
+// documentPath and readmeAtStart from commandPath: without an argument the help text at
+// readmePath is the document.
 void takeCommandLine();
 // path in the ANSI code page into the zero-filled target; its length in bytes. A form that
 // does not fit is not kept in part: the target stays zero and the length is 0.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "search/export_failure.h"
 #include "search/export_target.h"
 #include "search/matching.h"
 #include "state/redraw.h"
@@ -115,8 +116,10 @@ void exportMatches()
     }
     bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
     FILE* file = nullptr;
-    if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr)
+    if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr) {
+        reportExportFailure();
         return;
+    }
     if (s.search.exportHeaderWritten)
         std::fputs("\n", file);
     else

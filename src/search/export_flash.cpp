@@ -22,7 +22,8 @@ void onEnterDown()
     viewer().search.enterDown = true;
 }
 
-// The flash is set before the export, so the redraw the export requests already shows it.
+// The flash is set before the export, so the redraw the export requests already shows it;
+// an export that could not be written ends it, and then no tick is due.
 void onEnterUp()
 {
     ViewerState& s = viewer();
@@ -30,7 +31,8 @@ void onEnterUp()
         return;
     s.search.exportFlash = true;
     exportMatches();
-    SetTimer(s.mainWindow, ExportFlashTimer, ExportFlashMilliseconds, nullptr);
+    if (s.search.exportFlash)
+        SetTimer(s.mainWindow, ExportFlashTimer, ExportFlashMilliseconds, nullptr);
 }
 
 void onExportFlashTimer()

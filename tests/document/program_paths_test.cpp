@@ -110,7 +110,8 @@ TEST_F(ProgramPaths, LongCommandLineIsCutAt1024Characters)
 TEST_F(ProgramPaths, WithoutArgumentTheHelpTextIsTheDocument)
 {
     DocumentState& document = viewer().document;
-    copyWide(document.programFolder, NameCapacity, (L"P" + Sep).c_str());
+    copyWide(document.readmePath, PathCapacity,
+             (L"P" + Sep + L"data" + Sep + L"readme.txt").c_str());
     for (const wchar_t* commandLine : {L"", L"x", L"\"\""}) {
         copyWide(document.commandPath, PathCapacity, commandLine);
         document.readmeAtStart = false;

@@ -2,8 +2,9 @@
 # The checks of both programs' search_export_test.sh: a typed search text colours the rows
 # that hold it, Enter writes them to the export file beside the log under a green flash, a
 # second Enter and a held one append them again, and a later run restores the search text and
-# starts a new block in the file. Sourced after the program's library; the script starts the
-# viewer on search_log and then calls search_export_checks.
+# starts a new block in the file. An export into a folder where the export file cannot be
+# written flashes nothing and shows a note until the next key. Sourced after the program's
+# library; the script starts the viewer on search_log and then calls search_export_checks.
 
 # Rows 2, 5 and 6 hold "kiwi": in the visible columns, twice at the start, and only right of
 # the 89 visible columns. Row 3 holds it in capitals only, which does not match.
@@ -25,6 +26,42 @@ matching=("row 02 has kiwi in it" "kiwikiwi twice at the start"
 export_file="$folder/Tavrune.txt"
 rows="$E2E_WORK/rows.txt"
 printf '%s\r\n' "${matching[@]}" >"$rows"
+
+# A folder where "Tavrune.txt" is itself a folder: no one can append to it, not even root.
+blocked_folder="$E2E_WORK/blocked"
+mkdir -p "$blocked_folder/Tavrune.txt"
+cp "$search_log" "$blocked_folder/kiwi.log"
+
+# Copies the status bar's note columns (47 to 66 of the 89) of the last screenshot to FILE.
+save_note_region() {
+    convert "$SHOT" -crop "200x18+$((CLIENT_X + 475))+$((CLIENT_Y + CLIENT_H - 22))" +repage "$1"
+}
+
+# The blocked folder's log with the restored search text: Enter flashes no row, a note shows
+# in the status bar until the next key, and nothing is written.
+export_failure_checks() {
+    open_window "$blocked_folder/kiwi.log" 900 619
+    point_at 450 400
+    screenshot blocked-before
+    save_note_region "$E2E_WORK/note-before.png"
+    xdotool key Return
+    snapshot_now blocked-export
+    for r in 2 5 6; do expect_pixel "blocked export: no flash on row $r" 850 "$(row_y "$r")" F2AA19; done
+    sleep 0.7
+    screenshot blocked-note
+    for r in 2 5 6; do expect_pixel "blocked export: still no flash on row $r" 850 "$(row_y "$r")" F2AA19; done
+    save_note_region "$E2E_WORK/note-shown.png"
+    [ "$(compare -metric AE "$E2E_WORK/note-before.png" "$E2E_WORK/note-shown.png" null: 2>&1)" != 0 ] ||
+        check_failed "blocked export: no note in the status bar (see $SHOT)"
+    press shift
+    screenshot blocked-after-key
+    save_note_region "$E2E_WORK/note-after.png"
+    same_page "blocked export: a key ends the note" "$E2E_WORK/note-before.png" "$E2E_WORK/note-after.png"
+    [ -z "$(ls -A "$blocked_folder/Tavrune.txt")" ] || check_failed "blocked export wrote something"
+    cmp -s "$search_log" "$blocked_folder/kiwi.log" || check_failed "blocked export changed the log"
+    press Escape
+    wait_for_exit 5 || check_failed "Esc did not end the blocked run within 5 s"
+}
 
 # Blank-cell and cell-range checks of the page: row r spans y = 18 r + 2 to 18 r + 19, and
 # column c of the 89 centred cells spans x = 5 + 10 c to 5 + 10 c + 9.
@@ -107,4 +144,6 @@ search_export_checks() {
     expect_export "later run" "$E2E_WORK/later-export.txt" kiwi.log "$first"
     press Escape
     wait_for_exit 5 || check_failed "Esc did not end the second run within 5 s"
+
+    export_failure_checks
 }

@@ -8,6 +8,8 @@
 #include "display/status_bar.h"
 #include "scenario/scenario_support.h"
 #include "state/redraw.h"
+#include "state/status_note.h"
+#include "state/text.h"
 
 namespace fs = std::filesystem;
 
@@ -352,6 +354,35 @@ TEST_F(DisplayScenarioTest, OnlyAPaintAfterAResizeClearsTheGapBelowTheRows)
     headlessPump();
     EXPECT_EQ(headlessPixel(450, 587), Black);
     EXPECT_FALSE(viewer().input.eraseBackground);
+}
+
+TEST_F(DisplayScenarioTest, ExportThatCannotBeWrittenShowsANoteAndNoFlash)
+{
+    // A folder where the export file would be: it cannot be opened for appending, by anyone.
+    fs::create_directory(temp.path() / "Tavrune.txt");
+    type("err");
+    pressEnter();
+    EXPECT_FALSE(viewer().search.exportFlash);
+    for (int row : {3, 20}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(rowBackground(row), MatchBackground);
+    }
+    std::string note = statusNote();
+    std::string folder = temp.path().string() + "/";
+    std::string folderEnd = folder.substr(folder.size() - 20);
+    EXPECT_EQ(note.rfind("export not written: ", 0), 0u) << note;
+    EXPECT_EQ(note.substr(note.size() - folderEnd.size()), folderEnd);
+    // The note stands right of the search line, where the status bar is otherwise plain.
+    EXPECT_TRUE(statusInk(480, 600));
+    headlessAdvance(600);
+    EXPECT_TRUE(statusInk(480, 600));
+    EXPECT_EQ(rowBackground(3), MatchBackground);
+    EXPECT_EQ(TempFolder::read(log), logText());
+    EXPECT_TRUE(fs::is_empty(temp.path() / "Tavrune.txt"));
+
+    headlessKeyPress(VK_SHIFT);
+    headlessPump();
+    EXPECT_FALSE(statusInk(480, 600));
 }
 
 } // namespace

@@ -289,6 +289,28 @@ TEST_F(ExportTest, FolderThatCannotBeWrittenLeavesEverythingAsItWas)
     EXPECT_FALSE(viewer().search.exportHeaderWritten);
 }
 
+TEST_F(ExportTest, EnterIntoAFolderThatCannotBeWrittenEndsTheFlashWithANote)
+{
+    fs::path missing = temp.path() / "missing" / "Tavrune.txt";
+    copyWide(viewer().document.exportPath, PathCapacity, missing.wstring().c_str());
+    pressEnter();
+    EXPECT_FALSE(viewer().search.exportFlash);
+    // The temporary folder's long name is cut at its start; its end names the folder.
+    std::string note = statusNote();
+    EXPECT_EQ(note.rfind("export not written: ", 0), 0u) << note;
+    std::string folderEnd = std::string(1, '/') + "missing/";
+    for (char& c : folderEnd)
+        if (c == '/')
+            c = static_cast<char>(pathSeparator);
+    EXPECT_EQ(note.substr(note.size() - folderEnd.size()), folderEnd);
+
+    // A later export that succeeds flashes as before.
+    makeExportPath();
+    pressEnter();
+    EXPECT_TRUE(viewer().search.exportFlash);
+    EXPECT_EQ(exported(), Header + "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n");
+}
+
 TEST_F(ExportTest, EnterReleaseWithoutAPressExportsNothing)
 {
     onEnterUp();

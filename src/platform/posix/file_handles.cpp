@@ -1,5 +1,6 @@
-// Kernel file handles over POSIX descriptors: CreateFileW, the status query by handle, and
-// the runtime's descriptors, which are the same descriptors. A HANDLE is the descriptor.
+// Kernel file handles over POSIX descriptors: CreateFileW for an existing file (to read, or
+// for status queries) and for the probe's new file, the status query by handle, and the
+// runtime's descriptors, which are the same descriptors. A HANDLE is the descriptor.
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 namespace
 {
 
+constexpr mode_t NewFileMode = 0600;
 constexpr uint64_t UnixEpochIn100ns = 116444736000000000ull; // 1601-01-01 to 1970-01-01
 
 HANDLE handleOf(int fd)
@@ -41,17 +43,10 @@ FILETIME fileTime(const timespec& time)
     return {lowHalf(ticks), highHalf(ticks)};
 }
 
-} // namespace
-
-HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition,
-                   DWORD flags, HANDLE)
+// An existing file for reading, never waiting, or for status queries alone (O_PATH).
+HANDLE openExisting(const char* name, DWORD access, DWORD flags)
 {
-    char name[PATH_MAX];
-    if (path == nullptr || disposition != OPEN_EXISTING ||
-        !widePathToBytes(path, name, sizeof name))
-        return INVALID_HANDLE_VALUE;
-    int openFlags = (access & GENERIC_READ) != 0 ? O_RDONLY | O_NONBLOCK : O_PATH;
-    int fd = ::open(name, openFlags | O_CLOEXEC);
+    int fd = ::open(name, (access == GENERIC_READ ? O_RDONLY | O_NONBLOCK : O_PATH) | O_CLOEXEC);
     if (fd < 0)
         return INVALID_HANDLE_VALUE;
     struct stat status {
@@ -63,6 +58,33 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWO
         return INVALID_HANDLE_VALUE;
     }
     return handleOf(fd);
+}
+
+// A new file for writing; with FILE_FLAG_DELETE_ON_CLOSE its name goes at once.
+HANDLE createNew(const char* name, DWORD flags)
+{
+    int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+    if (fd < 0)
+        return INVALID_HANDLE_VALUE;
+    if ((flags & FILE_FLAG_DELETE_ON_CLOSE) != 0)
+        ::unlink(name);
+    return handleOf(fd);
+}
+
+} // namespace
+
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES security,
+                   DWORD creation, DWORD flags, HANDLE templateFile)
+{
+    char name[PATH_MAX];
+    if (path == nullptr || security != nullptr || templateFile != nullptr ||
+        !widePathToBytes(path, name, sizeof name))
+        return INVALID_HANDLE_VALUE;
+    if (creation == CREATE_NEW && access == GENERIC_WRITE)
+        return createNew(name, flags);
+    if (creation == OPEN_EXISTING && (access == GENERIC_READ || access == 0))
+        return openExisting(name, access, flags);
+    return INVALID_HANDLE_VALUE;
 }
 
 BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* information)
@@ -90,9 +112,11 @@ BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* informa
     return TRUE;
 }
 
-BOOL CloseHandle(HANDLE object)
+BOOL CloseHandle(HANDLE handle)
 {
-    return ::close(descriptorOf(object)) == 0 ? TRUE : FALSE;
+    if (handle == INVALID_HANDLE_VALUE)
+        return FALSE;
+    return ::close(descriptorOf(handle)) == 0 ? TRUE : FALSE;
 }
 
 int _open_osfhandle(intptr_t handle, int)

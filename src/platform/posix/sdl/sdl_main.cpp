@@ -1,7 +1,9 @@
-// The Linux program's entry: opens the display, turns the first argument into the
-// command-line text in double quotes (so the viewer's quote rule recovers the path exactly),
-// then runs the viewer's start-up and message loop.
+// The Linux program's entry: answers --help and --version without a display; otherwise
+// opens the display, turns the first argument into the command-line text in double quotes
+// (so the viewer's quote rule recovers the path exactly), then runs the viewer's start-up
+// and message loop.
 #include "app/entry.h"
+#include "platform/posix/command_options.h"
 #include "platform/posix/sdl/sdl_backend.h"
 #include "platform/posix/utf8_paths.h"
 #include "state/viewer_state.h"
@@ -26,6 +28,9 @@ void quoteArgument(const char* argument)
 
 int main(int argc, char** argv)
 {
+    CommandOption option = commandOption(argc > 1 ? argv[1] : nullptr);
+    if (option != CommandOption::Path)
+        return printCommandOption(option, stdout) ? 0 : 1;
     if (argc > 1)
         quoteArgument(argv[1]);
     if (!startSdlBackend())
