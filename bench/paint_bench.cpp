@@ -1,7 +1,8 @@
 // The real paint: the viewer started on the headless backend over a log whose lines are
 // wider than any window, then a full paint (requestRedraw and a pump until idle) of the normal
 // 900 x 619 window and of the maximised 1920 x 1080 one, drawing the page as it is (Current)
-// or reading it first (Reload), against a plain copy of the same number of pixels.
+// or reading it first (Reload), against a plain copy of the same number of pixels. The same
+// paints of a UTF-8 log of mixed Latin, Cyrillic and CJK text compare with the ASCII ones.
 // Heap allocations are counted through replaced operator new/delete and malloc entries; the
 // paints measured come after the first one at each size, so the counter must stay 0, and so
 // must it over a walk with the keys.
@@ -19,6 +20,7 @@
 #include "bench_logs.h"
 #include "document/document_opening.h"
 #include "platform/posix/headless/headless.h"
+#include "state/character_columns.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 
@@ -142,6 +144,34 @@ const bench_logs::Log& paintLog()
     return log;
 }
 
+// Lines of UTF-8 text, Latin with umlauts, Cyrillic and CJK words mixed, each at least as
+// many columns wide as the ASCII log's lines are bytes, up to the same size.
+const bench_logs::Log& utf8PaintLog()
+{
+    static bench_logs::Log log;
+    if (!log.path.empty())
+        return log;
+    const std::string piece = "Z\xC3\xBCrich \xD0\x96\xD1\x83\xD1\x80\xD0\xBD\xD0\xB0\xD0\xBB "
+                              "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E worker-07 "
+                              "\xD0\xBE\xD1\x88\xD0\xB8\xD0\xB1\xD0\xBA\xD0\xB0 "
+                              "\xE8\xAD\xA6\xE5\x91\x8A M\xC3\xBCller; ";
+    std::string line;
+    while (utf8Columns(line.data(), static_cast<int32_t>(line.size())) <
+           static_cast<int64_t>(LineBytes))
+        line += piece;
+    line += "\n";
+    std::string text;
+    while (text.size() + line.size() <= LogSize)
+        text += line;
+    log.path = bench_logs::tempPath("paint-utf8.log");
+    log.size = text.size();
+    if (FILE* out = std::fopen(log.path.c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+    return log;
+}
+
 // The viewer as the program starts it on the log (quoted path, then a pump), maximised on
 // request; its first paints at that size are done when this returns.
 bool startViewerOn(const bench_logs::Log& log, WindowSize size)
@@ -179,9 +209,10 @@ void paintOnce(Load load)
 }
 
 // searchText, when not empty, is in every row: each row then draws its marks a second time.
-void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* searchText)
+void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* searchText,
+              const bench_logs::Log& (*logOf)())
 {
-    const bench_logs::Log& log = paintLog();
+    const bench_logs::Log& log = logOf();
     const uint64_t startBefore = allocations();
     if (!startViewerOn(log, size)) {
         state.SkipWithError("the viewer did not start on the log");
@@ -205,6 +236,7 @@ void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* s
     state.counters["height"] = client.bottom;
     state.counters["rows"] = viewer().layout.rowCount;
     state.counters["columns"] = viewer().layout.columnCount;
+    state.counters["utf8"] = viewer().document.utf8 ? 1 : 0;
     if (TAVRUNE_COUNT_ALLOCATIONS) {
         state.counters["start_allocs"] = Counter(static_cast<double>(start));
         state.counters["allocs"] = Counter(static_cast<double>(measured));
@@ -265,24 +297,31 @@ void BM_CopyPixels(benchmark::State& state, int width, int height)
         Counter(static_cast<double>(count), Counter::kIsIterationInvariantRate);
 }
 
-// Names are paint/window/load(/match), keys/window and copy/window.
+// Names are paint/window/load(/match)(/utf8), keys/window and copy/window.
 const bool registered = [] {
     struct Case {
         const char* name;
         WindowSize size;
         Load load;
         const char* searchText;
+        const bench_logs::Log& (*log)();
     };
     static const Case cases[] = {
-        {"paint/normal/current", WindowSize::Normal, Load::Current, ""},
-        {"paint/normal/reload", WindowSize::Normal, Load::Reload, ""},
-        {"paint/normal/current/match", WindowSize::Normal, Load::Current, "worker-"},
-        {"paint/maximised/current", WindowSize::Maximised, Load::Current, ""},
-        {"paint/maximised/reload", WindowSize::Maximised, Load::Reload, ""},
-        {"paint/maximised/current/match", WindowSize::Maximised, Load::Current, "worker-"},
+        {"paint/normal/current", WindowSize::Normal, Load::Current, "", paintLog},
+        {"paint/normal/reload", WindowSize::Normal, Load::Reload, "", paintLog},
+        {"paint/normal/current/match", WindowSize::Normal, Load::Current, "worker-", paintLog},
+        {"paint/maximised/current", WindowSize::Maximised, Load::Current, "", paintLog},
+        {"paint/maximised/reload", WindowSize::Maximised, Load::Reload, "", paintLog},
+        {"paint/maximised/current/match", WindowSize::Maximised, Load::Current, "worker-",
+         paintLog},
+        {"paint/normal/current/utf8", WindowSize::Normal, Load::Current, "", utf8PaintLog},
+        {"paint/normal/reload/utf8", WindowSize::Normal, Load::Reload, "", utf8PaintLog},
+        {"paint/normal/current/match/utf8", WindowSize::Normal, Load::Current, "worker-",
+         utf8PaintLog},
+        {"paint/maximised/current/utf8", WindowSize::Maximised, Load::Current, "", utf8PaintLog},
     };
     for (const Case& c : cases)
-        benchmark::RegisterBenchmark(c.name, BM_Paint, c.size, c.load, c.searchText)
+        benchmark::RegisterBenchmark(c.name, BM_Paint, c.size, c.load, c.searchText, c.log)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("keys/normal", BM_KeyWalk)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("copy/normal", BM_CopyPixels, 900, 619)

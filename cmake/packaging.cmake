@@ -69,7 +69,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
+# A face with CJK glyphs, for UTF-8 logs that hold them.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS fonts-wqy-microhei)
 # The extended description under the summary; CPack indents each line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tavrune shows a plain-text log file one page at a time in a single window. It
 reads only the lines of the page it shows, with 64-bit offsets and no line

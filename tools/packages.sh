@@ -5,7 +5,8 @@
 # Read by the scripts that source this file.
 # shellcheck disable=SC2034
 TAVRUNE_LINUX_PACKAGES="g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev
-    libsdl2-dev libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation"
+    libsdl2-dev libfontconfig-dev libfreetype-dev libx11-dev fonts-liberation
+    fonts-dejavu-core fonts-wqy-microhei"
 # shellcheck disable=SC2034
 TAVRUNE_TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine

@@ -3,6 +3,7 @@
 // cursor-row toggle, which redraws its one row at once instead of requesting a paint.
 #include "display/row_drawing.h"
 
+#include "display/cell_drawing.h"
 #include "display/row_text.h"
 #include "search/matching.h"
 #include "state/page_grid.h"
@@ -62,12 +63,16 @@ void closeRowStrip(const RowStrip& strip)
 
 void prepareRow(int32_t row)
 {
+    if (viewer().document.utf8) {
+        prepareCellRow(row);
+        return;
+    }
     char text[VisibleCapacity] = {};
     visibleText(row, text);
     drawRow(row, text);
 }
 
-void drawRow(int32_t row, const char* text)
+RowColors beginRow(int32_t row)
 {
     ViewerState& s = viewer();
     SetBkMode(s.rowDc, OPAQUE);
@@ -75,10 +80,30 @@ void drawRow(int32_t row, const char* text)
     RowColors colors = rowColors(row);
     SetTextColor(s.rowDc, colors.text);
     SetBkColor(s.rowDc, colors.background);
+    return colors;
+}
 
+RECT rowArea()
+{
+    RECT client{};
+    GetClientRect(viewer().mainWindow, &client);
+    return RECT{client.left, 0, client.right, RowHeight};
+}
+
+void copyRowToWindow(int32_t row)
+{
+    ViewerState& s = viewer();
     RECT client{};
     GetClientRect(s.mainWindow, &client);
-    RECT area{client.left, 0, client.right, RowHeight};
+    BitBlt(s.windowDc, client.left, client.top + RowTop + RowHeight * row, client.right, RowHeight,
+           s.rowDc, 0, 0, SRCCOPY);
+}
+
+void drawRow(int32_t row, const char* text)
+{
+    ViewerState& s = viewer();
+    RowColors colors = beginRow(row);
+    RECT area = rowArea();
     drawCentred(text, &area);
 
     if (s.search.rowMatches && colors.hasOverlay) {
@@ -88,8 +113,7 @@ void drawRow(int32_t row, const char* text)
         SetBkMode(s.rowDc, TRANSPARENT);
         drawCentred(overlay, &area);
     }
-    BitBlt(s.windowDc, client.left, client.top + RowTop + RowHeight * row, client.right, RowHeight,
-           s.rowDc, 0, 0, SRCCOPY);
+    copyRowToWindow(row);
 }
 
 void toggleCursorRow()

@@ -4,6 +4,7 @@
 #include "document/document_opening.h"
 
 #include "document/shared_open.h"
+#include "document/text_detection.h"
 #include "document/title.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
@@ -24,11 +25,14 @@ void renameAfterDrop()
 // Opens documentPath and measures it; false when it cannot be opened.
 bool openAndMeasure()
 {
-    viewer().document.sizeUnknown = false;
+    DocumentState& document = viewer().document;
+    document.sizeUnknown = false;
     closeDocument();
+    document.utf8 = false;
     if (!openShownFile())
         return false;
     measureShownFile();
+    detectTextEncoding();
     return true;
 }
 

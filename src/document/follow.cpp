@@ -5,6 +5,7 @@
 #include "document/document_opening.h"
 #include "document/follow_change.h"
 #include "document/shared_open.h"
+#include "document/text_detection.h"
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
@@ -81,6 +82,7 @@ void reopenAtPath()
     document.file = fresh;
     resetPositions();
     measureShownFile();
+    detectTextEncoding();
     showNewContentAtEnd();
 }
 

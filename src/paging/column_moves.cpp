@@ -2,6 +2,7 @@
 // columnOffset: the stored rows stay valid, so the page is marked Current.
 #include "paging/column_moves.h"
 
+#include "paging/row_columns.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 
@@ -55,7 +56,7 @@ void scrollEnd()
     const int32_t offset = s.layout.columnOffset;
     const int32_t columnCount = s.layout.columnCount;
     if (s.layout.cursorRow >= 0) {
-        const int32_t length = s.page.rowLength[s.layout.cursorRow] - 2;
+        const int32_t length = rowColumns(s.layout.cursorRow);
         const int32_t target = length - columnCount;
         if (offset == target)
             return;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "paging/row_columns.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -54,7 +55,8 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     return written - 1;
 }
 
-// Stores the cleaned line as row `row`; the guard line of a 256-row page has no slot.
+// Stores the cleaned line as row `row`; the guard line of a 256-row page has no slot. The
+// widest row counts columns, which are bytes unless the file is UTF-8.
 void storeRow(int32_t row, int32_t stored)
 {
     PageState& page = viewer().page;
@@ -64,8 +66,9 @@ void storeRow(int32_t row, int32_t stored)
             std::memcpy(page.rowText[row], page.cleanBuffer, static_cast<size_t>(stored));
         page.rowLength[row] = stored + 2;
     }
-    if (widen(stored) > page.widestRow)
-        page.widestRow = widen(stored);
+    const auto columns = static_cast<uint64_t>(storedColumns(page.cleanBuffer, stored));
+    if (columns > page.widestRow)
+        page.widestRow = columns;
 }
 
 // Reads rows 0 to rowCount - 1 from pageStart, ending early at the end of the file or

@@ -9,6 +9,7 @@
 #include "platform/win32.h"
 #include "state/follow_state.h"
 #include "state/status_note.h"
+#include "state/utf8_decoding.h"
 
 using FileOffset = uint64_t;
 
@@ -74,6 +75,8 @@ struct DocumentState {
     // Set by the first drop or F1 switch and never cleared: from then on the configuration
     // file is neither read nor used to restore a page in this run (saving is unaffected).
     bool configDone;
+    bool utf8;                                 // the shown file is shown as UTF-8 text
+    unsigned char utf8Sample[Utf8SampleBytes]; // the file's first bytes, read once at opening
 };
 
 struct PageState {

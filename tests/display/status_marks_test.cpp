@@ -63,4 +63,13 @@ TEST_F(StatusMarksTest, TheStatusLineShowsFollowOnlyWhileItIsOn)
     EXPECT_EQ(std::string(line).substr(0, 11), " 100% 100% ") << "the percentages stay";
 }
 
+TEST_F(StatusMarksTest, UTF8ComesFirstThenFollowAfterABlank)
+{
+    viewer().document.utf8 = true;
+    viewer().follow.on = true;
+    char line[StatusLineLength + 1];
+    statusLine(100, 100, line);
+    EXPECT_EQ(std::string(line).substr(StatusMarkColumn, 13), "UTF-8 follow ");
+}
+
 } // namespace

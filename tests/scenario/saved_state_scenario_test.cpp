@@ -79,3 +79,24 @@ TEST_F(SavedStateScenario, AChangedSampledByteOpensAtTheTop)
     EXPECT_EQ(viewer().page.pageStart, 0u);
     EXPECT_EQ(viewer().layout.columnOffset, 0);
 }
+
+TEST_F(SavedStateScenario, AUtf8LogComesBackAtTheSameColumnOfCharacters)
+{
+    // Lines of a two-byte letter and 150 wide characters: 452 bytes, 301 columns.
+    std::string text;
+    for (int line = 0; line < 400; ++line) {
+        text += "\xC3\xBC";
+        for (int k = 0; k < 150; ++k)
+            text += "\xE6\x97\xA5";
+        text += "\n";
+    }
+    const fs::path log = temp.write("utf8.log", text);
+    const auto [page, column] = leaveAt(log);
+    ASSERT_EQ(page, 3u * 32 * 453);
+    ASSERT_EQ(column, 2) << "two columns: the letter and the first half of a wide character";
+
+    ASSERT_TRUE(startOn(log));
+    EXPECT_TRUE(viewer().document.utf8);
+    EXPECT_EQ(viewer().page.pageStart, page);
+    EXPECT_EQ(viewer().layout.columnOffset, column);
+}

@@ -9,5 +9,6 @@
 #include "platform/posix/api_gdi.h"
 #include "platform/posix/api_limits.h"
 #include "platform/posix/api_runtime.h"
+#include "platform/posix/api_text_extent.h"
 #include "platform/posix/api_types.h"
 #include "platform/posix/api_user.h"

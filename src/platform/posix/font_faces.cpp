@@ -1,7 +1,8 @@
 // Fonts: the face is found through fontconfig and rasterised once with FreeType, when the font
-// is created, for every character a row can hold (U+0000..U+00FF and Windows-1252), so drawing
-// never rasterises. The "cell" of a font is its advance x its height; the baseline lies at the
-// ascent below the cell's top.
+// is created, for every character a row of bytes can hold (U+0000..U+00FF and Windows-1252);
+// the face stays open for the other characters, cached at their first sight (font_glyphs.cpp).
+// The "cell" of a font is its advance x its height; the baseline lies at the ascent below the
+// cell's top.
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include "platform/posix/code_page_1252.h"
+#include "platform/posix/font_glyphs.h"
 #include "platform/posix/gdi_internal.h"
 #include "platform/posix/utf8_paths.h"
 
@@ -41,7 +43,7 @@ constexpr int DefaultHeight = 18;
 constexpr int BoldWeight = 600;
 
 GdiFont fonts[GdiFontCapacity];
-GdiFont stockFont{GdiSlot::Used, true, false, 0, 0, 0, nullptr, 0, {}};
+GdiFont stockFont{GdiSlot::Used, true, false, 0, 0, 0, nullptr, 0, {}, nullptr};
 bool stockTried = false;
 FT_Library library = nullptr;
 
@@ -240,12 +242,12 @@ bool loadFont(const FaceRequest& request, GdiFont& font)
             FT_New_Face(library, file.path, file.index, &face) != 0) {
             continue;
         }
-        bool ok = sizeFace(face, request, font) && rasteriseAll(face, font);
-        FT_Done_Face(face);
-        if (ok) {
+        if (sizeFace(face, request, font) && rasteriseAll(face, font)) {
+            font.face = face;
             font.loaded = true;
             return true;
         }
+        FT_Done_Face(face);
     }
     return false;
 }
@@ -289,22 +291,30 @@ bool fontEnsureLoaded(GdiFont* font)
     return font->loaded;
 }
 
-const FontGlyph& fontGlyph(const GdiFont* font, wchar_t character)
+const FontGlyph* fontPrebuiltGlyph(const GdiFont* font, wchar_t character)
 {
     auto code = static_cast<uint32_t>(character);
     if (code < FontLatinGlyphs) {
-        return font->glyphs[code];
+        return &font->glyphs[code];
+    }
+    // The extra characters end at the trade mark sign; CJK and the like need no search.
+    if (code > 0x2122) {
+        return nullptr;
     }
     for (int i = 0; i < FontExtraGlyphs; ++i) {
         if (ExtraCharacters[static_cast<size_t>(i)] == character) {
-            return font->glyphs[FontLatinGlyphs + i];
+            return &font->glyphs[FontLatinGlyphs + i];
         }
     }
-    return font->glyphs[FontMissingGlyph];
+    return nullptr;
 }
 
 void fontRelease(GdiFont* font)
 {
+    forgetFontGlyphs(font);
+    if (font->face != nullptr) {
+        FT_Done_Face(font->face);
+    }
     ::operator delete(font->coverage);
     *font = GdiFont{};
 }

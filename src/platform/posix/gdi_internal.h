@@ -9,8 +9,9 @@
 
 #include "platform/posix/surface.h"
 
-// Cached glyphs: U+0000..U+00FF, then the Windows-1252 characters above U+00FF, then the
-// face's missing-glyph box for everything else.
+// Glyphs rasterised with the font: U+0000..U+00FF, then the Windows-1252 characters above
+// U+00FF, then the face's missing-glyph box for characters no installed face has. Other
+// characters are cached at their first sight (font_glyphs.h).
 constexpr int FontLatinGlyphs = 256;
 constexpr int FontExtraGlyphs = 27;
 constexpr int FontMissingGlyph = FontLatinGlyphs + FontExtraGlyphs;
@@ -48,6 +49,8 @@ struct FontGlyph {
     uint32_t offset; // into the font's coverage buffer
 };
 
+struct FT_FaceRec_;
+
 struct GdiFont {
     GdiSlot slot;
     bool stock;
@@ -58,6 +61,7 @@ struct GdiFont {
     uint8_t* coverage;
     uint32_t coverageSize;
     FontGlyph glyphs[FontGlyphCount];
+    FT_FaceRec_* face; // kept open for the characters rasterised at their first sight
 };
 
 struct GdiDc {
@@ -83,8 +87,9 @@ GdiFont* gdiFont(HGDIOBJ object);
 // The surface a DC draws into (never null for a valid DC).
 const Surface* gdiTarget(const GdiDc* dc);
 
-// Fonts: the stock font (loaded on first use), the glyph of a character, releasing a font.
+// Fonts: the stock font (loaded on first use), the glyph of a character rasterised with the
+// font (null for a character outside that set), releasing a font.
 GdiFont* fontStock();
 bool fontEnsureLoaded(GdiFont* font);
-const FontGlyph& fontGlyph(const GdiFont* font, wchar_t character);
+const FontGlyph* fontPrebuiltGlyph(const GdiFont* font, wchar_t character);
 void fontRelease(GdiFont* font);

@@ -1,10 +1,12 @@
 // Single-line text drawing with cached glyphs of a fixed-pitch font. Every character takes one
-// cell, '&' too: the core always asks for DT_NOPREFIX. The text is left-aligned or centred,
-// top-aligned and clipped to the rectangle. Opaque mode fills each cell with the background
-// colour first; glyphs blend the text colour over the pixels by their coverage.
+// cell, '&' too: the core always asks for DT_NOPREFIX. A wide glyph of a fallback face takes
+// two, a combining mark none: it is drawn over the cell before it. The text is left-aligned
+// or centred, top-aligned and clipped to the rectangle. Opaque mode fills each cell with the
+// background colour first; glyphs blend the text colour over the pixels by their coverage.
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/posix/font_glyphs.h"
 #include "platform/posix/gdi_internal.h"
 
 namespace
@@ -16,6 +18,15 @@ struct Clip {
     int right;
     int bottom;
 };
+
+int textCellCount(GdiFont* font, const wchar_t* text, int count)
+{
+    int cells = 0;
+    for (int at = 0; at < count; ++at) {
+        cells += textCells(fontGlyphImage(font, text[at]), at > 0);
+    }
+    return cells;
+}
 
 uint32_t blend(uint32_t under, COLORREF ink, unsigned coverage)
 {
@@ -42,9 +53,10 @@ void fillCells(const Surface* target, const Clip& clip, int x, int y, int width,
     }
 }
 
-void drawGlyph(const Surface* target, const Clip& clip, const GdiFont* font, const FontGlyph& glyph,
-               int x, int y, COLORREF ink)
+void drawGlyph(const Surface* target, const Clip& clip, const GlyphImage& image, int x, int y,
+               COLORREF ink)
 {
+    const FontGlyph& glyph = *image.glyph;
     int left = x + glyph.left;
     int top = y + glyph.top;
     int fromX = std::max(left, clip.left);
@@ -53,7 +65,7 @@ void drawGlyph(const Surface* target, const Clip& clip, const GdiFont* font, con
     int toY = std::min(top + glyph.rows, clip.bottom);
     for (int row = fromY; row < toY; ++row) {
         const uint8_t* coverage =
-            font->coverage + glyph.offset + static_cast<std::ptrdiff_t>(row - top) * glyph.width;
+            image.coverage + glyph.offset + static_cast<std::ptrdiff_t>(row - top) * glyph.width;
         uint32_t* pixels = target->pixels + static_cast<std::ptrdiff_t>(row) * target->width;
         for (int column = fromX; column < toX; ++column) {
             unsigned amount = coverage[column - left];
@@ -81,7 +93,7 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
     if (count < 0) {
         count = static_cast<int>(std::wcslen(text));
     }
-    const int textWidth = count * font->advance;
+    const int textWidth = textCellCount(font, text, count) * font->advance;
     int x = rect->left;
     if ((format & DT_CENTER) != 0) {
         x += (rect->right - rect->left - textWidth) / 2;
@@ -95,8 +107,30 @@ int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
     if (dc->backMode == OPAQUE) {
         fillCells(target, clip, x, y, textWidth, font->height, dc->backColor);
     }
-    for (int at = 0; at < count && x < clip.right; ++at, x += font->advance) {
-        drawGlyph(target, clip, font, fontGlyph(font, text[at]), x, y, dc->textColor);
+    int cellLeft = x; // the cell a combining mark is drawn over
+    for (int at = 0; at < count; ++at) {
+        const GlyphImage image = fontGlyphImage(font, text[at]);
+        const int cells = textCells(image, at > 0);
+        if (cells > 0) {
+            if (x >= clip.right) {
+                break;
+            }
+            cellLeft = x;
+        }
+        drawGlyph(target, clip, image, cellLeft, y, dc->textColor);
+        x += cells * font->advance;
     }
     return font->height;
+}
+
+BOOL GetTextExtentPoint32W(HDC handle, LPCWSTR text, int count, LPSIZE size)
+{
+    GdiDc* dc = gdiDc(handle);
+    if (dc == nullptr || text == nullptr || size == nullptr || count < 0 ||
+        !fontEnsureLoaded(dc->font)) {
+        return FALSE;
+    }
+    size->cx = textCellCount(dc->font, text, count) * dc->font->advance;
+    size->cy = dc->font->height;
+    return TRUE;
 }

@@ -1,8 +1,10 @@
-// GDI on pixel buffers: object selection, rectangles, lines, text cells and glyphs, block
-// copies, and no heap use in a paint-like cycle once its buffers exist.
+// GDI on pixel buffers: object selection, rectangles, lines, text cells and glyphs (fallback
+// faces, wide glyphs and marks included), block copies, and no heap use in a paint-like cycle
+// once its buffers exist and its glyphs were seen.
 // A "canvas" is a memory DC with a fresh bitmap selected into it.
 #include <atomic>
 #include <cstdlib>
+#include <cwchar>
 #include <new>
 #include <string>
 #include <vector>
@@ -532,26 +534,86 @@ TEST(GdiText, GlyphsSitOnTheBaselineAndBlendByCoverage)
 
 // Characters without a cached glyph all show the same box in their own cell; the
 // Windows-1252 characters above U+00FF are cached and show their own glyphs.
-TEST(GdiText, UncachedCharactersShowOneBoxAndCodePageCharactersTheirGlyphs)
+TEST(GdiText, CharactersBeyondLatinShowTheirGlyphsAndOnlyUnknownOnesABox)
 {
+    auto render = [](const wchar_t* text) {
+        Canvas canvas(40, 18);
+        SelectObject(canvas.dc, courier());
+        SetBkMode(canvas.dc, TRANSPARENT);
+        SetTextColor(canvas.dc, White);
+        RECT rect{0, 0, 40, 18};
+        DrawTextW(canvas.dc, text, -1, &rect, DT_NOPREFIX);
+        return std::vector<uint32_t>(canvas.pixels(), canvas.pixels() + 40 * 18);
+    };
+    // Code points no installed face has: both show the face's missing-glyph box.
+    const std::vector<uint32_t> box = render(L" \U0010FFFD ");
+    const std::vector<uint32_t> blank(40 * 18, Black);
+    EXPECT_NE(box, blank);
+    EXPECT_EQ(render(L" \U0010FFFC "), box);
+    for (const wchar_t* shown : {L" \x20AC ", L" \x0416 ", L" \x4E00 ", L" \x2192 "}) {
+        SCOPED_TRACE(static_cast<unsigned>(shown[1]));
+        const std::vector<uint32_t> pixels = render(shown);
+        EXPECT_NE(pixels, box);
+        EXPECT_NE(pixels, blank);
+    }
+    EXPECT_NE(render(L" \x0416 "), render(L" \x0436 "));
+}
+
+TEST(GdiText, WideGlyphsTakeTwoCellsAndMarksNone)
+{
+    struct CellCase {
+        const wchar_t* text;
+        int cells;
+    };
+    const CellCase cases[] = {
+        {L"a\x0416"
+         L"b",
+         3}, // a Cyrillic letter of the font's own face
+        {L"a\x4E00"
+         L"b",
+         4}, // a CJK ideograph of a fallback face
+        {L"e\x0301"
+         L"x",
+         2}, // a combining acute joins the e
+        {L"\x0301"
+         L"x",
+         2}, // with nothing before it, a mark keeps a cell of its own
+        {L"\x65E5\x672C", 4},
+    };
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cells);
+        Canvas canvas(80, 18);
+        SelectObject(canvas.dc, courier());
+        SetBkColor(canvas.dc, Green);
+        RECT rect{0, 0, 80, 18};
+        DrawTextW(canvas.dc, c.text, -1, &rect, DT_NOPREFIX);
+        EXPECT_EQ(spanOf(canvas, 0, Green), std::pair(0, 10 * c.cells));
+        SIZE size{};
+        EXPECT_EQ(
+            GetTextExtentPoint32W(canvas.dc, c.text, static_cast<int>(std::wcslen(c.text)), &size),
+            TRUE);
+        EXPECT_EQ(size.cx, 10 * c.cells);
+        EXPECT_EQ(size.cy, 18);
+    }
+}
+
+TEST(GdiText, AMarkIsDrawnOverTheCellOfItsCharacter)
+{
+    // The rectangle is the letter's one cell: the mark takes no room of its own.
     auto render = [](const wchar_t* text) {
         Canvas canvas(30, 18);
         SelectObject(canvas.dc, courier());
         SetBkMode(canvas.dc, TRANSPARENT);
         SetTextColor(canvas.dc, White);
-        RECT rect{0, 0, 30, 18};
+        RECT rect{0, 0, 10, 18};
         DrawTextW(canvas.dc, text, -1, &rect, DT_NOPREFIX);
         return std::vector<uint32_t>(canvas.pixels(), canvas.pixels() + 30 * 18);
     };
-    const std::vector<uint32_t> box = render(L" \x4E00 ");
-    const std::vector<uint32_t> blank(30 * 18, Black);
-    EXPECT_NE(box, blank);
-    EXPECT_EQ(render(L" \x0416 "), box);
-    EXPECT_NE(render(L" \x20AC "), box);
-    EXPECT_NE(render(L" \x20AC "), blank);
+    const std::vector<uint32_t> marked = render(L"e\x0301");
+    EXPECT_NE(marked, render(L"e"));
     for (int y = 0; y < 18; ++y) {
-        for (int x : {0, 9, 20, 29}) {
-            EXPECT_EQ(box[static_cast<size_t>(y * 30 + x)], Black) << x << "," << y;
+        for (int x = 10; x < 30; ++x) {
+            EXPECT_EQ(marked[static_cast<size_t>(y * 30 + x)], Black) << x << "," << y;
         }
     }
 }
@@ -584,8 +646,8 @@ static void paintOnce(HDC window)
     SelectObject(rowDc, strip);
     RECT rect{0, 0, 1920, 18};
     SetBkMode(rowDc, OPAQUE);
-    DrawTextW(rowDc, L"a line of the log \x20AC \x00E9", -1, &rect,
-              DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(rowDc, L"a line of the log \x20AC \x00E9 \x041B\x043E\x0433 \x65E5\x5FD7 e\x0301", -1,
+              &rect, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
     SetBkMode(rowDc, TRANSPARENT);
     DrawTextW(rowDc, L"  line", -1, &rect, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
     HBRUSH brush = CreateSolidBrush(Black);

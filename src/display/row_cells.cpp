@@ -1,0 +1,167 @@
+// The cell decisions of UTF-8 rows: each character of the stored bytes is decoded once, in
+// order, and placed at its column; only the columns from columnOffset on reach the cells.
+#include "display/row_cells.h"
+
+#include "search/matching.h"
+#include "state/character_columns.h"
+
+namespace
+{
+
+int32_t visibleCount()
+{
+    const int32_t n = viewer().layout.columnCount;
+    if (n < 0)
+        return 0;
+    return n < MaxColumns ? n : MaxColumns;
+}
+
+// One character of a row: where its bytes start, its column and the columns it takes.
+struct PlacedCharacter {
+    DecodedCharacter character;
+    CharacterKind kind;
+    int32_t byte;
+    int64_t column;
+    int32_t columns;
+};
+
+// Steps through a row's characters, placing each at its column.
+struct CharacterWalk {
+    const unsigned char* bytes;
+    int32_t length;
+    int32_t at;
+    int64_t column;
+
+    bool next(PlacedCharacter& placed)
+    {
+        if (at >= length)
+            return false;
+        const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
+        const CharacterKind kind = decodedKind(c);
+        const int32_t columns = characterColumns(kind, column > 0);
+        placed = {c, kind, at, column, columns};
+        at += c.bytes;
+        column += columns;
+        return true;
+    }
+};
+
+CharacterWalk walkRow(int32_t row)
+{
+    const int32_t stored = storedLength(row);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(viewer().page.rowText[row]);
+    return {bytes, stored, 0, 0};
+}
+
+char32_t shownCode(const DecodedCharacter& c, const unsigned char* bytes)
+{
+    return c.valid ? c.code : windows1252Character(bytes[0]);
+}
+
+void clearCells(VisibleCells& cells, int32_t count)
+{
+    cells.count = count;
+    for (int32_t i = 0; i < count; ++i) {
+        cells.units[i][0] = L' ';
+        cells.unitCount[i] = 1;
+        cells.shape[i] = CellShape::Run;
+    }
+}
+
+// Appends a mark to the cell of the character before it; marks past the cell's room drop.
+void joinMark(VisibleCells& cells, int32_t cell, char32_t code)
+{
+    wchar_t units[2];
+    const int32_t n = wideUnits(code, units);
+    if (cells.unitCount[cell] + n > CellUnits)
+        return;
+    for (int32_t k = 0; k < n; ++k)
+        cells.units[cell][cells.unitCount[cell] + k] = units[k];
+    cells.unitCount[cell] = static_cast<uint8_t>(cells.unitCount[cell] + n);
+    if (cells.shape[cell] == CellShape::Run)
+        cells.shape[cell] = CellShape::Alone;
+}
+
+void placeCharacter(VisibleCells& cells, int32_t cell, const PlacedCharacter& placed, char32_t code)
+{
+    cells.unitCount[cell] = static_cast<uint8_t>(wideUnits(code, cells.units[cell]));
+    if (placed.columns == 2) {
+        cells.shape[cell] = CellShape::WideStart;
+        cells.shape[cell + 1] = CellShape::WideEnd;
+    } else {
+        cells.shape[cell] = sharesRowAdvance(code) ? CellShape::Run : CellShape::Alone;
+    }
+}
+
+} // namespace
+
+// Controls and the soft hyphen may take no room in a run of text, so they stand alone.
+bool sharesRowAdvance(char32_t code)
+{
+    if ((code >= 0x7F && code <= 0x9F) || code == 0xAD)
+        return false;
+    return code < 0x0180 || (code >= 0x0384 && code <= 0x03CE) ||
+           (code >= 0x0400 && code <= 0x045F) || (code >= 0x2010 && code <= 0x203A) ||
+           code == 0x20AC || code == 0x2122;
+}
+
+void visibleCells(int32_t row, VisibleCells& cells)
+{
+    const int32_t count = visibleCount();
+    clearCells(cells, count);
+    const int64_t offset = viewer().layout.columnOffset;
+    CharacterWalk walk = walkRow(row);
+    int32_t lastCell = -1; // the visible cell of the last drawn character, for its marks
+    PlacedCharacter placed{};
+    while (walk.next(placed)) {
+        const char32_t code = shownCode(placed.character, walk.bytes + placed.byte);
+        if (placed.columns == 0) {
+            if (placed.kind == CharacterKind::Mark && lastCell >= 0)
+                joinMark(cells, lastCell, code);
+            continue;
+        }
+        const int64_t first = placed.column - offset;
+        if (first >= count)
+            break;
+        lastCell = -1;
+        if (first < 0 || first + placed.columns > count)
+            continue;
+        lastCell = static_cast<int32_t>(first);
+        placeCharacter(cells, lastCell, placed, code);
+    }
+}
+
+void matchedCells(int32_t row, int32_t count, bool* marked)
+{
+    for (int32_t i = 0; i < count; ++i)
+        marked[i] = false;
+    const int32_t searchLen = searchLength();
+    if (searchLen == 0)
+        return;
+    const char* search = viewer().search.searchText;
+    const int64_t offset = viewer().layout.columnOffset;
+    CharacterWalk walk = walkRow(row);
+    PlacedCharacter placed{};
+    while (walk.next(placed) && placed.column < offset + count) {
+        if (placed.column < offset)
+            continue;
+        for (int32_t p = placed.byte; p < placed.byte + placed.character.bytes; ++p) {
+            int32_t j = 0;
+            while (j < searchLen && p + j < walk.length &&
+                   walk.bytes[p + j] == static_cast<unsigned char>(search[j]))
+                ++j;
+            if (j < searchLen)
+                continue;
+            // The occurrence covers every character up to the one holding its last byte.
+            CharacterWalk rest{walk.bytes, walk.length, placed.byte, placed.column};
+            PlacedCharacter covered{};
+            int64_t end = placed.column;
+            while (rest.next(covered) && covered.byte < p + searchLen) {
+                if (covered.column + covered.columns > end)
+                    end = covered.column + covered.columns;
+            }
+            for (int64_t column = placed.column; column < end && column < offset + count; ++column)
+                marked[column - offset] = true;
+        }
+    }
+}

@@ -1,0 +1,40 @@
+// The status line's mark of a file shown as UTF-8.
+#include <cstring>
+#include <string>
+
+#include "display/status_bar.h"
+#include "display/status_marks.h"
+#include "state/viewer_state.h"
+#include "support/fixture.h"
+
+namespace
+{
+
+using Utf8StatusMark = ViewerTest;
+
+std::string statusHead(int32_t length)
+{
+    char line[StatusLineLength + 1];
+    statusLine(100, 100, line);
+    return std::string(line, static_cast<size_t>(length));
+}
+
+TEST_F(Utf8StatusMark, StandsAtTheMarkColumnWhileTheFileIsUtf8)
+{
+    EXPECT_EQ(statusHead(30), " 100% 100%                    ");
+    viewer().document.utf8 = true;
+    EXPECT_EQ(statusHead(30), " 100% 100%        UTF-8       ");
+    viewer().document.sizeUnknown = true;
+    viewer().document.unknownSizeHundredths = 100;
+    EXPECT_EQ(statusHead(30), " 100% 100% (100%) UTF-8       ");
+}
+
+TEST_F(Utf8StatusMark, IsCutLeftOfTheCentredSearchLine)
+{
+    viewer().document.utf8 = true;
+    viewer().layout.columnCount = 70; // marks stop before column 21
+    EXPECT_EQ(statusHead(30), " 100% 100%        UTF         ");
+    EXPECT_EQ(statusMarkLimit(70), 21);
+}
+
+} // namespace
