@@ -10,6 +10,7 @@
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
 #include "state/redraw.h"
+#include "state/utf8_decoding.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -64,6 +65,9 @@ void takeGrowth(FileOffset size)
     const bool showedEnd = s.page.pageEnd >= oldSize;
     s.document.fileSize = size;
     s.layout.percentJumps = percentJumpsAllowed(size, s.layout.rowCount, s.layout.lineLimit);
+    // The encoding is told by the first bytes; while they were still being written, tell again.
+    if (oldSize < static_cast<FileOffset>(Utf8SampleBytes))
+        detectTextEncoding();
     if (showedEnd)
         keepToTheEnd(oldSize);
     requestRedraw();

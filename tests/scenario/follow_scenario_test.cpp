@@ -356,3 +356,14 @@ TEST_F(FollowScenario, ADroppedLogIsFollowedInTurn)
     SCOPED_TRACE("the dropped log is the one followed");
     EXPECT_EQ(rowText(Rows - 1), lineText(351));
 }
+
+TEST_F(FollowScenario, ALogStartedEmptyIsToldUtf8OnceItsTextArrives)
+{
+    log = temp.write("new.log", "");
+    ASSERT_TRUE(startOn(log));
+    press(VK_F5);
+    EXPECT_FALSE(viewer().document.utf8);
+    append(log, "Z\xC3\xBCrich \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\n");
+    tick();
+    EXPECT_TRUE(viewer().document.utf8);
+}
