@@ -47,9 +47,18 @@ echo "follow off: $(cpu_share "$seconds")"
 press F5
 
 before=$(resident_kib)
-"$watch" write "$log" 50 10 | sed 's/^/writer: /'
+"$watch" write "$log" 50 10 >"$E2E_WORK/writer.txt" &
+writer=$!
+samples=()
+for _ in $(seq 1 9); do
+    sleep 1
+    samples+=("$(resident_kib)")
+done
+wait "$writer"
+sed 's/^/writer: /' "$E2E_WORK/writer.txt"
 echo "after the writer stopped: $("$watch" settle "$WINDOW" 1000)"
-echo "resident memory: $before KiB before, $(resident_kib) KiB after; file $(($(stat -c %s "$log") / 1000000)) MB"
+echo "resident memory (KiB): $before before, ${samples[*]} each second while writing," \
+    "$(resident_kib) after; file $(($(stat -c %s "$log") / 1000000)) MB"
 press f i n a l
 screenshot fast-writer
 if [ "$(client_pixel 850 "$(row_y 31)")" = F2AA19 ]; then
