@@ -44,7 +44,7 @@ HFONT createRowFont()
 void openViewer(const wchar_t* commandLine)
 {
     ViewerState& s = viewer();
-    copyWide(s.document.commandPath, PathCapacity, commandLine != nullptr ? commandLine : L"");
+    copyWide(s.document.commandPath, CommandCapacity, commandLine != nullptr ? commandLine : L"");
     openStartDocument();
     s.rowFont = createRowFont();
     buildKeyMap();

@@ -60,5 +60,5 @@ void onKillFocus()
 void onQuitRequest()
 {
     saveConfig();
-    PostQuitMessage(0);
+    PostQuitMessage(viewer().configSaveFailed ? 1 : 0);
 }

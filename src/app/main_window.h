@@ -17,5 +17,6 @@ void createMainWindow();
 void onMove();
 // WM_KILLFOCUS: Shift and Ctrl count as released, as their key-ups go elsewhere.
 void onKillFocus();
-// Esc and the window's destruction: saves the configuration, then ends the loop with code 0.
+// Esc and the window's destruction: saves the configuration, then ends the loop with code 0,
+// or 1 when the configuration file could not be replaced.
 void onQuitRequest();

@@ -97,6 +97,14 @@ void applyMaximized()
     layout.maximized = value != 0 ? 1 : 0;
 }
 
+// Only a file with a size is a configuration file: a pipe or a terminal in its place (one
+// that the size query fails on) is one that cannot be opened.
+bool measurable(FILE* file)
+{
+    const bool sized = _fseeki64(file, 0, SEEK_END) == 0 && _ftelli64(file) >= 0;
+    return sized && _fseeki64(file, 0, SEEK_SET) == 0;
+}
+
 } // namespace
 
 int32_t leadingNumber(const char* text)
@@ -153,6 +161,10 @@ void readConfig()
     FILE* in = nullptr;
     if (_wfopen_s(&in, s.document.configPath, L"rb") != 0 || in == nullptr)
         return;
+    if (!measurable(in)) {
+        fclose(in);
+        return;
+    }
     std::memset(s.config.raw, 0, sizeof s.config.raw);
     fread_s(s.config.raw, sizeof s.config.raw, 1, sizeof s.config.raw, in);
     fclose(in);

@@ -1,10 +1,12 @@
 // Saving at exit: the configuration file is written once per run, describing the
 // document (put back first if the help text is shown), then the document is closed.
+// The file is replaced whole, in text mode (each LF as CR LF), or left as it was.
 #include "config/config_saving.h"
 
 #include <cstdio>
 
 #include "config/config_text.h"
+#include "config/file_replacing.h"
 #include "config/fingerprint.h"
 #include "document/document_opening.h"
 #include "document/help_toggle.h"
@@ -47,17 +49,6 @@ void makeFingerprint(char* text, size_t capacity)
     fingerprintText(text, capacity, &samples);
 }
 
-// Text mode turns each LF into CR LF; a file that cannot be opened is left as it was.
-void writeConfigFile(const char* text)
-{
-    FILE* out = nullptr;
-    if (_wfopen_s(&out, viewer().document.configPath, L"w") != 0 || out == nullptr)
-        return;
-    for (const char* p = text; *p != '\0'; ++p)
-        fputc(*p, out);
-    fclose(out);
-}
-
 } // namespace
 
 void saveConfig()
@@ -75,6 +66,6 @@ void saveConfig()
     makeAnsiPath(s.document.documentPathAnsi, PathCapacity, s.document.documentPath);
     char text[ConfigBytes] = {};
     configText(text, sizeof text, fingerprint);
-    writeConfigFile(text);
+    s.configSaveFailed = !replaceFileText(s.document.configPath, text);
     closeDocument();
 }

@@ -3,6 +3,6 @@
 #pragma once
 
 // Writes the configuration file once per run (configSaved guards the second request, from
-// the window's destruction after Esc) and closes the document. A file that cannot be
-// opened is left as it was. Takes the window position unless maximized.
+// the window's destruction after Esc) and closes the document. The file is replaced whole
+// or left as it was; configSaveFailed tells which. Takes the window position unless maximized.
 void saveConfig();

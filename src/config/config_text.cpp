@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "state/viewer_state.h"
 
@@ -26,7 +27,10 @@ int formatConfig(char* text, size_t capacity, const char* path, const char* fing
 
 size_t configText(char* text, size_t capacity, const char* fingerprint)
 {
-    int length = formatConfig(text, capacity, viewer().document.documentPathAnsi, fingerprint);
+    const char* path = viewer().document.documentPathAnsi;
+    if (std::strpbrk(path, "\r\n") != nullptr)
+        path = "";
+    int length = formatConfig(text, capacity, path, fingerprint);
     if (length >= 0 && static_cast<size_t>(length) >= capacity)
         length = formatConfig(text, capacity, "", fingerprint);
     if (length < 0 || capacity == 0)

@@ -71,10 +71,13 @@ bool expectedSamples(const char* line, FingerprintSamples& values)
     return taken == values.size();
 }
 
+// Samples that all lie past the end of the file tie the position to no byte of it.
 bool fingerprintMatches(const char* line, const FingerprintSamples& now)
 {
     FingerprintSamples expected{};
-    return expectedSamples(line, expected) && expected == now;
+    if (!expectedSamples(line, expected) || expected != now)
+        return false;
+    return std::any_of(now.begin(), now.end(), [](int32_t sample) { return sample != -1; });
 }
 
 void restorePosition()
@@ -90,7 +93,8 @@ void restorePosition()
     StoredDocument stored{s.document.documentPathAnsi, s.document.documentPathAnsiLength,
                           s.document.fileSize, config.lines[PathLine],
                           leadingOffset(config.lines[SizeLine])};
-    if (!storedDocumentMatches(stored))
+    // A page start at or past the end would show a blank page that no move leaves.
+    if (!storedDocumentMatches(stored) || pageStart >= s.document.fileSize)
         return;
     FingerprintSamples now =
         readSamples(s.document.file, fingerprintOffsets(pageStart, stored.storedSize));

@@ -26,7 +26,8 @@ bool storedDocumentMatches(const StoredDocument& document);
 // the last blank (the CR) form none.
 bool expectedSamples(const char* line, FingerprintSamples& values);
 
-// Whether the samples read now equal those stored in the fingerprint line (pure).
+// Whether the samples read now equal those stored in the fingerprint line (pure); samples
+// that all lie past the end of the file never match.
 bool fingerprintMatches(const char* line, const FingerprintSamples& now);
 
 // Moves to the stored page start and column when the configuration read at start describes

@@ -45,7 +45,8 @@ void visibleText(int32_t row, char* text)
 RowColors rowColors(int32_t row)
 {
     const ViewerState& s = viewer();
-    bool flash = s.search.exportFlash;
+    // The flash shows the exported rows, and a row after the end of the file is never one.
+    bool flash = s.search.exportFlash && rowHoldsLine(row);
     int32_t cursor = s.layout.cursorRow;
     if (cursor != -1 && row == cursor) {
         if (s.search.rowMatches)

@@ -38,11 +38,13 @@ bool openAndMeasure()
 
 } // namespace
 
+// A file whose size cannot be measured (a pipe, a terminal) shows as an empty page with the
+// size note: an assumed size would let the moves step to offsets outside the file.
 SizeReading sizeReading(long long endPosition)
 {
     if (static_cast<uint64_t>(endPosition) != FailedPosition)
         return {static_cast<FileOffset>(endPosition), false, 0};
-    return {UnknownFileSize, true, (FailedPosition - 1) / (FailedPosition / 100)};
+    return {0, true, (FailedPosition - 1) / (FailedPosition / 100)};
 }
 
 void measureShownFile()

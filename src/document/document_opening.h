@@ -30,6 +30,6 @@ struct SizeReading {
     uint64_t unknownSizeHundredths; // shown while sizeUnknown
 };
 
-// The size told by the position at the end of the file (all ones when the query failed;
-// pure).
+// The size told by the position at the end of the file (pure); when the query failed (all
+// ones), size 0 with the size note.
 SizeReading sizeReading(long long endPosition);

@@ -10,15 +10,28 @@
 namespace
 {
 
-constexpr UINT DroppedPathCapacity = 1024; // characters of a dropped path, NUL included
+// documentPath from the dropped path in commandPath. A path too long for it is not cut, as the
+// cut path could name another file: nothing opens, and the title names the dropped file.
+void takeDroppedPath()
+{
+    DocumentState& document = viewer().document;
+    const size_t length = wideLength(document.commandPath, CommandCapacity);
+    if (length < PathCapacity) {
+        copyWide(document.documentPath, PathCapacity, document.commandPath);
+        return;
+    }
+    const size_t folder = folderPartLength(document.commandPath, length, isPathSeparator);
+    copyWide(document.documentName, NameCapacity, document.commandPath + folder);
+    document.documentPath[0] = L'\0';
+}
 
 } // namespace
 
 void openDroppedFile(const wchar_t* path)
 {
     ViewerState& s = viewer();
-    copyWide(s.document.commandPath, DroppedPathCapacity, path);
-    copyWide(s.document.documentPath, PathCapacity, s.document.commandPath);
+    copyWide(s.document.commandPath, CommandCapacity, path);
+    takeDroppedPath();
     s.input.busy = true;
     closeDocument();
     s.document.dropOpening = true;
@@ -34,10 +47,12 @@ void openDroppedFile(const wchar_t* path)
     s.input.busy = false;
 }
 
+// The path is read whole, up to the command line's capacity, so that one too long to open is
+// told from one that fits.
 void onDropFiles(HDROP drop)
 {
-    wchar_t path[DroppedPathCapacity] = {};
-    UINT length = DragQueryFileW(drop, 0, path, DroppedPathCapacity);
+    wchar_t* path = viewer().document.commandPath;
+    UINT length = DragQueryFileW(drop, 0, path, CommandCapacity);
     DragFinish(drop);
     if (length == 0)
         return;

@@ -5,7 +5,8 @@
 #include "platform/win32.h"
 
 // Shows a dropped file in place of the document, from the top, under busy. Sets configDone
-// for the rest of the run and leaves the help text switched off.
+// for the rest of the run and leaves the help text switched off. A path longer than the path
+// buffer opens nothing; the title then names its file.
 void openDroppedFile(const wchar_t* path);
 // WM_DROPFILES: only the first file of a drop is shown; the drop is released either way.
 void onDropFiles(HDROP drop);

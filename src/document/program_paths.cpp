@@ -3,6 +3,7 @@
 // the configuration file in its "data" folder.
 #include "document/program_paths.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "state/text.h"
@@ -11,8 +12,7 @@
 namespace
 {
 
-constexpr size_t CommandLineLimit = 1024; // characters of the command line looked at
-constexpr size_t NoArgumentLength = 2;    // a command line this short names no file
+constexpr size_t NoArgumentLength = 2; // a command line this short names no file
 
 } // namespace
 
@@ -49,26 +49,41 @@ void makeDataPath(wchar_t* target, size_t capacity, const wchar_t* folder, const
     appendWide(target, capacity, name);
 }
 
-bool commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity)
+// A command line holding a quote anywhere loses its first and last characters.
+CommandDocument commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity)
 {
-    size_t n = wideLength(commandLine, CommandLineLimit);
+    size_t n = wideLength(commandLine, CommandCapacity);
     if (n <= NoArgumentLength || capacity == 0)
-        return false;
+        return CommandDocument::None;
     bool quoted = std::wmemchr(commandLine, L'"', n) != nullptr;
     const wchar_t* first = quoted ? commandLine + 1 : commandLine;
     size_t count = quoted ? n - 2 : n;
-    if (count > capacity - 1)
-        count = capacity - 1;
+    CommandDocument result = CommandDocument::Named;
+    if (count > capacity - 1) {
+        result = CommandDocument::TooLong;
+        size_t name = count;
+        while (name > 0 && !isPathSeparator(first[name - 1]))
+            --name;
+        first += name;
+        count = std::min(count - name, capacity - 1);
+    }
     std::wmemcpy(path, first, count);
     path[count] = L'\0';
-    return true;
+    return result;
 }
 
 void takeCommandLine()
 {
     DocumentState& document = viewer().document;
-    if (commandLineDocument(document.commandPath, document.documentPath, PathCapacity))
+    const CommandDocument named =
+        commandLineDocument(document.commandPath, document.documentPath, PathCapacity);
+    if (named == CommandDocument::Named)
         return;
+    if (named == CommandDocument::TooLong) {
+        copyWide(document.documentName, NameCapacity, document.documentPath);
+        document.documentPath[0] = L'\0';
+        return;
+    }
     document.readmeAtStart = true;
     copyWide(document.documentPath, PathCapacity, document.readmePath);
 }
@@ -81,8 +96,8 @@ int32_t makeAnsiPath(char* target, int32_t capacity, const wchar_t* path)
     int wideCount = static_cast<int>(wideLength(path, PathCapacity));
     if (wideCount == 0)
         return 0;
-    int length =
-        WideCharToMultiByte(CP_ACP, 0, path, wideCount, target, capacity - 1, nullptr, nullptr);
+    int length = WideCharToMultiByte(pathCodePage, 0, path, wideCount, target, capacity - 1,
+                                     nullptr, nullptr);
     // A form that does not fit is not kept in part.
     if (length <= 0) {
         std::memset(target, 0, static_cast<size_t>(capacity));

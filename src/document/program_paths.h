@@ -14,11 +14,14 @@ void setProgramFolder(const wchar_t* programPath);
 void findProgramFolder();
 // folder + "data" + separator + name, bounded to capacity (pure).
 void makeDataPath(wchar_t* target, size_t capacity, const wchar_t* folder, const wchar_t* name);
-// The document a command line names, into path; false when there is no argument (pure).
-// A command line holding a quote anywhere loses its first and last characters.
-bool commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity);
+enum class CommandDocument { None, Named, TooLong };
+// The document a command line names, into path (pure). A command line holding a quote
+// anywhere loses its first and last characters. TooLong when the path does not fit: path
+// then holds only its file-name part, since the path cut to fit could name another file.
+CommandDocument commandLineDocument(const wchar_t* commandLine, wchar_t* path, size_t capacity);
 // documentPath and readmeAtStart from commandPath: without an argument the help text at
-// readmePath is the document.
+// readmePath is the document. A path too long to open leaves documentPath empty and its file
+// name in documentName.
 void takeCommandLine();
 // path in the ANSI code page into the zero-filled target; its length in bytes. A form that
 // does not fit is not kept in part: the target stays zero and the length is 0.

@@ -23,17 +23,6 @@ bool isFile(const wchar_t* path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-void appendNumber(wchar_t* target, size_t capacity, DWORD value)
-{
-    wchar_t digits[12] = {};
-    size_t n = sizeof digits / sizeof digits[0] - 1;
-    do {
-        digits[--n] = static_cast<wchar_t>(L'0' + value % 10);
-        value /= 10;
-    } while (value != 0 && n > 0);
-    appendWide(target, capacity, digits + n);
-}
-
 // Creates a file of this process's own name in the folder, deleted as it is closed, so the
 // probe never leaves a file behind and two starting viewers do not meet.
 bool canCreateFileIn(const wchar_t* folder)

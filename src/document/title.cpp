@@ -22,8 +22,11 @@ const wchar_t* fileNamePart(const wchar_t* path)
 void makeTitle()
 {
     DocumentState& document = viewer().document;
-    std::memset(document.documentName, 0, sizeof document.documentName);
-    copyWide(document.documentName, NameCapacity, fileNamePart(document.documentPath));
+    // A path too long to open was left empty; the command line's rule put its name here.
+    if (document.documentPath[0] != L'\0') {
+        std::memset(document.documentName, 0, sizeof document.documentName);
+        copyWide(document.documentName, NameCapacity, fileNamePart(document.documentPath));
+    }
     copyWide(document.windowTitle, NameCapacity, TitlePrefix);
     appendWide(document.windowTitle, NameCapacity, document.documentName);
 }

@@ -1,4 +1,4 @@
-// Single-line steps: lineUp searches backward for where the previous line starts, lineDown
+// Single-line steps: lineUp finds where the row above the page starts, lineDown
 // reuses the offsets of the last load, and backFill steps down until the end is on the page.
 // A step that leaves the read to the paint sets loadMode Reload; batchScroll defers redraws.
 #include "paging/line_steps.h"
@@ -46,10 +46,21 @@ void lineUp()
     PageState& page = viewer().page;
     if (page.pageStart == 0)
         return;
-    const FileOffset limit = widen(viewer().layout.lineLimit);
     const FileOffset original = page.pageStart;
-    page.loadMode = LoadMode::FindPrevious;
     page.backAnchor = original;
+    FileOffset rowStart = 0;
+    if (rowAboveStart(rowStart)) {
+        if (rowStart == 0) {
+            showFirstPage();
+            return;
+        }
+        page.pageStart = rowStart;
+        markFound();
+        return;
+    }
+    // The bytes before the page cannot all be read: the backward search decides.
+    const FileOffset limit = widen(viewer().layout.lineLimit);
+    page.loadMode = LoadMode::FindPrevious;
 
     const bool clamped = original <= limit;
     if (searchFrom(clamped ? 0 : original - limit)) {

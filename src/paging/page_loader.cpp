@@ -1,7 +1,9 @@
-// The page loader: reads the lines of the page at pageStart into the row store, or walks
-// forward from pageStart to the line that reaches backAnchor (the backward line search).
+// The page loader: reads the lines of the page at pageStart into the row store, finds where
+// the row above the page begins, or walks forward from pageStart to the line that reaches
+// backAnchor (the backward line search, for bytes before the page that cannot all be read).
 // A "line read" is one seek and one fgets of at most lineLimit - 1 bytes; a "row" is the
 // stored, sanitised bytes of one line read, up to its CR, LF or the measured end of the file.
+// A read that gets no byte is the end of the file, wherever the measured size puts it.
 #include "paging/page_loader.h"
 
 #include <algorithm>
@@ -18,21 +20,49 @@ constexpr unsigned char LastControl = 0x1F;
 constexpr unsigned char LineFeed = 0x0A;
 constexpr unsigned char CarriageReturn = 0x0D;
 
+struct LineRead {
+    FileOffset tell; // the position reported after the read
+    bool gotBytes;   // false at the real end of the file
+};
+
 // The size of one line read, kept inside the line buffers whatever lineLimit holds.
 int32_t readLimit()
 {
     return std::min(viewer().layout.lineLimit, RowBytes);
 }
 
-// Reads one line at pos into the zeroed lineBuffer; returns the position reported after it.
-// Neither the seek nor the read is checked: the reported position is used whatever it is.
-FileOffset readLine(FileOffset pos, int32_t limit)
+bool isLineEnd(int byte)
+{
+    return byte == LineFeed || byte == CarriageReturn;
+}
+
+// Reads one line at pos into the zeroed lineBuffer. The seek is not checked: the reported
+// position is used whatever it is.
+LineRead readLine(FileOffset pos, int32_t limit)
 {
     ViewerState& s = viewer();
     std::memset(s.page.lineBuffer, 0, RowBytes);
     _fseeki64(s.document.file, static_cast<long long>(pos), SEEK_SET);
-    fgets(s.page.lineBuffer, limit, s.document.file);
-    return static_cast<FileOffset>(_ftelli64(s.document.file));
+    const bool gotBytes = fgets(s.page.lineBuffer, limit, s.document.file) != nullptr;
+    return {static_cast<FileOffset>(_ftelli64(s.document.file)), gotBytes};
+}
+
+// A read cut at lineLimit - 1 bytes right before its line's end takes that end with it (LF,
+// CR LF, or a CR and the bytes up to the next LF, as within a row), so that no empty row
+// stands for it. Returns the position after the line read.
+FileOffset pastCutLineEnd(FileOffset pos, const LineRead& read, int32_t limit)
+{
+    ViewerState& s = viewer();
+    if (!read.gotBytes || limit < 2 || read.tell != pos + widen(limit - 1) ||
+        read.tell >= s.document.fileSize)
+        return read.tell;
+    const auto last = static_cast<unsigned char>(s.page.lineBuffer[limit - 2]);
+    if (last == LineFeed)
+        return read.tell;
+    const int next = std::fgetc(s.document.file);
+    if (next != LineFeed && (last == CarriageReturn || next != CarriageReturn))
+        return read.tell;
+    return readLine(read.tell, limit).tell;
 }
 
 // Copies the line read at pos into cleanBuffer with control bytes as blanks, up to and
@@ -47,7 +77,7 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     for (int32_t k = 0; k < limit; ++k) {
         const auto b = static_cast<unsigned char>(page.lineBuffer[k]);
         page.cleanBuffer[k] = static_cast<char>(b <= LastControl ? Blank : b);
-        if (b == LineFeed || b == CarriageReturn || pos + widen(k) >= fileSize) {
+        if (isLineEnd(b) || pos + widen(k) >= fileSize) {
             written = k + 1;
             break;
         }
@@ -55,40 +85,47 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     return written - 1;
 }
 
-// Stores the cleaned line as row `row`; the guard line of a 256-row page has no slot. The
-// widest row counts columns, which are bytes unless the file is UTF-8.
+// Stores the cleaned line as row `row`. The widest row counts columns, which are bytes unless
+// the file is UTF-8.
 void storeRow(int32_t row, int32_t stored)
 {
     PageState& page = viewer().page;
     page.pageBytes += stored + 2;
-    if (row < MaxRows) {
-        if (stored > 0)
-            std::memcpy(page.rowText[row], page.cleanBuffer, static_cast<size_t>(stored));
-        page.rowLength[row] = stored + 2;
-    }
+    if (stored > 0)
+        std::memcpy(page.rowText[row], page.cleanBuffer, static_cast<size_t>(stored));
+    page.rowLength[row] = stored + 2;
     const auto columns = static_cast<uint64_t>(storedColumns(page.cleanBuffer, stored));
     if (columns > page.widestRow)
         page.widestRow = columns;
 }
 
-// Reads rows 0 to rowCount - 1 from pageStart, ending early at the end of the file or
-// after lineLimit + 1 line reads (the guard line).
+// The page ends at the end of the file: the rows after the last one read hold no line.
+void endPage(int32_t rowsRead)
+{
+    ViewerState& s = viewer();
+    s.page.hitEnd = true;
+    s.page.pageEnd = s.document.fileSize;
+    for (int32_t row = rowsRead; row < s.layout.rowCount && row < MaxRows; ++row)
+        s.page.rowLength[row] = 0;
+}
+
+// Reads rows 0 to rowCount - 1 from pageStart, ending early at the end of the file.
 void loadRows(int32_t limit)
 {
     ViewerState& s = viewer();
     PageState& page = s.page;
-    const int32_t rowCount = s.layout.rowCount;
+    const int32_t rowCount = std::min(s.layout.rowCount, MaxRows);
     const bool recordOffsets =
         page.loadMode == LoadMode::Initial || page.loadMode == LoadMode::Reload;
     FileOffset pos = page.pageStart;
-    int32_t row = 0;
-    int32_t linesRead = 0;
-    do {
-        ++linesRead;
-        if (linesRead > limit)
-            row = rowCount;
-        const FileOffset tell = readLine(pos, limit);
+    for (int32_t row = 0; row < rowCount; ++row) {
+        const LineRead read = readLine(pos, limit);
+        if (!read.gotBytes) {
+            endPage(row);
+            return;
+        }
         const int32_t stored = cleanLine(pos, limit);
+        const FileOffset tell = pastCutLineEnd(pos, read, limit);
         if (recordOffsets) {
             if (row == 0)
                 page.secondRowStart = tell;
@@ -96,19 +133,18 @@ void loadRows(int32_t limit)
                 page.pageEnd = tell;
         }
         storeRow(row, stored);
-        ++row;
         if (tell + 1 > s.document.fileSize) {
-            page.hitEnd = true;
-            page.pageEnd = s.document.fileSize;
+            endPage(row + 1);
             return;
         }
         page.hitEnd = false;
         pos = tell;
-    } while (row < rowCount);
+    }
 }
 
 // Walks forward from pageStart one line read at a time; the first read that reaches
-// backAnchor gives the new pageStart. After lineLimit + 1 reads it gives up, leaving it.
+// backAnchor gives the new pageStart. After lineLimit + 1 reads, or at a read that gets no
+// byte, it gives up, leaving pageStart.
 void findPrevious(int32_t limit)
 {
     ViewerState& s = viewer();
@@ -117,8 +153,8 @@ void findPrevious(int32_t limit)
     FileOffset pos = page.pageStart;
     for (int32_t linesRead = 1;; ++linesRead) {
         const bool guardLine = linesRead > limit;
-        const FileOffset tell = readLine(pos, limit);
-        FileOffset next = tell + 1;
+        const LineRead read = readLine(pos, limit);
+        FileOffset next = pastCutLineEnd(pos, read, limit) + 1;
         // A read near the recorded end that made no progress counts as reaching it.
         if (pos + widen(limit) >= fileSize && next - pos < 2)
             next = fileSize;
@@ -127,10 +163,34 @@ void findPrevious(int32_t limit)
             page.pageStart = pos;
             return;
         }
-        pos = candidate;
-        if (guardLine)
+        if (guardLine || !read.gotBytes)
             return;
+        pos = candidate;
     }
+}
+
+// The bytes of the file from `from` up to pageStart, as one read of at most lineLimit + 1
+// bytes: the first byte on its own, the rest in lineBuffer.
+struct BytesBefore {
+    FileOffset from;
+    int first;
+
+    [[nodiscard]] int at(FileOffset offset) const
+    {
+        if (offset == from)
+            return first;
+        return static_cast<unsigned char>(viewer().page.lineBuffer[offset - from - 1]);
+    }
+};
+
+bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
+{
+    FILE* file = viewer().document.file;
+    bytes.from = pageStart - count;
+    _fseeki64(file, static_cast<long long>(bytes.from), SEEK_SET);
+    bytes.first = std::fgetc(file);
+    const auto rest = static_cast<size_t>(count - 1);
+    return bytes.first != EOF && std::fread(viewer().page.lineBuffer, 1, rest, file) == rest;
 }
 
 } // namespace
@@ -157,6 +217,32 @@ void loadPageUnlessCurrent()
         return;
     loadPage();
     page.loadMode = LoadMode::Current;
+}
+
+bool rowAboveStart(FileOffset& rowStart)
+{
+    ViewerState& s = viewer();
+    const FileOffset pageStart = s.page.pageStart;
+    const int32_t limit = readLimit();
+    if (s.document.file == nullptr || pageStart == 0 || limit < 2)
+        return false;
+    const FileOffset rowBytes = widen(limit - 1);
+    BytesBefore bytes{};
+    if (!readBytesBefore(pageStart, std::min(pageStart, rowBytes + 2), bytes))
+        return false;
+    // The text of the line above ends before its LF or CR LF.
+    FileOffset textEnd = pageStart;
+    if (bytes.at(textEnd - 1) == LineFeed) {
+        --textEnd;
+        if (textEnd > bytes.from && bytes.at(textEnd - 1) == CarriageReturn)
+            --textEnd;
+    }
+    FileOffset lineStart = textEnd;
+    while (lineStart > bytes.from && bytes.at(lineStart - 1) != LineFeed)
+        --lineStart;
+    const bool startSeen = lineStart > bytes.from || bytes.from == 0;
+    rowStart = startSeen && textEnd - lineStart <= rowBytes ? lineStart : textEnd - rowBytes;
+    return true;
 }
 
 void clearShownRows()

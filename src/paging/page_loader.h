@@ -2,16 +2,25 @@
 // A "row" is a stored piece of a line; a "line" is the bytes up to CR or LF.
 #pragma once
 
+#include "state/viewer_state.h"
+
 // Reads the page at pageStart into the row store, or in FindPrevious mode walks forward
 // from pageStart to the line that reaches backAnchor. Reads loadMode, never changes it;
 // Initial and Reload loads record secondRowStart and pageEnd, and every load sets widestRow,
-// pageBytes and hitEnd. Does nothing without an open, non-empty file.
+// pageBytes and hitEnd. The rows after the last one read hold no line (rowLength 0). Does
+// nothing without an open, non-empty file.
 void loadPage();
 
 // The paint's step before drawing: loads the page unless loadMode is Current, then marks
 // it Current, so that repeated paints of an unchanged page read nothing.
 void loadPageUnlessCurrent();
 
-// Zeroes the buffers of the rows on the page, so rows that no later load reaches show
-// blank and export as empty lines (after a resize or a newly shown file).
+// Where the row above pageStart begins, from one read of the lineLimit + 1 bytes before it:
+// the start of the line holding the byte before the page's line end, or, when that line is
+// longer than one read, lineLimit - 1 bytes before its text ends, so a step up passes one
+// stored row as a step down does. False when those bytes cannot all be read (the file shrank).
+bool rowAboveStart(FileOffset& rowStart);
+
+// Empties the rows on the page (zeroed buffers, rowLength 0), so rows that no later load
+// reaches show blank and export nothing (after a resize or a newly shown file).
 void clearShownRows();

@@ -57,10 +57,13 @@ void writeRow(FILE* file, int32_t row)
     std::fputc('\n', file);
 }
 
-// The cursor row and the matching rows; every row on a page with neither.
+// The cursor row and the matching rows; every row on a page with neither. Rows after the
+// end of the file are no lines and never exported.
 bool rowIsExported(int32_t row)
 {
     const ViewerState& s = viewer();
+    if (!rowHoldsLine(row))
+        return false;
     int32_t cursor = s.layout.cursorRow;
     if (cursor != -1 && row == cursor)
         return true;
@@ -84,8 +87,11 @@ void makeExportPath()
 {
     DocumentState& document = viewer().document;
     document.exportPath[0] = L'\0';
-    const size_t folder = folderPartLength(
-        document.documentPath, wideLength(document.documentPath, PathCapacity), isPathSeparator);
+    const size_t length = wideLength(document.documentPath, PathCapacity);
+    // No document path (one too long to open): no export file either.
+    if (length == 0)
+        return;
+    const size_t folder = folderPartLength(document.documentPath, length, isPathSeparator);
     size_t nameLength = wideLength(ExportFileName, PathCapacity);
     if (folder + nameLength + 1 > PathCapacity)
         return;

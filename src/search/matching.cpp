@@ -21,6 +21,11 @@ int32_t storedLength(int32_t row)
     return stored < RowBytes ? stored : RowBytes;
 }
 
+bool rowHoldsLine(int32_t row)
+{
+    return viewer().page.rowLength[row] >= 2;
+}
+
 bool rowMatchesSearch(int32_t row)
 {
     ViewerState& s = viewer();

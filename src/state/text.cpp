@@ -25,3 +25,14 @@ void appendWide(wchar_t* target, size_t capacity, const wchar_t* source)
     if (used < capacity)
         copyWide(target + used, capacity - used, source);
 }
+
+void appendNumber(wchar_t* target, size_t capacity, uint32_t value)
+{
+    wchar_t digits[12] = {};
+    size_t n = sizeof digits / sizeof digits[0] - 1;
+    do {
+        digits[--n] = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value != 0 && n > 0);
+    appendWide(target, capacity, digits + n);
+}

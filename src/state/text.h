@@ -3,11 +3,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
+#include "platform/win32.h"
+
+// The separator, and the code page of a path's narrow form (the configuration file's path
+// line): the ANSI code page on Windows, the file system's own bytes (UTF-8) elsewhere.
 #ifdef _WIN32
 constexpr wchar_t pathSeparator = L'\\';
+constexpr UINT pathCodePage = CP_ACP;
 #else
 constexpr wchar_t pathSeparator = L'/';
+constexpr UINT pathCodePage = CP_UTF8;
 #endif
 
 // Whether a character ends a folder name: the platform's separator, and '/', which Windows
@@ -38,3 +45,6 @@ void copyWide(wchar_t* target, size_t capacity, const wchar_t* source);
 
 // Appends source to the text in target, bounded the same way.
 void appendWide(wchar_t* target, size_t capacity, const wchar_t* source);
+
+// Appends value in decimal, bounded the same way.
+void appendNumber(wchar_t* target, size_t capacity, uint32_t value);

@@ -20,10 +20,11 @@ constexpr int SearchCapacity = 16; // search text with its terminator
 constexpr int SearchLimit = 15;    // characters typing allows
 constexpr int PathCapacity = 2048; // wide characters of a path buffer
 constexpr int NameCapacity = 1024; // wide characters of a name or title buffer
-constexpr int ConfigBytes = 1024;  // configuration file block and line buffers
+constexpr int CommandCapacity =
+    32768;                        // wide characters of the command line, the most Windows passes
+constexpr int ConfigBytes = 1024; // configuration file block and line buffers
 constexpr int ConfigLines = 11;
 constexpr int DefaultLineLimit = 4096;
-constexpr FileOffset UnknownFileSize = 0xFFFFFFFFFFFFFFFEull;
 
 // Sign-widening of a signed count to an offset, so unsigned comparisons stay visible.
 constexpr FileOffset widen(int32_t count)
@@ -54,7 +55,7 @@ struct LayoutState {
 
 struct DocumentState {
     FILE* file;                     // the shown file, raw bytes, or null
-    FileOffset fileSize;            // UnknownFileSize when sizeUnknown
+    FileOffset fileSize;            // 0 when sizeUnknown
     bool sizeUnknown;               // the size query failed
     uint64_t unknownSizeHundredths; // shown in the status bar while sizeUnknown
     wchar_t documentPath[PathCapacity];
@@ -63,8 +64,8 @@ struct DocumentState {
     wchar_t documentName[NameCapacity];  // file-name part of documentPath
     wchar_t windowTitle[NameCapacity];
     // The raw command-line text (quotes and all) until the start has taken the document
-    // from it; after a drop, the dropped file's path (at most 1023 characters).
-    wchar_t commandPath[PathCapacity];
+    // from it; after a drop, the dropped file's path.
+    wchar_t commandPath[CommandCapacity];
     wchar_t programFolder[NameCapacity]; // with its trailing separator
     int32_t programFolderLength;
     wchar_t readmePath[PathCapacity];
@@ -149,6 +150,7 @@ struct ViewerState {
     ConfigRecord config;
     FollowState follow;
     bool configSaved;                    // the configuration was written in this run
+    bool configSaveFailed;               // that save could not replace the file
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none
 
     HWND mainWindow;

@@ -65,11 +65,12 @@ TEST_F(ConfigText, EveryLineInItsPlace)
              std::string(Fingerprint) + "\n"},
         {"failed size query",
          [] {
-             viewer().document.fileSize = UnknownFileSize;
+             viewer().document.sizeUnknown = true;
+             viewer().document.fileSize = 0;
              viewer().page.pageStart = 0;
          },
-         "4096\n510\n218\n1\n0\n0\n7\n18446744073709551614\nC:\\logs\\app.log\n" +
-             std::string(Fingerprint) + "\nerror 42"},
+         "4096\n510\n218\n1\n0\n0\n7\n0\nC:\\logs\\app.log\n" + std::string(Fingerprint) +
+             "\nerror 42"},
         {"15-character search text",
          [] { std::strcpy(viewer().search.searchText, "abcdefghijklmno"); },
          "4096\n510\n218\n1\n0\n123456\n7\n9876543210\nC:\\logs\\app.log\n" +
@@ -109,6 +110,19 @@ TEST_F(ConfigText, TextThatDoesNotFitIsWrittenWithoutThePath)
     path.push_back('p');
     std::strcpy(viewer().document.documentPathAnsi, path.c_str());
     EXPECT_EQ(textOfState(), rest);
+}
+
+// A file name may hold LF or CR where the file system allows it: written, it would split line
+// 9 and shift the lines after it, so the path line is left empty instead.
+TEST_F(ConfigText, APathWithALineEndGivesAnEmptyPathLine)
+{
+    for (const char* path : {"/logs/app\nlog", "/logs/app\rlog", "\n"}) {
+        SCOPED_TRACE(path);
+        setPlainRun();
+        std::strcpy(viewer().document.documentPathAnsi, path);
+        EXPECT_EQ(textOfState(), "4096\n510\n218\n1\n0\n123456\n7\n9876543210\n\n" +
+                                     std::string(Fingerprint) + "\nerror 42");
+    }
 }
 
 TEST_F(ConfigText, LongestPathGivesAnEmptyPathLine)

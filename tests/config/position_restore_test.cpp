@@ -128,6 +128,26 @@ TEST_F(PositionRestore, EmptyCurrentPathPassesThePathTest)
     EXPECT_FALSE(storedDocumentMatches(document));
 }
 
+TEST_F(PositionRestore, FingerprintMatch)
+{
+    struct Case {
+        const char* line;
+        FingerprintSamples now;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"1 2 3 4 5 6 7 8 9 10 \r", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true},
+        {"1 2 3 4 5 6 7 8 9 10 \r", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}, false},
+        {"-1 -1 -1 -1 -1 48 48 48 48 48 \r", {-1, -1, -1, -1, -1, 48, 48, 48, 48, 48}, true},
+        {"-1 -1 -1 -1 -1 -1 -1 -1 -1 -1 \r", {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, false},
+        {"1 2 3 4 5 6 7 8 9 \r", {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(fingerprintMatches(c.line, c.now), c.matches);
+    }
+}
+
 TEST_F(PositionRestore, ExpectedValues)
 {
     struct Case {
@@ -274,4 +294,25 @@ TEST_F(SavedPosition, NegativeColumnIsZero)
     start();
     EXPECT_EQ(viewer().page.pageStart, 3000u);
     EXPECT_EQ(viewer().layout.columnOffset, 0);
+}
+
+// A stored page start at or past the end of an unchanged file opens at the top, although its
+// samples match: at the end a page is blank and no move leaves it.
+TEST_F(SavedPosition, NotAtOrPastTheEndOfTheFile)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"5000", "56 57 -1 -1 -1 48 48 48 48 48 "},
+        {"5001", "57 -1 -1 -1 -1 48 48 48 48 48 "},
+        {"9000", "-1 -1 -1 -1 -1 48 48 48 48 48 "},
+    };
+    const std::string saved = TempFolder::read(config);
+    for (const auto& [page, fingerprint] : cases) {
+        SCOPED_TRACE(page);
+        resetViewerState();
+        temp.write("config.txt", saved);
+        editConfig("\r\n3000\r\n", std::string("\r\n") + page + "\r\n");
+        editConfig("56 57 48 49 50 48 48 48 48 48 ", fingerprint);
+        start();
+        EXPECT_EQ(viewer().page.pageStart, 0u);
+    }
 }

@@ -102,6 +102,7 @@ TEST_F(RowTextTest, RowColorsFollowTheRoleOfTheRow)
         viewer().search.rowMatches = c.rowMatches;
         viewer().search.pageHasMatch = c.pageHasMatch;
         viewer().search.exportFlash = c.exportFlash;
+        viewer().page.rowLength[3] = 2; // an empty line
         RowColors colors = rowColors(3);
         EXPECT_EQ(colors.text, c.text);
         EXPECT_EQ(colors.background, c.background);
@@ -110,6 +111,16 @@ TEST_F(RowTextTest, RowColorsFollowTheRoleOfTheRow)
             EXPECT_EQ(colors.overlay, c.overlay);
         }
     }
+}
+
+// Rows after the end of the file are never exported, so the flash leaves them as they are.
+TEST_F(RowTextTest, ARowAfterTheEndOfTheFileNeverFlashes)
+{
+    viewer().search.exportFlash = true;
+    viewer().page.rowLength[3] = 0;
+    EXPECT_EQ(rowColors(3).background, 0x000000u);
+    viewer().layout.cursorRow = 3;
+    EXPECT_EQ(rowColors(3).background, 0xFFAAAAu);
 }
 
 struct OverlayCase {

@@ -37,7 +37,7 @@ TEST_F(StatusBarTest, VerticalPercentIsTheShareOfTheFileThePageHasRead)
         {"below 100 bytes, page short of the end", 60, 0, 40, 30, 100},
         {"capped at 100", 199, 100, 50, 140, 100},
         {"position below one hundredth", 1000000, 0, 5000, 4936, 0},
-        {"size unknown", UnknownFileSize, 0, 3000, 2900, 0},
+        {"near the largest size", 0xFFFFFFFFFFFFFFFEull, 0, 3000, 2900, 0},
         {"past 4 GiB", 8589934592ull, 4294967296ull, 1000, 4294968200ull, 50},
     };
     for (const VerticalCase& c : cases) {

@@ -37,7 +37,7 @@ TEST_F(DocumentOpening, SizeFromTheEndPosition)
         {100, 100, false, 0},
         {0x100000005ll, 0x100000005ull, false, 0},
         {0x7FFFFFFFFFFFFFFFll, 0x7FFFFFFFFFFFFFFFull, false, 0},
-        {-1, 0xFFFFFFFFFFFFFFFEull, true, 100},
+        {-1, 0, true, 100}, // no size: an empty page with the note, never offsets past the file
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);

@@ -81,12 +81,16 @@ TEST_F(DroppedFiles, MissingDroppedFileStillRenamesTheWindow)
     EXPECT_FALSE(s.input.busy);
 }
 
-// A dropped path keeps at most 1023 characters, like the drop buffer.
-TEST_F(DroppedFiles, LongDroppedPathIsBounded)
+// A dropped path is taken whole up to the path buffer's 2047 characters, no longer cut at
+// 1023 to a name that could be another file's.
+TEST_F(DroppedFiles, LongDroppedPathIsTakenWhole)
 {
-    std::wstring path(1500, L'd');
-    openDroppedFile(path.c_str());
-    EXPECT_EQ(std::wstring(viewer().document.documentPath), std::wstring(1023, L'd'));
+    for (size_t length : {1500u, 2047u}) {
+        SCOPED_TRACE(length);
+        std::wstring path(length, L'd');
+        openDroppedFile(path.c_str());
+        EXPECT_EQ(std::wstring(viewer().document.documentPath), path);
+    }
 }
 
 // The ANSI path of the first start stays; saving converts the dropped path again.
@@ -113,4 +117,21 @@ TEST_F(DroppedFiles, FractionJumpsAreDecidedForTheDroppedFile)
         openDroppedFile(dropped.wstring().c_str());
         EXPECT_EQ(viewer().layout.percentJumps, c.jumps);
     }
+}
+
+// A dropped path longer than the path buffer is not cut to another file's name: nothing
+// opens, the title names the dropped file, and there is no export file.
+TEST_F(DroppedFiles, APathTooLongToOpenOpensNothing)
+{
+    showFile(temp.write("first.log", "first\n"));
+    const std::wstring folder = temp.path().wstring() + std::wstring(1, pathSeparator);
+    const std::wstring name = std::wstring(1000, L'n') + L".log";
+    openDroppedFile(
+        (folder + std::wstring(2000, L'd') + std::wstring(1, pathSeparator) + name).c_str());
+    const ViewerState& s = viewer();
+    EXPECT_EQ(s.document.file, nullptr);
+    EXPECT_EQ(s.document.documentPath[0], L'\0');
+    EXPECT_EQ(std::wstring(s.document.windowTitle),
+              L"Tavrune: " + name.substr(0, NameCapacity - 10));
+    EXPECT_EQ(s.document.exportPath[0], L'\0');
 }

@@ -69,23 +69,24 @@ TEST_F(ProgramPaths, DataPathIsBoundedByItsBuffer)
 
 TEST_F(ProgramPaths, CommandLineRule)
 {
+    using enum CommandDocument;
     struct Case {
         const wchar_t* commandLine;
-        bool named;
+        CommandDocument named;
         const wchar_t* path;
     };
     const Case cases[] = {
-        {L"", false, L""},
-        {L"a", false, L""},
-        {L"ab", false, L""},
-        {L"\"\"", false, L""},
-        {L"abc", true, L"abc"},
-        {L"C:\\logs\\app.log", true, L"C:\\logs\\app.log"},
-        {L"\"C:\\my logs\\app.log\"", true, L"C:\\my logs\\app.log"},
-        {L"\"/var/log/syslog\"", true, L"/var/log/syslog"},
-        {L"\"a\"", true, L"a"},
-        {L"C:\\a\"b.log", true, L":\\a\"b.lo"},
-        {L"x\"y", true, L"\""},
+        {L"", None, L""},
+        {L"a", None, L""},
+        {L"ab", None, L""},
+        {L"\"\"", None, L""},
+        {L"abc", Named, L"abc"},
+        {L"C:\\logs\\app.log", Named, L"C:\\logs\\app.log"},
+        {L"\"C:\\my logs\\app.log\"", Named, L"C:\\my logs\\app.log"},
+        {L"\"/var/log/syslog\"", Named, L"/var/log/syslog"},
+        {L"\"a\"", Named, L"a"},
+        {L"C:\\a\"b.log", Named, L":\\a\"b.lo"},
+        {L"x\"y", Named, L"\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::wstring(c.commandLine).size());
@@ -95,16 +96,35 @@ TEST_F(ProgramPaths, CommandLineRule)
     }
 }
 
-// Only the first 1024 characters of the command line count.
-TEST_F(ProgramPaths, LongCommandLineIsCutAt1024Characters)
+// A path fills the path buffer up to its last character; a longer one is not cut to fit, as
+// the cut path could name another file: only its file name is kept, for the title.
+TEST_F(ProgramPaths, LongCommandLines)
 {
-    std::wstring line(1500, L'x');
-    wchar_t path[PathCapacity] = {};
-    ASSERT_TRUE(commandLineDocument(line.c_str(), path, PathCapacity));
-    EXPECT_EQ(std::wstring(path), std::wstring(1024, L'x'));
-    std::wstring quoted = L"\"" + std::wstring(1500, L'y') + L"\"";
-    ASSERT_TRUE(commandLineDocument(quoted.c_str(), path, PathCapacity));
-    EXPECT_EQ(std::wstring(path), std::wstring(1022, L'y'));
+    const std::wstring folder = L"/" + std::wstring(1500, L'f') + L"/";
+    struct Case {
+        const char* name;
+        std::wstring commandLine;
+        CommandDocument named;
+        std::wstring path;
+    };
+    const Case cases[] = {
+        {"past the old 1024", L"\"" + folder + L"app.log\"", CommandDocument::Named,
+         folder + L"app.log"},
+        {"2047 characters", L"\"" + std::wstring(2047, L'y') + L"\"", CommandDocument::Named,
+         std::wstring(2047, L'y')},
+        {"2048 characters, quoted", L"\"" + folder + std::wstring(546, L'n') + L"\"",
+         CommandDocument::TooLong, std::wstring(546, L'n')},
+        {"2048 characters, unquoted", folder + std::wstring(546, L'n'), CommandDocument::TooLong,
+         std::wstring(546, L'n')},
+        {"without a separator", std::wstring(3000, L'z'), CommandDocument::TooLong,
+         std::wstring(2047, L'z')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wchar_t path[PathCapacity] = {};
+        EXPECT_EQ(commandLineDocument(c.commandLine.c_str(), path, PathCapacity), c.named);
+        EXPECT_EQ(std::wstring(path), c.path);
+    }
 }
 
 TEST_F(ProgramPaths, WithoutArgumentTheHelpTextIsTheDocument)
@@ -137,9 +157,15 @@ TEST_F(ProgramPaths, AnsiPathAndItsLength)
     EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, L"C:\\logs\\app.log"), 15);
     EXPECT_STREQ(ansi, "C:\\logs\\app.log");
 
-    EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, L"caf\u00e9.log"), 8);
-    EXPECT_EQ(static_cast<unsigned char>(ansi[3]), 0xE9);
-    EXPECT_EQ(ansi[8], '\0');
+    // Windows keeps its ANSI code page; elsewhere a path's narrow form is its own bytes.
+    if (pathCodePage == CP_UTF8) {
+        EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, L"caf\u00e9\u4e2d.log"), 12);
+        EXPECT_STREQ(ansi, "caf\xc3\xa9\xe4\xb8\xad.log");
+    } else {
+        EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, L"caf\u00e9.log"), 8);
+        EXPECT_EQ(static_cast<unsigned char>(ansi[3]), 0xE9);
+        EXPECT_EQ(ansi[8], '\0');
+    }
 
     EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, L""), 0);
     EXPECT_EQ(ansi[0], '\0');

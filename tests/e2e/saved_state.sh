@@ -3,7 +3,7 @@
 # page, column and window position left at Esc come back at the next start, also after lines
 # were appended; a changed sampled byte sends the next start to the top; a saved maximized
 # state makes the next window cover the screen. The configuration file is checked after each
-# run. Sourced after the program's library; the script calls saved_state_checks, which starts
+# run, and so is that its save left no temporary file. Sourced after the program's library; the script calls saved_state_checks, which starts
 # each run itself.
 
 # 200000 numbered lines of 7 to 146 bytes, many of them wider than the 89 columns.
@@ -40,12 +40,15 @@ expect_saved() {
     size=$(stat -c %s "$log")
     local expected=(4096 "$2" "$3" 0 "$4" "$start" "$5" "$size" "$(program_path "$log")"
         "$(expected_fingerprint "$log" "$start" "$size")" zz)
-    local n got
+    local n got left
     for n in $(seq 1 11); do
         got=$(file_line "$config" "$n")
         [ "$got" = "${expected[$((n - 1))]}" ] ||
             check_failed "$1: config line $n is '$got', expected '${expected[$((n - 1))]}'"
     done
+    # The file is replaced through a temporary file beside it, which the save removes.
+    left=$(find "$(dirname "$config")" -name '*.tmp' | head -n 1)
+    [ -z "$left" ] || check_failed "$1: a temporary file of the save is left: $left"
 }
 
 saved_state_checks() {

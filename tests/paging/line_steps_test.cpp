@@ -1,4 +1,4 @@
-// Single-line steps over numbered files ("L0000\n" ...: line k starts at 6 x k), a long line
+// Single-line steps over numbered files ("L0000\n" ...: line k starts at 6 x k), long lines
 // above the page, a file that shrank and lines past 4 GiB.
 #include <string>
 #include <vector>
@@ -79,23 +79,71 @@ TEST_F(LineSteps, LineUpToTheTopLoadsTheFirstPage)
     EXPECT_EQ(viewer().page.pageEnd, 192u);
 }
 
-// Above the page a line of 20000 bytes: up steps one byte (the read holding the byte before
-// the page), down steps one read of lineLimit - 1 bytes.
-TEST_F(LineSteps, LongLineAboveThePage)
+namespace
 {
-    showFile(temp.write("log.txt", std::string(20000, 'a') + "\n" + numberedLines(40, "L", 4)));
-    viewer().page.pageStart = 20001;
-    lineUp();
-    EXPECT_EQ(viewer().page.pageStart, 20000u);
-    viewer().page.pageStart = 10000;
-    lineUp();
-    EXPECT_EQ(viewer().page.pageStart, 9999u);
-    lineUp();
-    EXPECT_EQ(viewer().page.pageStart, 9998u);
+
+struct LongLineCase {
+    const char* name;
+    std::string bytes;
+    FileOffset pageStart;
+    std::vector<FileOffset> steps; // pageStart after each lineUp
+};
+
+const std::string longLine(20000, 'a');
+
+// Inside a line longer than lineLimit (4096), a step up goes back one stored row of 4095
+// bytes, as a step down goes forward one; the last stretch of the line, shorter than a row,
+// is found by the backward search and ends at the line's start.
+const std::vector<LongLineCase> longLineCases = {
+    {"from below the line",
+     longLine + "\n" + numberedLines(4, "L", 4),
+     20001,
+     {15905, 11810, 7715}},
+    {"from below a CR LF line",
+     longLine + "\r\n" + numberedLines(4, "L", 4),
+     20002,
+     {15905, 11810}},
+    {"from inside the line to the top", longLine + "\n", 10000, {5905, 1810, 0}},
+    {"to the start of a line that begins after others",
+     numberedLines(1000, "L", 4) + longLine + "\n",
+     26001,
+     {21905, 17810, 13715, 9620, 6000}},
+    {"a line shorter than a row is found whole",
+     numberedLines(1, "L", 4) + std::string(3000, 'b') + "\n",
+     3007,
+     {6}},
+};
+
+} // namespace
+
+TEST_F(LineSteps, LineUpInsideALongLineStepsOneRow)
+{
+    for (const LongLineCase& c : longLineCases) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        showFile(temp.write("log.txt", c.bytes));
+        viewer().page.pageStart = c.pageStart;
+        for (FileOffset expected : c.steps) {
+            lineUp();
+            EXPECT_EQ(viewer().page.pageStart, expected);
+        }
+    }
+}
+
+// A step up and the paint: row 1 begins where row 0 began before, so rows keep their width.
+TEST_F(LineSteps, AStepUpInALongLineShowsTheOldPageBelowRowZero)
+{
+    showFile(temp.write("log.txt", longLine + "\r\n" + numberedLines(40, "L", 4)));
+    viewer().page.pageStart = 20002;
     loadPageUnlessCurrent();
-    EXPECT_EQ(viewer().page.secondRowStart, 9998u + 4095);
+    const std::string below = rowString(0);
+    lineUp();
+    loadPageUnlessCurrent();
+    EXPECT_EQ(rowString(0), std::string(4095, 'a'));
+    EXPECT_EQ(rowString(1), below);
+    EXPECT_EQ(viewer().page.secondRowStart, 20002u);
     lineDown();
-    EXPECT_EQ(viewer().page.pageStart, 14093u);
+    EXPECT_EQ(viewer().page.pageStart, 20002u);
 }
 
 namespace
@@ -167,5 +215,5 @@ TEST_F(LineSteps, StepsPastFourGiB)
 
     viewer().page.pageStart = Base;
     lineUp();
-    EXPECT_EQ(viewer().page.pageStart, Base - 1) << "the LF that ends the hole's line";
+    EXPECT_EQ(viewer().page.pageStart, Base - 4096) << "the last row of the hole's long line";
 }

@@ -17,7 +17,7 @@ struct RowsCase {
     FileOffset pageStart;
     int32_t rowCount;
     LoadMode mode;
-    std::vector<std::string> rows; // expected rows 0.., the next row untouched
+    std::vector<std::string> rows; // expected rows 0..; at the end the others hold no line
     FileOffset secondRowStart;     // 111: not recorded
     FileOffset pageEnd;            // 222: not recorded
     int32_t pageBytes;
@@ -51,16 +51,28 @@ const std::vector<RowsCase> rowsCases = {
      4095, 10001, 4097 + 4097 + 1812, 4095, true},
     {"a line of lineLimit - 2 bytes fits one read", longLine.substr(0, 4094) + "\nz\n", 0, 32,
      LoadMode::Reload, {longLine.substr(0, 4094), "z"}, 4095, 4097, 4096 + 3, 4094, true},
-    {"a line of lineLimit - 1 bytes leaves its LF to the next row",
+    // A read cut right before its line's end takes the end with it: no empty row follows.
+    {"a line of lineLimit - 1 bytes and its LF fill one row",
      longLine.substr(0, 4095) + "\nz\n", 0, 32, LoadMode::Reload,
-     {longLine.substr(0, 4095), "", "z"}, 4095, 4098, 4097 + 2 + 3, 4095, true},
+     {longLine.substr(0, 4095), "z"}, 4096, 4098, 4097 + 3, 4095, true},
+    {"a CR LF line of lineLimit - 2 bytes fills one row",
+     longLine.substr(0, 4094) + "\r\nz\n", 0, 32, LoadMode::Reload,
+     {longLine.substr(0, 4094), "z"}, 4096, 4098, 4096 + 3, 4094, true},
+    {"a CR LF line of lineLimit - 1 bytes fills one row",
+     longLine.substr(0, 4095) + "\r\nz\n", 0, 32, LoadMode::Reload,
+     {longLine.substr(0, 4095), "z"}, 4097, 4099, 4097 + 3, 4095, true},
+    {"a line of lineLimit bytes continues in a row of one byte",
+     longLine.substr(0, 4096) + "\nz\n", 0, 32, LoadMode::Reload,
+     {longLine.substr(0, 4095), longLine.substr(4095, 1), "z"}, 4095, 4099, 4097 + 3 + 3, 4095,
+     true},
     {"page ends before the file", "l1\nl2\nl3\nl4\nl5\n", 0, 3, LoadMode::Reload,
      {"l1", "l2", "l3"}, 3, 9, 12, 89, false},
     {"one row records only secondRowStart", "l1\nl2\n", 0, 1, LoadMode::Reload, {"l1"},
      3, 222, 4, 89, false},
     {"start inside a line", "ab\ncd\n", 1, 32, LoadMode::Reload, {"b", "cd"}, 3, 6, 7, 89, true},
-    {"start at the end", "ab\n", 3, 32, LoadMode::Reload, {""}, 3, 3, 2, 89, true},
-    {"start past the end", "ab\n", 10, 32, LoadMode::Reload, {""}, 10, 3, 2, 89, true},
+    // A read that gets no byte is the end of the file and no row.
+    {"start at the end", "ab\n", 3, 32, LoadMode::Reload, {}, 111, 3, 0, 89, true},
+    {"start past the end", "ab\n", 10, 32, LoadMode::Reload, {}, 111, 3, 0, 89, true},
     {"Initial loads like Reload", "ab\ncd\nef\n", 0, 2, LoadMode::Initial, {"ab", "cd"},
      3, 6, 8, 89, false},
     {"Current records no offsets", "ab\ncd\nef\n", 0, 2, LoadMode::Current, {"ab", "cd"},
@@ -87,8 +99,13 @@ TEST_F(PageLoader, StoresRowsAndRecordsOffsets)
         const PageState& page = viewer().page;
         for (size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_EQ(rowString(static_cast<int>(i)), c.rows[i]) << "row " << i;
-        EXPECT_EQ(page.rowLength[c.rows.size()], 77) << "the row after the last is untouched";
-        EXPECT_EQ(page.rowText[c.rows.size()][0], '#');
+        // Rows past the end of the file are emptied, so no earlier page shows through them;
+        // a page that ends before the file leaves the slot after its last row alone.
+        for (size_t i = c.rows.size(); c.hitEnd && i < static_cast<size_t>(c.rowCount); ++i)
+            EXPECT_EQ(page.rowLength[i], 0) << "row " << i << " holds no line";
+        if (!c.hitEnd) {
+            EXPECT_EQ(page.rowLength[c.rows.size()], 77) << "the slot after the page";
+        }
         EXPECT_EQ(page.secondRowStart, c.secondRowStart);
         EXPECT_EQ(page.pageEnd, c.pageEnd);
         EXPECT_EQ(page.pageBytes, c.pageBytes);
@@ -130,11 +147,11 @@ TEST_F(PageLoader, ChangesNothingWithoutAFileOrOnAnEmptyFile)
     }
 }
 
-// With lineLimit below rowCount, line lineLimit + 1 is the guard line: it lands in the
-// slot after the page (none for 256 rows) and ends the load without recording pageEnd.
-TEST_F(PageLoader, GuardLineEndsALoadAfterLineLimitReads)
+// A lineLimit below rowCount bounds the bytes of a row, not the rows of a page: every row is
+// read and pageEnd recorded, so the moves down find the next page.
+TEST_F(PageLoader, ALineLimitBelowTheRowCountStillFillsThePage)
 {
-    for (int32_t rowCount : {40, 256}) {
+    for (int32_t rowCount : {56, 256}) {
         SCOPED_TRACE(rowCount);
         resetViewerState();
         showFile(temp.write("log.txt", numberedLines(300, "L", 4)));
@@ -144,15 +161,10 @@ TEST_F(PageLoader, GuardLineEndsALoadAfterLineLimitReads)
         loadAt(0);
         const PageState& page = viewer().page;
         EXPECT_EQ(rowString(0), "L0000");
-        EXPECT_EQ(rowString(31), "L0031");
-        EXPECT_EQ(page.rowLength[32], 77);
-        EXPECT_EQ(page.rowLength[rowCount - 1], 77);
-        if (rowCount < MaxRows) {
-            EXPECT_EQ(rowString(rowCount), "L0032");
-        }
+        EXPECT_EQ(rowString(rowCount - 1), numberedLine(rowCount - 1, "L", 4));
         EXPECT_EQ(page.secondRowStart, 6u);
-        EXPECT_EQ(page.pageEnd, 222u);
-        EXPECT_EQ(page.pageBytes, 33 * 7);
+        EXPECT_EQ(page.pageEnd, widen(6 * rowCount));
+        EXPECT_EQ(page.pageBytes, rowCount * 7);
         EXPECT_FALSE(page.hitEnd);
     }
 }
@@ -202,24 +214,25 @@ TEST_F(PageLoader, FindPreviousMovesPageStartAndStoresNoRows)
     }
 }
 
-// Past the real end each read returns nothing: the rows repeat at that offset as blanks up
-// to the measured size, and the end is never hit.
-TEST_F(PageLoader, ShrunkFileGivesBlankRowsAtTheRealEnd)
+// A file cut after it was measured: the first read that gets no byte ends the page there,
+// as at the end of a file of that size, instead of repeating blank rows.
+TEST_F(PageLoader, ShrunkFileEndsThePageAtTheRealEnd)
 {
     const auto file = temp.write("log.txt", numberedLines(10, "L", 4));
     showFile(file);
     shrinkShownFile(file, 12);
     viewer().layout.rowCount = 4;
+    markPage();
     loadAt(0);
     const PageState& page = viewer().page;
     EXPECT_EQ(rowString(0), "L0000");
     EXPECT_EQ(rowString(1), "L0001");
-    EXPECT_EQ(rowString(2), std::string(48, ' '));
-    EXPECT_EQ(rowString(3), std::string(48, ' '));
+    EXPECT_EQ(page.rowLength[2], 0);
+    EXPECT_EQ(page.rowLength[3], 0);
     EXPECT_EQ(page.secondRowStart, 6u);
-    EXPECT_EQ(page.pageEnd, 12u);
-    EXPECT_EQ(page.pageBytes, 7 + 7 + 50 + 50);
-    EXPECT_FALSE(page.hitEnd);
+    EXPECT_EQ(page.pageEnd, 60u);
+    EXPECT_EQ(page.pageBytes, 7 + 7);
+    EXPECT_TRUE(page.hitEnd);
 }
 
 // A file grown after it was measured: the bytes past fileSize are never stored.

@@ -212,7 +212,7 @@ TEST_F(PageMoves, GoToEndPastFourGiB)
     EXPECT_EQ(page.pageEnd, Base + 39);
     loadPageUnlessCurrent();
     pageUp();
-    EXPECT_EQ(page.pageStart, Base - 2) << "past alpha to the last two bytes of the hole's line";
+    EXPECT_EQ(page.pageStart, Base - 8191) << "past alpha, two rows into the hole's long line";
 }
 
 // Without a file, on an empty file and on a one-line file shown whole, no vertical move has
@@ -257,7 +257,7 @@ TEST(JumpRule, StepAndAllowance)
         {1073741824, 256, 8192, 5368709, true},
         {419430399, 256, 8192, 2097151, false},
         {0, 32, 4096, 0, false},
-        {UnknownFileSize, 32, 4096, 92233720368547758ull, true},
+        {0xFFFFFFFFFFFFFFFEull, 32, 4096, 92233720368547758ull, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fileSize);

@@ -1,6 +1,9 @@
 // The application shell driven through the headless backend: start-up and the first
 // paint, the two ways out of the loop, paints held off while busy, maximizing and
 // restoring, the wheel and key repeat, and the start-up's geometry and limits.
+#include <filesystem>
+#include <fstream>
+
 #include "app/entry.h"
 #include "app/main_window.h"
 #include "app/window_proc.h"
@@ -8,6 +11,8 @@
 #include "paging/line_steps.h"
 #include "scenario/scenario_support.h"
 #include "state/text.h"
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -212,14 +217,31 @@ TEST_F(AppScenario, AClassThatCannotBeRegisteredStopsTheStartAtOnce)
     EXPECT_EQ(viewer().rowFont, nullptr);
 }
 
-TEST_F(AppScenario, ACommandLinePastThePathBufferIsCutToIt)
+// A path of 1100 characters opens the file it names; one past the path buffer opens nothing
+// (cut, it could name another file) and the title names it.
+TEST_F(AppScenario, LongCommandLinePaths)
 {
-    const std::wstring commandLine = L"\"" + std::wstring(3000, L'a') + L"\"";
+    fs::path folder = temp.path();
+    while (folder.native().size() < 1100)
+        folder /= std::string(100, 'd');
+    fs::create_directories(folder);
+    const fs::path log = folder / "app.log";
+    std::ofstream(log) << "first line\n";
+    ASSERT_GT(log.native().size(), 1100u);
+    ASSERT_TRUE(startOn(log));
+    EXPECT_NE(viewer().document.file, nullptr);
+    EXPECT_EQ(rowText(0), "first line");
+}
+
+TEST_F(AppScenario, APathPastThePathBufferOpensNothingAndIsNamed)
+{
+    const std::wstring commandLine = L"\"/" + std::wstring(3000, L'a') + L"/app.log\"";
     initProcessStartValues();
     ASSERT_TRUE(startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL));
     headlessPump();
-    EXPECT_LT(wideLength(viewer().document.commandPath, PathCapacity), size_t{PathCapacity});
-    EXPECT_EQ(viewer().document.file, nullptr) << "no such file: an empty page";
+    EXPECT_EQ(viewer().document.file, nullptr) << "an empty page";
+    EXPECT_EQ(std::wstring(headlessTitle()), L"Tavrune: app.log");
+    EXPECT_EQ(viewer().document.exportPath[0], L'\0') << "and no export file";
     EXPECT_EQ(windowCount(), 1);
 }
 

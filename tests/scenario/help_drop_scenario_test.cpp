@@ -2,6 +2,7 @@
 // back to the same page and column, a held F1, F1 after a start without a file and after a
 // drop, and a drop of several files with the search text and the export that follow it.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -180,4 +181,22 @@ TEST_F(HelpDropScenario, ADropWhileTheHelpTextIsShownLeavesTheHelpText)
     press(VK_F1);
     EXPECT_EQ(rowText(0), "zero");
     EXPECT_EQ(viewer().page.pageStart, 0u);
+}
+
+// A dropped path of 1100 characters opens its file: drops are not cut at 1023 characters.
+TEST_F(HelpDropScenario, ADroppedLongPathOpensItsFile)
+{
+    ASSERT_TRUE(startOn(temp.write("first.log", "first\n")));
+    fs::path folder = temp.path();
+    while (folder.native().size() < 1100)
+        folder /= std::string(100, 'd');
+    fs::create_directories(folder);
+    const fs::path log = folder / "deep.log";
+    std::ofstream(log) << "deep line\n";
+    const std::wstring path = log.wstring();
+    const wchar_t* paths[] = {path.c_str()};
+    ASSERT_TRUE(headlessDropFiles(paths, 1));
+    headlessPump();
+    EXPECT_NE(viewer().document.file, nullptr);
+    EXPECT_EQ(rowText(0), "deep line");
 }

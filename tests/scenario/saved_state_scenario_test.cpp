@@ -1,7 +1,9 @@
 // Saved state across runs: a run ended with Esc writes the configuration, and the next start
 // on the same file comes back at the same page and column, also after the log has grown;
 // a changed sampled byte sends it to the top.
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 
 #include "document/document_opening.h"
 #include "scenario/scenario_support.h"
@@ -78,6 +80,79 @@ TEST_F(SavedStateScenario, AChangedSampledByteOpensAtTheTop)
     ASSERT_TRUE(startOn(log));
     EXPECT_EQ(viewer().page.pageStart, 0u);
     EXPECT_EQ(viewer().layout.columnOffset, 0);
+}
+
+// The log was replaced by a smaller file while the help text was shown: the next start does
+// not open past its end, and the page can move.
+TEST_F(SavedStateScenario, ALogReplacedBySmallerWhileTheHelpShowsOpensAtTheTop)
+{
+    const fs::path log = temp.write("app.log", wideLines(400));
+    ASSERT_TRUE(startOn(log));
+    for (int key : {VK_NEXT, VK_NEXT, VK_NEXT, VK_F1}) {
+        headlessKeyPress(key);
+        headlessPump();
+    }
+    ASSERT_TRUE(viewer().help.helpShown);
+    temp.write("app.log", wideLines(60));
+    endRun();
+
+    ASSERT_TRUE(startOn(log));
+    EXPECT_LT(viewer().page.pageStart, viewer().document.fileSize);
+    headlessKeyPress(VK_DOWN);
+    headlessPump();
+    EXPECT_EQ(viewer().page.pageStart, 201u);
+}
+
+// A file name holding a line end is stored as an empty path line: the next start reads every
+// other line in its place, so no search text appears that nobody typed.
+TEST_F(SavedStateScenario, APathWithALineEndKeepsTheOtherLinesInPlace)
+{
+    const fs::path log = temp.write("app\nlog", wideLines(400));
+    leaveAt(log);
+    ASSERT_TRUE(startOn(log));
+    EXPECT_STREQ(viewer().search.searchText, "");
+    EXPECT_EQ(viewer().layout.lineLimit, DefaultLineLimit);
+    EXPECT_EQ(viewer().layout.cursorRow, -1);
+}
+
+// Names outside Windows-1252 are stored as their own bytes, so two of them never pass the
+// full-path test for each other.
+TEST_F(SavedStateScenario, TwoNamesOutsideTheAnsiCodePageStayApart)
+{
+    const fs::path first = temp.write("\xe4\xb8\xad.log", wideLines(400));
+    const fs::path second = temp.write("\xe6\x96\x87.log", wideLines(400));
+    ASSERT_NE(leaveAt(first).first, 0u);
+    ASSERT_TRUE(startOn(second));
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+}
+
+// Esc on a disk with no room left: the configuration of the last run stays whole, and the exit
+// code tells that the save failed.
+TEST_F(SavedStateScenario, AFullDiskAtExitKeepsTheLastConfiguration)
+{
+    const fs::path log = temp.write("app.log", wideLines(400));
+    leaveAt(log);
+    const std::string saved = TempFolder::read(configFile());
+    ASSERT_FALSE(saved.empty());
+
+    ASSERT_TRUE(startOn(log));
+    headlessKeyPress(VK_NEXT);
+    headlessPump();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    headlessKeyPress(VK_ESCAPE);
+    const HeadlessPump pump = headlessPump();
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    EXPECT_TRUE(pump.quit);
+    EXPECT_EQ(pump.exitCode, 1);
+    EXPECT_EQ(TempFolder::read(configFile()), saved);
 }
 
 TEST_F(SavedStateScenario, AUtf8LogComesBackAtTheSameColumnOfCharacters)

@@ -10,6 +10,7 @@
 
 #include "app/entry.h"
 #include "document/document_opening.h"
+#include "platform/posix/utf8_paths.h"
 #include "state/page_grid.h"
 
 namespace fs = std::filesystem;
@@ -73,9 +74,13 @@ bool ScenarioTest::start(const std::wstring& commandLine, int showCommand)
     return true;
 }
 
+// The path's bytes become wide text as the program's entry converts its argument, so names
+// that are not valid in the C locale reach the viewer too.
 bool ScenarioTest::startOn(const fs::path& file, int showCommand)
 {
-    return start(L"\"" + file.wstring() + L"\"", showCommand);
+    std::wstring wide(file.native().size() + 1, L'\0');
+    wide.resize(pathBytesToWide(file.c_str(), wide.data(), wide.size()));
+    return start(L"\"" + wide + L"\"", showCommand);
 }
 
 bool ScenarioTest::startWithoutFile(int showCommand)

@@ -103,7 +103,7 @@ TEST_F(ExportTest, ExportPathLiesInTheFolderOfTheDocument)
         {L"logs" + sep + L"app.log", L"logs" + sep + L"Tavrune.txt"},
         {sep + L"a" + sep + L"b" + sep + L"c.log", sep + L"a" + sep + L"b" + sep + L"Tavrune.txt"},
         {L"app.log", L"Tavrune.txt"},
-        {L"", L"Tavrune.txt"},
+        {L"", L""}, // no document (a path too long to open): no export file
         {L"logs" + other + L"app.log",
          pathSeparator == L'\\' ? L"logs/Tavrune.txt" : L"Tavrune.txt"},
         {fitting + L"x.log", fitting + L"Tavrune.txt"},
@@ -129,15 +129,15 @@ struct RowsCase {
 TEST_F(ExportTest, ExportWritesTheCursorRowAndTheMatchingRowsOrTheWholePage)
 {
     const RowsCase cases[] = {
-        {"no cursor, no search text", -1, "", false,
-         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n"},
-        {"no cursor, no match", -1, "zzz", false,
-         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n"},
+        // Row 4 lies after the end of the file: it holds no line and is not written.
+        {"no cursor, no search text", -1, "", false, "alpha\r\nerror one\r\nbeta\r\nerror two\r\n"},
+        {"no cursor, no match", -1, "zzz", false, "alpha\r\nerror one\r\nbeta\r\nerror two\r\n"},
         {"no cursor, match left over from a paint", -1, "zzz", true,
-         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n"},
+         "alpha\r\nerror one\r\nbeta\r\nerror two\r\n"},
         {"no cursor, matches", -1, "error", false, "error one\r\nerror two\r\n"},
         {"cursor, no search text", 2, "", false, "beta\r\n"},
-        {"cursor, no match", 4, "ERROR", true, "\r\n"},
+        {"cursor, no match", 3, "ERROR", true, "error two\r\n"},
+        {"cursor after the end of the file", 4, "ERROR", true, ""},
         {"cursor and matches", 2, "error", false, "error one\r\nbeta\r\nerror two\r\n"},
         {"cursor on a matching row", 1, "error", false, "error one\r\nerror two\r\n"},
     };
@@ -308,7 +308,8 @@ TEST_F(ExportTest, EnterIntoAFolderThatCannotBeWrittenEndsTheFlashWithANote)
     makeExportPath();
     pressEnter();
     EXPECT_TRUE(viewer().search.exportFlash);
-    EXPECT_EQ(exported(), Header + "alpha\r\nerror one\r\nbeta\r\nerror two\r\n\r\n");
+    EXPECT_EQ(exported(), Header + "alpha\r\nerror one\r\nbeta\r\nerror two\r\n")
+        << "row 4 lies after the end of the file and is not written";
 }
 
 TEST_F(ExportTest, EnterReleaseWithoutAPressExportsNothing)

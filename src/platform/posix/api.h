@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/posix/api_environment.h"
+#include "platform/posix/api_file_moves.h"
 #include "platform/posix/api_files.h"
 #include "platform/posix/api_gdi.h"
 #include "platform/posix/api_limits.h"

@@ -12,9 +12,11 @@ UINT DragQueryFileW(HDROP drop, UINT index, LPWSTR file, UINT capacity);
 void DragFinish(HDROP drop);
 
 // ---- code pages ----
-// The only code page: Windows-1252 here, one byte one character. Paths do not pass through it:
-// the runtime calls turn them into UTF-8 file names themselves.
+// CP_ACP is Windows-1252 here, one byte one character. Paths do not pass through it: the
+// runtime calls turn them into UTF-8 file names themselves, and CP_UTF8, accepted only from
+// wide text to bytes, gives a path's narrow form as those same bytes.
 constexpr UINT CP_ACP = 0;
+constexpr UINT CP_UTF8 = 65001;
 
 // ---- system (kernel32) ----
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD capacity); // the running executable
@@ -25,6 +27,7 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH bytes, int byteCount, 
 
 // ---- C runtime ----
 // Path to UTF-8 bytes (invalid UTF-8 round-trips); text modes write LF as CR LF, reads stay raw.
+// The open never waits; a file that is not regular (FIFO, socket, device) opens only to read.
 // A mode that writes refuses (EACCES) a name that is a symbolic link owned by another user.
 errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode);
 int _fseeki64(FILE* file, long long offset, int origin);
@@ -35,7 +38,8 @@ size_t fread_s(void* buffer, size_t bufferSize, size_t elementSize, size_t count
 errno_t _strdate_s(char* buffer, size_t capacity); // MM/DD/YY
 errno_t _strtime_s(char* buffer, size_t capacity); // HH:MM:SS
 
-// The Windows runtime writes wide text to a narrow stream as its ANSI bytes; so does ours.
-// The name is redirected because the C library's fputws would turn the stream wide-oriented.
+// The runtime writes wide text to a narrow stream in the system's multibyte encoding: the ANSI
+// code page on Windows, UTF-8 here (the bytes of a path round-trip). The name is redirected
+// because the C library's fputws would turn the stream wide-oriented.
 int tavruneFputws(const wchar_t* text, FILE* file);
 #define fputws tavruneFputws

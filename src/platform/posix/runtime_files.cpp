@@ -124,23 +124,35 @@ FILE* openTextWriter(int fd, const OpenMode& mode)
     return file;
 }
 
-// Opens the named file as the mode asks; folders are refused, as on Windows, and so is a
-// write through another user's symbolic link.
+// Whether a file of this type may be opened in this mode: folders never, as on Windows; other
+// files that are not regular (FIFOs, sockets, devices) only for reading, which never waits.
+bool openable(mode_t type, const OpenMode& mode)
+{
+    if (S_ISDIR(type))
+        return false;
+    return S_ISREG(type) || !mode.writes;
+}
+
+// Opens the named file as the mode asks. The open never waits (a FIFO without a writer would
+// block it for good); a regular file is then read and written as usual. A write never goes
+// through another user's symbolic link.
 errno_t openDescriptor(const char* name, const OpenMode& mode, int* fd)
 {
     *fd = -1;
     if (mode.writes && isForeignSymlink(name))
         return EACCES;
-    *fd = ::open(name, mode.flags | O_CLOEXEC, 0666);
+    *fd = ::open(name, mode.flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (*fd < 0)
         return errno == EISDIR ? EACCES : errno;
     struct stat status {
     };
-    if (::fstat(*fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (::fstat(*fd, &status) != 0 || !openable(status.st_mode, mode)) {
         ::close(*fd);
         *fd = -1;
         return EACCES;
     }
+    if (S_ISREG(status.st_mode))
+        ::fcntl(*fd, F_SETFL, ::fcntl(*fd, F_GETFL) & ~O_NONBLOCK);
     if ((mode.flags & O_APPEND) != 0)
         ::lseek(*fd, 0, SEEK_END);
     return 0;
@@ -196,12 +208,13 @@ int tavruneFputws(const wchar_t* text, FILE* file)
 {
     if (text == nullptr || file == nullptr)
         return EOF;
-    constexpr size_t Chunk = 256;
-    char bytes[Chunk];
+    constexpr size_t Chunk = 64;
+    constexpr int MostBytes = 4 * static_cast<int>(Chunk);
+    char bytes[MostBytes];
     for (size_t length = std::wcslen(text); length > 0;) {
         int take = static_cast<int>(length < Chunk ? length : Chunk);
-        int size = WideCharToMultiByte(CP_ACP, 0, text, take, bytes, take, nullptr, nullptr);
-        if (size != take ||
+        int size = WideCharToMultiByte(CP_UTF8, 0, text, take, bytes, MostBytes, nullptr, nullptr);
+        if (size <= 0 ||
             std::fwrite(bytes, 1, static_cast<size_t>(size), file) != static_cast<size_t>(size))
             return EOF;
         text += take;

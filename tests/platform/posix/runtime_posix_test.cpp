@@ -119,14 +119,17 @@ TEST(ModulePathTest, NamesTheRunningExecutable)
     EXPECT_EQ(GetModuleFileNameW(nullptr, cut, 0), 0u);
 }
 
-TEST(AnsiOutputTest, FputwsWritesWindows1252Bytes)
+// The export header names the file as the file system does: UTF-8, with the bytes of a name
+// that is not valid UTF-8 coming back unchanged, so no two names collapse to the same text.
+TEST(AnsiOutputTest, FputwsWritesThePathBytes)
 {
     TempFolder temp;
     std::filesystem::path file = temp.path() / "export.txt";
     FILE* stream = nullptr;
     ASSERT_EQ(_wfopen_s(&stream, file.wstring().c_str(), L"a"), 0);
-    const wchar_t text[] = {L'A', wchar_t(0xE9), wchar_t(0x20AC), wchar_t(0x4E2D), L'\n', 0};
+    const wchar_t text[] = {
+        L'A', wchar_t(0xE9), wchar_t(0x20AC), wchar_t(0x4E2D), wchar_t(0xDCFF), L'\n', 0};
     EXPECT_GE(fputws(text, stream), 0);
     std::fclose(stream);
-    EXPECT_EQ(TempFolder::read(file), "A\xE9\x80?\r\n");
+    EXPECT_EQ(TempFolder::read(file), "A\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD\xFF\r\n");
 }

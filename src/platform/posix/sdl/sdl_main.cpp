@@ -11,15 +11,15 @@
 namespace
 {
 
-constexpr size_t CommandCapacity = 2048;
 wchar_t commandLine[CommandCapacity];
 
 void quoteArgument(const char* argument)
 {
     commandLine[0] = L'"';
-    size_t length = pathBytesToWide(argument, commandLine + 1, CommandCapacity - 2);
-    if (length > CommandCapacity - 3)
-        length = CommandCapacity - 3;
+    constexpr size_t Capacity = CommandCapacity;
+    size_t length = pathBytesToWide(argument, commandLine + 1, Capacity - 2);
+    if (length > Capacity - 3)
+        length = Capacity - 3;
     commandLine[1 + length] = L'"';
     commandLine[2 + length] = L'\0';
 }
