@@ -9,6 +9,7 @@
 #include "display/page_painting.h"
 #include "display/row_drawing.h"
 #include "document/dropped_files.h"
+#include "document/follow.h"
 #include "mouse/drag_scrolling.h"
 #include "paging/line_steps.h"
 #include "search/export_flash.h"
@@ -69,6 +70,8 @@ void onTimer(WPARAM id)
         dragScrollStep();
     else if (id == ExportFlashTimer)
         onExportFlashTimer();
+    else if (id == FollowTimer)
+        onFollowTimer();
 }
 
 } // namespace

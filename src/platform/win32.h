@@ -17,6 +17,8 @@
 #endif
 #include <windows.h>
 #include <shellapi.h>
+#include <fcntl.h>
+#include <io.h>
 #else
 #include "platform/posix/api.h"
 #endif

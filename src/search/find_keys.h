@@ -5,7 +5,7 @@
 #include "platform/win32.h"
 
 // Whether a key-down ends a running find: a key that moves the page or its columns, changes
-// the search text, switches to the help text or quits. Pure over the key map.
+// the search text, switches to the help text or following, or quits. Pure over the key map.
 bool keyEndsFind(WPARAM virtualKey);
 
 // F3 key-down: starts a find (backward with Shift held), or ends the running one; a repeat

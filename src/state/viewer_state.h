@@ -8,6 +8,7 @@
 
 #include "platform/win32.h"
 #include "state/find_state.h"
+#include "state/follow_state.h"
 #include "state/status_note.h"
 #include "state/utf8_decoding.h"
 
@@ -149,6 +150,7 @@ struct ViewerState {
     HelpState help;
     ConfigRecord config;
     FindState find;
+    FollowState follow;
     bool configSaved;                    // the configuration was written in this run
     bool configSaveFailed;               // that save could not replace the file
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none

@@ -10,6 +10,7 @@
 
 #include "app/entry.h"
 #include "display/status_bar.h"
+#include "document/follow.h"
 #include "search/find_progress.h"
 #include "search/find_running.h"
 #include "scenario/scenario_support.h"
@@ -328,6 +329,26 @@ TEST_F(FindScenario, HoldingF3WalksOnAndLetsALongFindRun)
     headlessPump();
     EXPECT_FALSE(findRunning()) << "a new press ends it";
     EXPECT_EQ(viewer().page.pageStart, 0u);
+}
+
+// Following the log, a file cut under a running find is read again from its start: the find,
+// whose offsets belong to the content that is gone, ends.
+TEST_F(FindScenario, AFollowedLogReadAgainEndsTheRunningFind)
+{
+    const fs::path log = writeSparse(temp);
+    ASSERT_TRUE(startOn(log));
+    type("needle");
+    press(VK_F5);
+    ASSERT_TRUE(viewer().follow.on);
+    headlessKeyDown(VK_CONTROL);
+    press(VK_PRIOR);
+    headlessKeyUp(VK_CONTROL);
+    press(VK_F3);
+    ASSERT_TRUE(findRunning());
+    fs::resize_file(log, 100);
+    headlessAdvance(FollowMilliseconds);
+    EXPECT_FALSE(findRunning());
+    EXPECT_EQ(viewer().document.fileSize, 100u);
 }
 
 TEST_F(FindScenario, F3FindsInTheHelpText)

@@ -199,6 +199,7 @@ TEST_F(FindDecisionsTest, KeysThatMoveTheViewOrTheTextEndARunningFind)
         {"Right", VK_RIGHT, true},
         {"Down", VK_DOWN, true},
         {"F1", VK_F1, true},
+        {"F5 (follow)", VK_F5, true},
         {"Shift", VK_SHIFT, false},
         {"Ctrl", VK_CONTROL, false},
         {"Enter", VK_RETURN, false},
