@@ -8,6 +8,8 @@
 #include <cwchar>
 #include <ctime>
 
+#include "platform/code_page_1252.h"
+
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
