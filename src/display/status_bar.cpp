@@ -49,7 +49,17 @@ int32_t statusNoteColumn(int32_t columnCount)
 
 int32_t statusNoteLimit(int32_t columnCount)
 {
-    return columnCount - 22;
+    return columnCount;
+}
+
+bool statusNoteInLine(const char* line, int32_t columnCount)
+{
+    int32_t limit = statusNoteLimit(columnCount) < StatusLineLength ? statusNoteLimit(columnCount)
+                                                                    : StatusLineLength;
+    for (int32_t k = statusNoteColumn(columnCount); k < limit; ++k)
+        if (line[k] != ' ')
+            return true;
+    return false;
 }
 
 int32_t verticalPercent()
