@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_count.h"
 #include "app/entry.h"
 #include "bench_logs.h"
 #include "document/document_opening.h"
@@ -43,6 +44,11 @@ uint64_t allocations()
 }
 
 } // namespace
+
+uint64_t heapAllocations()
+{
+    return allocations();
+}
 
 #if TAVRUNE_COUNT_ALLOCATIONS
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Peak resident memory of the Linux program on a 1 MB log and on an 8 GB sparse log, paged
-# through the same way under a private Xvfb: the two peaks (VmHWM, read just before Esc) and
+# through the same way and then searched through to the end with F3 under a private Xvfb: the two peaks (VmHWM, read just before Esc) and
 # their ratio, which must stay within 1.05. With heaptrack installed, also the heap
-# allocations the paging itself made: the paged run's count less that of a run that only
+# allocations the paging and the find made: the paged run's count less that of a run that only
 # starts and quits.
 # Usage: bench/peak_memory.sh BUILD_DIR (a Release build holding tavrune and data/)
 set -u
@@ -82,6 +82,12 @@ page_through() {
     sleep 0.5
 }
 
+# A find from the second page through the rest of the log for a text it does not hold.
+find_through() {
+    press z q x F3
+    sleep 3
+}
+
 # Quits with Esc and waits up to 20 s for the process to end.
 quit_viewer() {
     local pid=$VIEWER_PID
@@ -98,6 +104,7 @@ quit_viewer() {
 measure_peak() {
     start_on "$1"
     page_through
+    find_through
     PEAK=$(awk '/^VmHWM:/ {print $2}' "/proc/$VIEWER_PID/status")
     quit_viewer
     [ -n "$PEAK" ] || { echo "no VmHWM for $1" >&2; exit 1; }
@@ -108,7 +115,7 @@ measure_peak() {
 count_allocations() {
     local data="$E2E_WORK/heap-$2" report
     start_on "$1" heaptrack -o "$data"
-    [ "$2" = paged ] && page_through
+    [ "$2" = paged ] && page_through && find_through
     sleep 0.5
     quit_viewer
     report=$(heaptrack_print "$data".* 2>/dev/null)
@@ -142,7 +149,7 @@ if command -v heaptrack >/dev/null && command -v heaptrack_print >/dev/null; the
     count_allocations "$big" paged
     paged=$CALLS
     echo "heap allocation calls on the 8 GB log: $idle starting and quitting, $paged paged" \
-        "through, so $((paged - idle)) made by paging"
+        "through and searched, so $((paged - idle)) made by paging and the find"
     echo "peak heap in use: $idle_heap starting and quitting, $HEAP paged through"
 fi
 

@@ -39,3 +39,8 @@ target_link_libraries(tavrune_unit_tests PRIVATE tavrune_core gtest_main gdi32 u
 add_test(NAME wine.unit_tests
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/wine/run_unit_tests.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(wine.unit_tests PROPERTIES LABELS wine TIMEOUT 600)
+
+# Another Windows program that renames and deletes files, for the Wine scripts.
+add_executable(tavrune_file_ops tests/wine/file_ops.cpp)
+target_compile_options(tavrune_file_ops PRIVATE ${TAVRUNE_WARNINGS})
+target_link_options(tavrune_file_ops PRIVATE -municode -static)

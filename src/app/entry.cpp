@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/start_document.h"
 #include "app/window_proc.h"
+#include "search/find_running.h"
 #include "search/key_map.h"
 #include "state/page_grid.h"
 #include "state/text.h"
@@ -65,11 +66,23 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     return registered;
 }
 
+// While a find runs, a message that waits comes first and a slice of the find runs when none
+// does, so keys and paints are served between slices in the order they came.
 int runMessageLoop()
 {
     MSG& message = viewer().message;
-    // GetMessageW gives 0 for the quit message and -1 on failure; both end the loop.
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        if (findRunning()) {
+            if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
+                runFindSlice();
+                continue;
+            }
+            if (message.message == WM_QUIT)
+                break;
+        } else if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            // 0 for the quit message and -1 on failure; both end the loop.
+            break;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

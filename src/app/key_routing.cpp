@@ -7,11 +7,14 @@
 
 #include "app/main_window.h"
 #include "display/row_drawing.h"
+#include "document/follow.h"
 #include "document/help_toggle.h"
 #include "paging/column_moves.h"
 #include "paging/line_steps.h"
 #include "paging/page_moves.h"
 #include "search/export_flash.h"
+#include "search/find_keys.h"
+#include "search/find_running.h"
 #include "search/key_map.h"
 #include "search/search_text.h"
 #include "state/redraw.h"
@@ -47,7 +50,7 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 16> keyDownRoutes{{
+constexpr std::array<KeyRoute, 18> keyDownRoutes{{
     {VK_BACK, KeyModifier::Any, eraseSearchChar},
     {VK_RETURN, KeyModifier::Any, onEnterDown},
     {VK_SHIFT, KeyModifier::Any, pressShift},
@@ -64,14 +67,18 @@ constexpr std::array<KeyRoute, 16> keyDownRoutes{{
     {VK_RIGHT, KeyModifier::Any, scrollRight},
     {VK_DOWN, KeyModifier::Any, lineDown},
     {VK_F1, KeyModifier::Any, toggleHelp},
+    {VK_F3, KeyModifier::Any, onFindKeyDown},
+    {VK_F5, KeyModifier::Any, toggleFollow},
 }};
 
-constexpr std::array<KeyRoute, 5> keyUpRoutes{{
+constexpr std::array<KeyRoute, 7> keyUpRoutes{{
     {VK_RETURN, KeyModifier::Any, onEnterUp},
     {VK_SHIFT, KeyModifier::Any, releaseShift},
     {VK_CONTROL, KeyModifier::Any, releaseCtrl},
     {VK_INSERT, KeyModifier::Any, toggleCursorRow},
     {VK_F1, KeyModifier::Any, releaseHelpKey},
+    {VK_F3, KeyModifier::Any, onFindKeyUp},
+    {VK_F5, KeyModifier::Any, releaseFollowKey},
 }};
 
 template <size_t Count>
@@ -107,6 +114,8 @@ void onKeyDown(WPARAM key)
         endExportFlash();
     if (clearStatusNote())
         requestRedraw();
+    if (keyEndsFind(key))
+        endFind();
     if (isCharacterKey(key)) {
         typeSearchKey(key);
         return;

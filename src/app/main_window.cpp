@@ -55,6 +55,7 @@ void onKillFocus()
 {
     viewer().input.ctrlDown = false;
     viewer().input.shiftDown = false;
+    viewer().find.keyDown = false;
 }
 
 void onQuitRequest()

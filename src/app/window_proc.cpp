@@ -9,9 +9,11 @@
 #include "display/page_painting.h"
 #include "display/row_drawing.h"
 #include "document/dropped_files.h"
+#include "document/follow.h"
 #include "mouse/drag_scrolling.h"
 #include "paging/line_steps.h"
 #include "search/export_flash.h"
+#include "search/find_running.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -37,9 +39,25 @@ void onLeftButtonUp()
     trackDrag();
 }
 
+// Moving the page by hand or showing another file ends a running find, which would
+// otherwise land after what the user did.
+void onRightDown()
+{
+    endFind();
+    onRightButtonDown();
+}
+
+void onDrop(HDROP drop)
+{
+    endFind();
+    onDropFiles(drop);
+}
+
 // One line per message, whatever the size of the turn.
 void onWheel(short delta)
 {
+    if (delta != 0)
+        endFind();
     if (delta < 0)
         lineDown();
     else if (delta > 0)
@@ -52,6 +70,8 @@ void onTimer(WPARAM id)
         dragScrollStep();
     else if (id == ExportFlashTimer)
         onExportFlashTimer();
+    else if (id == FollowTimer)
+        onFollowTimer();
 }
 
 } // namespace
@@ -92,7 +112,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         onLeftButtonUp();
         break;
     case WM_RBUTTONDOWN:
-        onRightButtonDown();
+        onRightDown();
         break;
     case WM_RBUTTONUP:
         onRightButtonUp();
@@ -104,7 +124,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         onWheel(GET_WHEEL_DELTA_WPARAM(wParam));
         break;
     case WM_DROPFILES:
-        onDropFiles(reinterpret_cast<HDROP>(wParam));
+        onDrop(reinterpret_cast<HDROP>(wParam));
         break;
     default:
         return DefWindowProcW(window, message, wParam, lParam);

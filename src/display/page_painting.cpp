@@ -40,10 +40,12 @@ void drawAnsi(const char* text, RECT area, UINT format)
 void drawStatusTexts(const RECT& client, int width, const char* status)
 {
     HDC dc = viewer().rowDc;
-    RECT credit{width - 225, -1, width - 4, RowHeight};
-    DrawTextW(dc, AuthorCredit, -1, &credit, PlainFormat);
-    RECT years{width - 105, 0, width - 4, RowHeight};
-    DrawTextW(dc, YearSpan, -1, &years, PlainFormat);
+    if (!statusNoteInLine(status, viewer().layout.columnCount)) {
+        RECT credit{width - 225, -1, width - 4, RowHeight};
+        DrawTextW(dc, AuthorCredit, -1, &credit, PlainFormat);
+        RECT years{width - 105, 0, width - 4, RowHeight};
+        DrawTextW(dc, YearSpan, -1, &years, PlainFormat);
+    }
     drawAnsi(status, RECT{client.left + 4, 0, width - 4, RowHeight}, PlainFormat);
     char search[SearchLineCapacity] = {};
     searchLine(search);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "display/status_marks.h"
+#include "search/find_running.h"
 #include "search/matching.h"
 #include "state/status_note.h"
 #include "state/viewer_state.h"
@@ -48,7 +49,17 @@ int32_t statusNoteColumn(int32_t columnCount)
 
 int32_t statusNoteLimit(int32_t columnCount)
 {
-    return columnCount - 22;
+    return columnCount;
+}
+
+bool statusNoteInLine(const char* line, int32_t columnCount)
+{
+    int32_t limit = statusNoteLimit(columnCount) < StatusLineLength ? statusNoteLimit(columnCount)
+                                                                    : StatusLineLength;
+    for (int32_t k = statusNoteColumn(columnCount); k < limit; ++k)
+        if (line[k] != ' ')
+            return true;
+    return false;
 }
 
 int32_t verticalPercent()
@@ -83,7 +94,8 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placePercent(line, 3, vertical);
     placePercent(line, 8, horizontal);
     int32_t columns = s.layout.columnCount;
-    placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), statusNote());
+    const char* shown = findRunning() ? s.find.progress : statusNote();
+    placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), shown);
     placeStatusMarks(line, columns);
     if (!s.document.sizeUnknown)
         return;

@@ -28,10 +28,14 @@ constexpr int32_t StatusMarkColumn = 18;
 // gives the column after the last character written.
 int32_t placeStatusText(char* line, int32_t column, int32_t limit, const char* text);
 
-// The columns of the status note: right of the centred search line at its longest, and
-// left of the author credit. Pure over the visible column count.
+// The columns of the status note: right of the centred search line at its longest, up to
+// the end of the visible columns. Pure over the visible column count.
 int32_t statusNoteColumn(int32_t columnCount);
 int32_t statusNoteLimit(int32_t columnCount);
+
+// True when the status line holds a note (or a find's progress): the two fixed texts at the
+// right end then step aside for it until it ends.
+bool statusNoteInLine(const char* line, int32_t columnCount);
 
 // The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes): both
 // percentages, the size note while sizeUnknown, and the status note (statusNote()).

@@ -1,10 +1,12 @@
-// The mode marks of the status line: "UTF-8" while the shown file is shown as UTF-8 text.
+// The mode marks of the status line: "UTF-8" while the shown file is shown as UTF-8 text, then
+// "follow" while F5 keeps the page at the file's end.
 #include "display/status_marks.h"
 
 #include "display/status_bar.h"
 #include "state/viewer_state.h"
 
 const char Utf8Mark[] = "UTF-8";
+const char FollowMark[] = "follow";
 
 int32_t statusMarkLimit(int32_t columnCount)
 {
@@ -22,6 +24,11 @@ int32_t placeStatusMark(char* line, int32_t column, int32_t limit, const char* t
 
 void placeStatusMarks(char* line, int32_t columnCount)
 {
-    if (viewer().document.utf8)
-        placeStatusMark(line, StatusMarkColumn, statusMarkLimit(columnCount), Utf8Mark);
+    const ViewerState& s = viewer();
+    const int32_t limit = statusMarkLimit(columnCount);
+    int32_t column = StatusMarkColumn;
+    if (s.document.utf8)
+        column = placeStatusMark(line, column, limit, Utf8Mark);
+    if (s.follow.on)
+        placeStatusMark(line, column, limit, FollowMark);
 }

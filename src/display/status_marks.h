@@ -5,6 +5,7 @@
 #include <cstdint>
 
 extern const char Utf8Mark[];
+extern const char FollowMark[];
 
 // The column the marks stop before: left of the centred search line at its longest (pure).
 int32_t statusMarkLimit(int32_t columnCount);

@@ -3,6 +3,7 @@
 // "Measuring" is the seek to the end and the position read there.
 #include "document/document_opening.h"
 
+#include "document/shared_open.h"
 #include "document/text_detection.h"
 #include "document/title.h"
 #include "paging/page_loader.h"
@@ -30,12 +31,7 @@ bool openAndMeasure()
     document.utf8 = false;
     if (!openShownFile())
         return false;
-    _fseeki64(document.file, 0, SEEK_END);
-    SizeReading size = sizeReading(_ftelli64(document.file));
-    document.fileSize = size.fileSize;
-    document.sizeUnknown = size.sizeUnknown;
-    if (size.sizeUnknown)
-        document.unknownSizeHundredths = size.unknownSizeHundredths;
+    measureShownFile();
     detectTextEncoding();
     return true;
 }
@@ -51,6 +47,17 @@ SizeReading sizeReading(long long endPosition)
     return {0, true, (FailedPosition - 1) / (FailedPosition / 100)};
 }
 
+void measureShownFile()
+{
+    DocumentState& document = viewer().document;
+    _fseeki64(document.file, 0, SEEK_END);
+    SizeReading size = sizeReading(_ftelli64(document.file));
+    document.fileSize = size.fileSize;
+    document.sizeUnknown = size.sizeUnknown;
+    if (size.sizeUnknown)
+        document.unknownSizeHundredths = size.unknownSizeHundredths;
+}
+
 void closeDocument()
 {
     DocumentState& document = viewer().document;
@@ -62,10 +69,8 @@ void closeDocument()
 bool openShownFile()
 {
     DocumentState& document = viewer().document;
-    if (_wfopen_s(&document.file, document.documentPath, L"rb") == 0 && document.file != nullptr)
-        return true;
-    document.file = nullptr;
-    return false;
+    document.file = openSharedForReading(document.documentPath);
+    return document.file != nullptr;
 }
 
 void openDocument()

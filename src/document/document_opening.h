@@ -18,8 +18,11 @@ void resetPositions();
 
 // Closes the shown file if it is open; file is null after it.
 void closeDocument();
-// Opens documentPath for reading as raw bytes into file; false, file null, when it cannot.
+// Opens documentPath for reading as raw bytes into file, every sharing allowed; false, file
+// null, when it cannot.
 bool openShownFile();
+// fileSize, sizeUnknown and unknownSizeHundredths from the end position of the open file.
+void measureShownFile();
 
 struct SizeReading {
     FileOffset fileSize;

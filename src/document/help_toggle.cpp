@@ -4,6 +4,7 @@
 #include "document/help_toggle.h"
 
 #include "document/document_opening.h"
+#include "document/follow.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -49,7 +50,9 @@ void toggleHelp()
     s.help.helpSwitching = true;
     s.layout.percentJumps = true;
     // The way back leaves the size to the reopening, which measures the document again.
-    if (s.help.helpShown) {
+    bool returning = s.help.helpShown;
+    bool pageWasAtEnd = s.help.savedPageEnd >= s.help.savedFileSize;
+    if (returning) {
         putSavedDocumentBack();
         s.help.helpShown = false;
     } else {
@@ -59,6 +62,8 @@ void toggleHelp()
     closeDocument();
     s.document.configDone = true;
     reopenDocument();
+    if (returning)
+        resumeFollowing(pageWasAtEnd);
     s.help.helpSwitching = false;
     s.input.busy = false;
 }

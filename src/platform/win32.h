@@ -8,6 +8,8 @@
 #include <cwchar>
 #include <ctime>
 
+#include "platform/code_page_1252.h"
+
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -17,6 +19,8 @@
 #endif
 #include <windows.h>
 #include <shellapi.h>
+#include <fcntl.h>
+#include <io.h>
 #else
 #include "platform/posix/api.h"
 #endif

@@ -19,11 +19,9 @@ const char CutMark[] = "...";
 void exportPlace(char* place, int capacity)
 {
     const wchar_t* path = viewer().document.exportPath;
-    int length = static_cast<int>(wideLength(path, PathCapacity));
-    int folder = length;
-    while (folder > 0 && !isPathSeparator(path[folder - 1]))
-        --folder;
-    int count = folder > 0 ? folder : length;
+    size_t length = wideLength(path, PathCapacity);
+    size_t folder = folderPartLength(path, length, isPathSeparator);
+    int count = static_cast<int>(folder > 0 ? folder : length);
     std::memset(place, 0, static_cast<size_t>(capacity));
     if (count > 0)
         WideCharToMultiByte(CP_ACP, 0, path, count, place, capacity - 1, nullptr, nullptr);

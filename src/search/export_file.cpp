@@ -4,11 +4,12 @@
 #include "search/export_file.h"
 
 #include <cstdio>
-#include <cwctype>
 
 #include "search/export_failure.h"
+#include "search/export_target.h"
 #include "search/matching.h"
 #include "state/redraw.h"
+#include "state/status_note.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -16,30 +17,6 @@ const wchar_t ExportFileName[] = L"Tavrune.txt";
 
 namespace
 {
-
-// A path character as the platform compares it: where folders end in a backslash, letter
-// case does not count and '/' is a backslash too.
-wchar_t comparable(wchar_t c)
-{
-    if (pathSeparator != L'\\')
-        return c;
-    if (c == L'/')
-        return L'\\';
-    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-}
-
-bool samePath(const wchar_t* a, const wchar_t* b)
-{
-    for (size_t i = 0; i < PathCapacity; ++i) {
-        const wchar_t x = comparable(a[i]);
-        const wchar_t y = comparable(b[i]);
-        if (x != y)
-            return false;
-        if (x == L'\0')
-            return true;
-    }
-    return true;
-}
 
 // Whether the export file exists and is not empty; a size the query cannot give counts.
 bool exportFileHasContent()
@@ -95,6 +72,15 @@ bool rowIsExported(int32_t row)
     return cursor == -1;
 }
 
+// No flash for rows that were not written; the note, cut to the room right of the search
+// line in a normal window (20 columns), says why.
+void refuseExport()
+{
+    viewer().search.exportFlash = false;
+    showStatusNote("Tavrune.txt is shown");
+    requestRedraw();
+}
+
 } // namespace
 
 void makeExportPath()
@@ -115,14 +101,6 @@ void makeExportPath()
     appendWide(document.exportPath, PathCapacity, ExportFileName);
 }
 
-bool exportPathIsShownFile()
-{
-    const ViewerState& s = viewer();
-    if (samePath(s.document.exportPath, s.document.documentPath))
-        return true;
-    return s.help.helpShown && samePath(s.document.exportPath, s.help.savedPath);
-}
-
 void exportStamp(char* stamp, size_t capacity, const char* date, const char* time)
 {
     if (capacity == 0)
@@ -136,8 +114,12 @@ void exportMatches()
     s.search.pageHasMatch = false;
     for (int32_t row = 0; row < s.layout.rowCount; ++row)
         rowMatchesSearch(row);
-    if (s.document.exportPath[0] == L'\0' || exportPathIsShownFile())
+    if (s.document.exportPath[0] == L'\0')
         return;
+    if (exportPathIsShownFile()) {
+        refuseExport();
+        return;
+    }
     bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
     FILE* file = nullptr;
     if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr) {

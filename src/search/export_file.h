@@ -14,15 +14,11 @@ extern const wchar_t ExportFileName[];
 // folder is too long for it.
 void makeExportPath();
 
-// Whether exportPath names the shown file (the document, also while the help text shows),
-// compared as the platform compares paths.
-bool exportPathIsShownFile();
-
 // Appends the cursor row and the matching rows (every row on a page with neither) to the
 // export file, then asks for a redraw. Tests every row against the search text first, so it
 // leaves pageHasMatch and rowMatches as of the last row. Writes nothing when exportPath is
-// empty or names the shown file, or the file cannot be opened; leaves exportHeaderWritten
-// set once a header is written.
+// empty or is the shown file (then ends the flash and shows a note saying so), or the file
+// cannot be opened; leaves exportHeaderWritten set once a header is written.
 void exportMatches();
 
 // The header's stamp " [date time]" into a buffer (pure).

@@ -1,15 +1,10 @@
 // The UTF-8 decoder of the rows and the detection rule of UTF-8 files.
 #include "state/utf8_decoding.h"
 
+#include "platform/win32.h"
+
 namespace
 {
-
-// Windows-1252 bytes 0x80..0x9F; the five bytes the code page leaves unassigned keep their
-// own value, as Windows' conversion gives them.
-constexpr char32_t Windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr bool isContinuation(unsigned char b)
 {
@@ -66,9 +61,7 @@ DecodedCharacter invalidByte(unsigned char b)
 
 char32_t windows1252Character(unsigned char byte)
 {
-    if (byte >= 0x80 && byte <= 0x9F)
-        return Windows1252High[byte - 0x80];
-    return byte;
+    return static_cast<char32_t>(codePage1252Character(byte));
 }
 
 DecodedCharacter decodeUtf8(const unsigned char* bytes, int32_t available)

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "platform/win32.h"
+#include "state/find_state.h"
+#include "state/follow_state.h"
 #include "state/status_note.h"
 #include "state/utf8_decoding.h"
 
@@ -147,6 +149,8 @@ struct ViewerState {
     InputState input;
     HelpState help;
     ConfigRecord config;
+    FindState find;
+    FollowState follow;
     bool configSaved;                    // the configuration was written in this run
     bool configSaveFailed;               // that save could not replace the file
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none
@@ -160,6 +164,8 @@ struct ViewerState {
     COLORREF backgroundColor;
     COLORREF matchTextColor;
 };
+
+static_assert(sizeof(FindState::text) == SearchCapacity);
 
 // The single instance.
 ViewerState& viewer();

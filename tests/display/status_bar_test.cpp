@@ -110,7 +110,7 @@ TEST_F(StatusBarTest, StatusLinePlacesThePercentagesAndTheSizeNote)
     }
 }
 
-TEST_F(StatusBarTest, StatusNoteStandsRightOfTheSearchLineAndIsCutBeforeTheCredit)
+TEST_F(StatusBarTest, StatusNoteStandsRightOfTheSearchLineAndIsCutAtTheLastColumn)
 {
     struct NoteCase {
         const char* name;
@@ -121,10 +121,10 @@ TEST_F(StatusBarTest, StatusNoteStandsRightOfTheSearchLineAndIsCutBeforeTheCredi
     };
     const NoteCase cases[] = {
         {"normal window", 89, "not found", 47, "not found"},
-        {"cut before the credit", 89, "a note far longer than the room it has", 47,
-         "a note far longer th"},
+        {"cut at the last column", 89, "a note far longer than the room it has, which ends", 47,
+         "a note far longer than the room it has, wh"},
         {"maximised", 127, "not found", 66, "not found"},
-        {"no room", 20, "not found", 13, ""},
+        {"narrow", 20, "not found", 13, "not fou"},
     };
     for (const NoteCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +137,12 @@ TEST_F(StatusBarTest, StatusNoteStandsRightOfTheSearchLineAndIsCutBeforeTheCredi
         std::string rest(line + c.column + c.shown.size());
         EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos);
         EXPECT_EQ(std::string(line + 10, c.column - 10).find_first_not_of(' '), std::string::npos);
+        EXPECT_TRUE(statusNoteInLine(line, c.columnCount));
     }
+    resetViewerState();
+    char line[StatusLineLength + 1];
+    statusLine(0, 100, line);
+    EXPECT_FALSE(statusNoteInLine(line, viewer().layout.columnCount));
 }
 
 TEST_F(StatusBarTest, SearchLineIsTheSearchTextAndABar)

@@ -86,7 +86,7 @@ expect_search_colours() {
 # The Enter release exports and flashes exactly the matching rows; 1 s later they are orange.
 press_enter_and_check_flash() {
     xdotool key Return
-    snapshot_now "$1-flash"
+    snapshot_showing "$1-flash" 850 "$(row_y 2)" 009B00
     for r in 2 5 6; do expect_pixel "$1: flash on row $r" 850 "$(row_y "$r")" 009B00; done
     for r in 1 3 4; do expect_pixel "$1: no flash on row $r" 850 "$(row_y "$r")" 000000; done
     sleep 1

@@ -248,6 +248,19 @@ snapshot_now() {
     import -window root "$SHOT"
 }
 
+# snapshot_showing NAME X Y RRGGBB: snapshots until the client point shows that colour (a
+# short-lived state such as a flash, which a loaded machine may paint late), two seconds
+# at most; the last snapshot stays for the checks that follow.
+snapshot_showing() {
+    local tries=0
+    snapshot_now "$1"
+    while [ "$(client_pixel "$2" "$3")" != "$4" ] && [ "$tries" -lt 40 ]; do
+        sleep 0.05
+        snapshot_now "$1"
+        tries=$((tries + 1))
+    done
+}
+
 # Prints how many pixels of the client rectangle x y w h of the last screenshot are RRGGBB.
 count_client_colour() {
     convert "$SHOT" -crop "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" +repage -depth 8 txt:- |

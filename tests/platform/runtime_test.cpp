@@ -1,6 +1,7 @@
 // The runtime and code-page calls the viewer relies on, checked the same way against our
 // POSIX layer and against the Windows runtime: Windows-1252 conversions and their counts,
-// text-mode writing, 64-bit positions past 4 GiB, date and time texts, bounded reads.
+// text-mode writing, 64-bit positions past 4 GiB, date and time texts, bounded reads, and the
+// performance counter.
 #include <cstring>
 #include <string>
 
@@ -305,5 +306,21 @@ TEST(RuntimeTimeTest, SmallBuffersAreRefused)
         EXPECT_NE(stamp(buffer, 0), 0);
         EXPECT_EQ(buffer[0], 'x');
         EXPECT_EQ(stamp(nullptr, 9), EINVAL);
+    }
+}
+
+// The counter a find bounds its slices with: a positive frequency and counts that never go back.
+TEST(RuntimeTimeTest, PerformanceCounterRunsForward)
+{
+    LARGE_INTEGER frequency{};
+    ASSERT_TRUE(QueryPerformanceFrequency(&frequency));
+    EXPECT_GT(frequency.QuadPart, 0);
+    LARGE_INTEGER earlier{};
+    ASSERT_TRUE(QueryPerformanceCounter(&earlier));
+    for (int k = 0; k < 1000; ++k) {
+        LARGE_INTEGER later{};
+        ASSERT_TRUE(QueryPerformanceCounter(&later));
+        ASSERT_GE(later.QuadPart, earlier.QuadPart);
+        earlier = later;
     }
 }

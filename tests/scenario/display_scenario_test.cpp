@@ -285,6 +285,21 @@ TEST_F(DisplayScenarioTest, FixedTextsStandAtTheRightEnd)
     EXPECT_FALSE(statusInk(887, 896));
 }
 
+TEST_F(DisplayScenarioTest, ALongNoteTakesTheFixedTextsPlaceUntilTheNextKey)
+{
+    // Ink in the gap between the credit and the year span can only be the note's.
+    showStatusNote("a note that runs on past the place of the author credit");
+    requestRedraw();
+    headlessPump();
+    EXPECT_TRUE(statusInk(475, 485));
+    EXPECT_TRUE(statusInk(788, 794));
+    headlessKeyPress(VK_SHIFT);
+    headlessPump();
+    EXPECT_FALSE(statusInk(475, 485));
+    EXPECT_FALSE(statusInk(787, 794));
+    EXPECT_TRUE(statusInk(795, 805));
+}
+
 TEST_F(DisplayScenarioTest, AmpersandsAreDrawnAsTheyAre)
 {
     // Read as prefixes, "&&&&" would show two characters and shift the centred text.

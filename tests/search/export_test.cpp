@@ -6,6 +6,7 @@
 
 #include "search/export_file.h"
 #include "search/export_flash.h"
+#include "search/export_target.h"
 #include "search/page_rows.h"
 #include "state/status_note.h"
 #include "state/text.h"
@@ -340,6 +341,98 @@ TEST_F(ExportTest, FlashEndsOnTheTickOrAKeyDown)
     EXPECT_TRUE(viewer().search.exportFlash);
     endExportFlash();
     EXPECT_FALSE(viewer().search.exportFlash);
+}
+
+// A log that is the export file under another name: the rows are not written into it, the
+// flash does not claim they were, and the note says why.
+TEST_F(ExportTest, ALogLinkedToTheExportFileIsSpared)
+{
+    const std::string log = "the export file under another name\n";
+    fs::path exportName = temp.write("Tavrune.txt", log);
+    fs::path linked = temp.path() / "linked.log";
+    fs::create_hard_link(exportName, linked);
+    showDocument(linked);
+    pressEnter();
+    EXPECT_EQ(TempFolder::read(exportName), log);
+    EXPECT_FALSE(viewer().search.exportHeaderWritten);
+    EXPECT_FALSE(viewer().search.exportFlash);
+    EXPECT_NE(std::string(statusNote()).find("Tavrune.txt"), std::string::npos);
+}
+
+TEST_F(ExportTest, SymbolicLinksEitherWayAreSpared)
+{
+    if (pathSeparator == L'\\')
+        GTEST_SKIP() << "symbolic links need a privilege on Windows";
+    const std::string log = "linked\n";
+    struct Case {
+        const char* name;
+        bool exportIsTheLink;
+    };
+    for (const Case c : {Case{"log links to the export file", false},
+                         Case{"export file links to the log", true}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        fs::path real = folder.write(c.exportIsTheLink ? "app.log" : "Tavrune.txt", log);
+        fs::path link = folder.path() / (c.exportIsTheLink ? "Tavrune.txt" : "link.log");
+        fs::create_symlink(real, link);
+        showDocument(c.exportIsTheLink ? real : link);
+        exportMatches();
+        EXPECT_EQ(TempFolder::read(real), log);
+        EXPECT_FALSE(viewer().search.exportHeaderWritten);
+    }
+}
+
+// Windows drops a trailing dot or blank, so these names open the export file itself; elsewhere
+// they are files of their own, and the export file beside them is another file.
+TEST_F(ExportTest, ANameThePlatformCutsToTheExportFileIsSpared)
+{
+    const bool cut = pathSeparator == L'\\';
+    for (const char* suffix : {".", " "}) {
+        SCOPED_TRACE(suffix[0] == '.' ? "trailing dot" : "trailing blank");
+        TempFolder folder;
+        const std::string log = "a log\n";
+        fs::path exportName = folder.write("Tavrune.txt", log);
+        fs::path shown = folder.path() / (std::string("Tavrune.txt") + suffix);
+        if (!cut)
+            folder.write(shown.filename().string(), log);
+        showDocument(shown);
+        viewer().search.exportHeaderWritten = false;
+        exportMatches();
+        EXPECT_EQ(TempFolder::read(exportName) == log, cut);
+        EXPECT_EQ(viewer().search.exportHeaderWritten, !cut);
+    }
+}
+
+struct TargetCase {
+    const char* name;
+    FileIdentity target;
+    bool sameName;
+    bool expected;
+};
+
+TEST(ExportTarget, IdentityDecidesWhereTheExportFileExistsAndTheNameWhereItDoesNot)
+{
+    const FileIdentity shown[] = {{true, 1, 10, 50}, {true, 1, 11, 70}, {}};
+    const TargetCase cases[] = {
+        {"the open file", {true, 1, 10, 50}, false, true},
+        {"the file at the shown path", {true, 1, 11, 0}, false, true},
+        {"another file of the same name text", {true, 1, 12, 50}, true, false},
+        {"same index on another volume", {true, 2, 10, 50}, false, false},
+        {"missing, same name", {}, true, true},
+        {"missing, another name", {}, false, false},
+    };
+    for (const TargetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(exportTargetIsShown(c.target, shown, c.sameName), c.expected);
+    }
+}
+
+TEST(ExportTarget, NamesCompareAsThePlatformComparesThem)
+{
+    const bool windows = pathSeparator == L'\\';
+    EXPECT_TRUE(samePathText(L"C:\\logs\\a.txt", L"C:\\logs\\a.txt"));
+    EXPECT_EQ(samePathText(L"C:\\logs\\A.TXT", L"c:/logs/a.txt"), windows);
+    EXPECT_FALSE(samePathText(L"/logs/a.txt", L"/logs/b.txt"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // how. Each subject has its own header; a new subject gets a new api_<subject>.h included here.
 #pragma once
 
+#include "platform/posix/api_background.h"
 #include "platform/posix/api_environment.h"
 #include "platform/posix/api_file_moves.h"
 #include "platform/posix/api_files.h"

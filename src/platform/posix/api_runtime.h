@@ -28,6 +28,7 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, LPCCH bytes, int byteCount, 
 // ---- C runtime ----
 // Path to UTF-8 bytes (invalid UTF-8 round-trips); text modes write LF as CR LF, reads stay raw.
 // The open never waits; a file that is not regular (FIFO, socket, device) opens only to read.
+// A mode that writes refuses (EACCES) a name that is a symbolic link owned by another user.
 errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode);
 int _fseeki64(FILE* file, long long offset, int origin);
 long long _ftelli64(FILE* file);

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/posix/api.h"
-#include "platform/posix/code_page_1252.h"
+#include "platform/code_page_1252.h"
 #include "platform/posix/utf8_paths.h"
 
 namespace

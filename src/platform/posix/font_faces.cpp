@@ -16,7 +16,7 @@
 #include FT_MODULE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include "platform/posix/code_page_1252.h"
+#include "platform/code_page_1252.h"
 #include "platform/posix/font_glyphs.h"
 #include "platform/posix/gdi_internal.h"
 #include "platform/posix/known_faces.h"

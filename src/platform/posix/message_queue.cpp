@@ -1,7 +1,7 @@
 // The message queue of the one thread: input and the layer's own messages (focus, close, caption
 // commands) in arrival order, then WM_QUIT, then WM_PAINT when nothing else waits, then due
-// WM_TIMERs. When nothing is ready, GetMessageW
-// lets the backend wait for input until the next timer is due.
+// WM_TIMERs. When nothing is ready, GetMessageW lets the backend wait for input until the next
+// timer is due; PeekMessageW returns at once.
 #include "platform/posix/window_layer.h"
 
 namespace
@@ -180,6 +180,12 @@ BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax)
             return FALSE;
         }
     }
+}
+
+BOOL PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT)
+{
+    activeBackend().waitForInput(0);
+    return takeReady(message, window, filterMin, filterMax) ? TRUE : FALSE;
 }
 
 BOOL TranslateMessage(const MSG* message)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/posix/api.h"
+#include "platform/posix/link_owner.h"
 #include "platform/posix/utf8_paths.h"
 
 namespace
@@ -133,9 +134,13 @@ bool openable(mode_t type, const OpenMode& mode)
 }
 
 // Opens the named file as the mode asks. The open never waits (a FIFO without a writer would
-// block it for good); a regular file is then read and written as usual.
+// block it for good); a regular file is then read and written as usual. A write never goes
+// through another user's symbolic link.
 errno_t openDescriptor(const char* name, const OpenMode& mode, int* fd)
 {
+    *fd = -1;
+    if (mode.writes && isForeignSymlink(name))
+        return EACCES;
     *fd = ::open(name, mode.flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (*fd < 0)
         return errno == EISDIR ? EACCES : errno;

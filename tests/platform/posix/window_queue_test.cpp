@@ -301,3 +301,41 @@ TEST_F(WindowQueueTest, ShowingErasesWithTheClassBrush)
 }
 
 } // namespace
+
+// PeekMessageW takes what GetMessageW would, in the same order, but never waits: with only a
+// timer that is not yet due it answers FALSE at once.
+TEST_F(WindowQueueTest, PeekTakesInRetrievalOrderAndReturnsAtOnceWhenNothingIsReady)
+{
+    const HWND window = createShown();
+    SetTimer(window, 5, 10, nullptr);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+    headlessKeyDown('A');
+    headlessKeyUp('A');
+    MSG message{};
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_KEYDOWN));
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_KEYUP));
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_PAINT));
+    DispatchMessageW(&message);
+    EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) << "the timer is not due";
+    headlessSkipTime(10);
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_TIMER));
+    PostQuitMessage(4);
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(static_cast<int>(message.wParam), 4);
+    EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+}
+
+TEST_F(WindowQueueTest, PeekTakesDeviceInputThatHasArrived)
+{
+    createShown();
+    setBackend(&kDevice);
+    keyWaiting = true;
+    MSG message{};
+    ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.message, static_cast<UINT>(WM_KEYDOWN));
+}

@@ -1,6 +1,8 @@
 // Windows-1252, the ANSI code page of the layer: one byte is one character. Bytes 0x80 to 0x9F
 // carry the characters of the table; every other byte is the Unicode value of the same number.
 // The five bytes the code page leaves undefined map to the control characters of their value.
+// Shared by the POSIX layer's ANSI code page and the core's display of bytes that are not UTF-8,
+// which must be the same on every platform whatever its own ANSI code page.
 #pragma once
 
 #include <array>

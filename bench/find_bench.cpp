@@ -1,0 +1,330 @@
+// Find benchmarks: a find through 8 GiB of real log lines with its only hit near the end,
+// against `cat FILE > /dev/null` in the same run (warm page cache); the same on 1 GiB of
+// lines longer than lineLimit; the time to a hit 1 MB below the page; and the worst time
+// from a key to its paint while a find runs through the 8 GiB, on the headless backend.
+// The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md).
+#include <benchmark/benchmark.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "allocation_count.h"
+#include "app/entry.h"
+#include "bench_logs.h"
+#include "document/document_opening.h"
+#include "platform/posix/headless/headless.h"
+#include "search/find_running.h"
+#include "state/viewer_state.h"
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* RealLogFolder = "/tmp/tavrune-bench";
+constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
+constexpr uint64_t RealLogSize = 8ull << 30;
+constexpr uint64_t WideLogSize = 1ull << 30;
+constexpr size_t WideLineBytes = 6000;
+constexpr uint64_t HitFromEnd = 1ull << 20;
+// Both texts occur once, in the hit line: one holds a byte these logs rarely have, the other
+// only bytes they are full of.
+constexpr const char* RareText = "segfault at";
+constexpr const char* CommonText = "upstreamed";
+constexpr const char* HitLine = "2026-12-22 23:59:59.999 ERROR worker-07 segfault at 0x7f3a"
+                                " after upstreamed retry\n";
+
+bool exists(const std::string& path)
+{
+    struct stat info {
+    };
+    return stat(path.c_str(), &info) == 0;
+}
+
+// Writes size bytes of log lines to path, the hit line hitFromEnd bytes before the end.
+void writeLog(const std::string& path, uint64_t size, size_t wideBytes)
+{
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr)
+        return;
+    uint32_t seed = 20261222;
+    std::string text;
+    uint64_t written = 0;
+    bool hitWritten = false;
+    while (written < size) {
+        text.clear();
+        const uint64_t left = size - written;
+        if (!hitWritten && left <= HitFromEnd) {
+            text = HitLine;
+            hitWritten = true;
+        }
+        // Chunks end where the hit line goes, so that it lands HitFromEnd before the end.
+        const uint64_t goal = hitWritten ? left : left - HitFromEnd;
+        bench_logs::appendLines(text, std::min<uint64_t>(goal, 8u << 20), seed, wideBytes);
+        if (text.size() > left) {
+            text.resize(left);
+            text.back() = '\n';
+        }
+        std::fwrite(text.data(), 1, text.size(), out);
+        written += text.size();
+    }
+    std::fclose(out);
+}
+
+// The 8 GiB log, made once: written under a temporary name, renamed, then marked done.
+const std::string& realLog()
+{
+    static const std::string path = [] {
+        const std::string done = std::string(RealLogPath) + ".done";
+        if (!exists(done)) {
+            mkdir(RealLogFolder, 0755);
+            const std::string temporary =
+                std::string(RealLogPath) + ".tmp." + std::to_string(getpid());
+            writeLog(temporary, RealLogSize, 0);
+            std::rename(temporary.c_str(), RealLogPath);
+            if (FILE* marker = std::fopen(done.c_str(), "w"))
+                std::fclose(marker);
+        }
+        return std::string(RealLogPath);
+    }();
+    return path;
+}
+
+// The 1 GiB log of lines longer than lineLimit, for this run only.
+const bench_logs::Log& wideLog()
+{
+    static bench_logs::Log log;
+    if (log.path.empty()) {
+        log.path = bench_logs::tempPath("1GiB-wide.log");
+        log.size = WideLogSize;
+        writeLog(log.path, WideLogSize, WideLineBytes);
+    }
+    return log;
+}
+
+uint64_t sizeOf(const std::string& path)
+{
+    struct stat info {
+    };
+    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// cat FILE > /dev/null, timed.
+double catSeconds(const std::string& path)
+{
+    const std::string command = "cat '" + path + "' > /dev/null";
+    const Clock::time_point start = Clock::now();
+    if (std::system(command.c_str()) != 0)
+        return 0;
+    return secondsSince(start);
+}
+
+// The viewer as the program starts it on the headless backend, with a search text.
+bool startOn(const std::string& path, const char* text)
+{
+    headlessStart(1920, 1080);
+    resetViewerState();
+    initProcessStartValues();
+    const std::wstring commandLine = L"\"" + std::wstring(path.begin(), path.end()) + L"\"";
+    if (!startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL))
+        return false;
+    headlessPump();
+    std::snprintf(viewer().search.searchText, SearchCapacity, "%s", text);
+    return true;
+}
+
+void stop()
+{
+    closeDocument();
+    if (viewer().rowFont != nullptr)
+        DeleteObject(viewer().rowFont);
+    viewer().rowFont = nullptr;
+    headlessStart();
+    resetViewerState();
+}
+
+// F3 from the top, served by the message loop with its slices and progress paints until it
+// has landed and painted; true on a hit.
+bool findFromTop()
+{
+    headlessKeyPress(VK_F3);
+    runMessageLoop();
+    return viewer().page.pageStart != 0 && !findRunning();
+}
+
+void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const char* text)
+{
+    const uint64_t size = sizeOf(path);
+    catSeconds(path); // warms the page cache
+    double findTotal = 0;
+    double catTotal = 0;
+    for (auto _ : state) {
+        catTotal += catSeconds(path);
+        if (!startOn(path, text)) {
+            state.SkipWithError("the viewer did not start");
+            return;
+        }
+        const Clock::time_point start = Clock::now();
+        const bool found = findFromTop();
+        const double seconds = secondsSince(start);
+        stop();
+        if (!found) {
+            state.SkipWithError("the find did not land on the hit");
+            return;
+        }
+        findTotal += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["find_GBps"] = static_cast<double>(size) * runs / findTotal / 1e9;
+    state.counters["cat_GBps"] = static_cast<double>(size) * runs / catTotal / 1e9;
+    state.counters["find_per_cat"] = catTotal / findTotal;
+}
+
+void BM_Find8GiB(benchmark::State& state, const char* text)
+{
+    BM_FindAgainstCat(state, realLog(), text);
+}
+
+void BM_Find1GiBWide(benchmark::State& state)
+{
+    BM_FindAgainstCat(state, wideLog().path, RareText);
+}
+
+// Shift+F3 from the hit line back through the whole 8 GiB log, which holds no earlier hit.
+void BM_FindBackwardThrough8GiB(benchmark::State& state)
+{
+    const std::string& path = realLog();
+    const uint64_t size = sizeOf(path);
+    const FileOffset from = size - HitFromEnd;
+    catSeconds(path);
+    double total = 0;
+    for (auto _ : state) {
+        if (!startOn(path, RareText)) {
+            state.SkipWithError("the viewer did not start");
+            return;
+        }
+        viewer().page.pageStart = from;
+        const Clock::time_point start = Clock::now();
+        headlessKeyDown(VK_SHIFT);
+        headlessKeyPress(VK_F3);
+        headlessKeyUp(VK_SHIFT);
+        runMessageLoop();
+        const double seconds = secondsSince(start);
+        const bool notFound = viewer().page.pageStart == from && !findRunning();
+        stop();
+        if (!notFound) {
+            state.SkipWithError("the backward find did not end without a hit");
+            return;
+        }
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["find_GBps"] =
+        static_cast<double>(from) * static_cast<double>(state.iterations()) / total / 1e9;
+}
+
+// A hit 1 MB below the page: the time from F3 to the landed page, the first slice alone.
+void BM_FindNear(benchmark::State& state)
+{
+    const std::string& path = realLog();
+    const uint64_t hitAt = sizeOf(path) - HitFromEnd;
+    const FileOffset from = hitAt - 1000000;
+    if (!startOn(path, RareText)) {
+        state.SkipWithError("the viewer did not start");
+        return;
+    }
+    for (auto _ : state) {
+        viewer().page.pageStart = from;
+        headlessKeyPress(VK_F3);
+        headlessPump();
+        if (findRunning() || viewer().page.pageStart == from) {
+            state.SkipWithError("F3 did not land on the hit at once");
+            break;
+        }
+    }
+    stop();
+}
+
+// The viewer on the headless backend runs a find through the 8 GiB log; before each slice a
+// key is queued (Insert, which redraws the cursor row at once), so it waits out the whole
+// slice: the time from the key to its paint is the slice and the pump after it. Reports the
+// worst and the mean over the find, and the heap allocations made during it (the keys and
+// their paints included), which must be 0.
+void BM_KeyToPaintDuringFind(benchmark::State& state)
+{
+    const std::string& path = realLog();
+    for (auto _ : state) {
+        if (!startOn(path, RareText)) {
+            state.SkipWithError("the viewer did not start");
+            return;
+        }
+        const uint64_t allocationsBefore = heapAllocations();
+        startFind(FindDirection::Forward);
+        double worst = 0;
+        double total = 0;
+        int keys = 0;
+        while (findRunning()) {
+            const int presents = headlessPresentCount();
+            const Clock::time_point queued = Clock::now();
+            headlessKeyPress(VK_INSERT);
+            runFindSlice();
+            headlessPump();
+            const double seconds = secondsSince(queued);
+            if (headlessPresentCount() == presents) {
+                state.SkipWithError("the key was not painted");
+                break;
+            }
+            worst = std::max(worst, seconds);
+            total += seconds;
+            ++keys;
+        }
+        const uint64_t allocations = heapAllocations() - allocationsBefore;
+        state.SetIterationTime(total);
+        state.counters["worst_ms"] = worst * 1e3;
+        state.counters["mean_ms"] = keys > 0 ? total / keys * 1e3 : 0;
+        state.counters["keys"] = keys;
+        state.counters["allocs"] = static_cast<double>(allocations);
+        stop();
+    }
+}
+
+BENCHMARK_CAPTURE(BM_Find8GiB, rare, RareText)
+    ->Name("find/8GiB/rare")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find8GiB, common, CommonText)
+    ->Name("find/8GiB/common")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_Find1GiBWide)
+    ->Name("find/1GiB-wide")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_FindBackwardThrough8GiB)
+    ->Name("find/8GiB/backward")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_FindNear)->Name("find/1MB-below")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyToPaintDuringFind)
+    ->Name("find/key-to-paint")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace

@@ -1,0 +1,149 @@
+// The follow mode: the F5 switch, the timer that looks at the file, and the moves each kind
+// of change asks for. Reads and writes FollowState, the document's file and size, the page.
+#include "document/follow.h"
+
+#include "document/document_opening.h"
+#include "document/follow_change.h"
+#include "document/shared_open.h"
+#include "document/text_detection.h"
+#include "paging/line_steps.h"
+#include "paging/page_loader.h"
+#include "paging/page_moves.h"
+#include "search/find_running.h"
+#include "state/redraw.h"
+#include "state/utf8_decoding.h"
+#include "state/viewer_state.h"
+
+namespace
+{
+
+bool mayLook()
+{
+    const ViewerState& s = viewer();
+    return s.follow.on && !s.help.helpShown && !s.search.exportFlash && !s.document.sizeUnknown &&
+           !s.input.busy;
+}
+
+// New content from its start: the first page read afresh, then the end of the file.
+void showNewContentAtEnd()
+{
+    ViewerState& s = viewer();
+    s.layout.percentJumps = true;
+    applyPercentJumpsRule();
+    s.page.widestRow = static_cast<uint64_t>(s.layout.columnCount);
+    s.page.pageBytes = 0;
+    clearShownRows();
+    s.page.loadMode = LoadMode::Reload;
+    loadPage();
+    s.page.loadMode = LoadMode::Current;
+    goToEnd();
+    requestRedraw();
+}
+
+// The page that showed the old end moves to the new one. A growth of at most the page's own
+// bytes is met by stepping down from the page (a few page loads); more, or more lines than
+// a page of steps reaches, by the jump to the end, whose cost does not depend on the growth.
+void keepToTheEnd(FileOffset oldSize)
+{
+    ViewerState& s = viewer();
+    const FileOffset start = s.page.pageStart;
+    if (start <= oldSize && s.document.fileSize - oldSize <= oldSize - start) {
+        s.page.loadMode = LoadMode::Reload;
+        loadPage();
+        s.page.loadMode = LoadMode::Current;
+        s.input.batchScroll = true;
+        backFill();
+        s.input.batchScroll = false;
+    }
+    if (s.page.pageEnd < s.document.fileSize)
+        goToEnd();
+}
+
+void takeGrowth(FileOffset size)
+{
+    ViewerState& s = viewer();
+    const FileOffset oldSize = s.document.fileSize;
+    const bool showedEnd = s.page.pageEnd >= oldSize;
+    s.document.fileSize = size;
+    s.layout.percentJumps = percentJumpsAllowed(size, s.layout.rowCount, s.layout.lineLimit);
+    // The encoding is told by the first bytes; while they were still being written, tell again.
+    if (oldSize < static_cast<FileOffset>(Utf8SampleBytes))
+        detectTextEncoding();
+    if (showedEnd)
+        keepToTheEnd(oldSize);
+    requestRedraw();
+}
+
+// Opens the file the path names now and shows it from its start; the open one stays shown
+// until that succeeds. A truncated file is opened afresh too: the old stream may still buffer
+// bytes that are no longer in the file.
+void reopenAtPath()
+{
+    DocumentState& document = viewer().document;
+    FILE* fresh = openSharedForReading(document.documentPath);
+    if (fresh == nullptr)
+        return;
+    // A running find's offsets belong to the content that is gone.
+    endFind();
+    closeDocument();
+    document.file = fresh;
+    resetPositions();
+    measureShownFile();
+    detectTextEncoding();
+    showNewContentAtEnd();
+}
+
+void look()
+{
+    const DocumentState& document = viewer().document;
+    FileIdentity held = identityOfOpenFile(document.file);
+    FileIdentity named = identityOfPath(document.documentPath);
+    switch (fileChange(held, named, document.fileSize)) {
+    case FileChange::Grown:
+        takeGrowth(held.size);
+        break;
+    case FileChange::Truncated:
+    case FileChange::Replaced:
+        reopenAtPath();
+        break;
+    case FileChange::Unchanged:
+    case FileChange::Vanished:
+        break;
+    }
+}
+
+} // namespace
+
+void toggleFollow()
+{
+    ViewerState& s = viewer();
+    if (s.follow.keyDown || s.help.helpShown || s.document.readmeAtStart)
+        return;
+    s.follow.keyDown = true;
+    s.follow.on = !s.follow.on;
+    if (s.follow.on) {
+        SetTimer(s.mainWindow, FollowTimer, FollowMilliseconds, nullptr);
+        onFollowTimer();
+        goToEnd();
+    } else {
+        KillTimer(s.mainWindow, FollowTimer);
+    }
+    requestRedraw();
+}
+
+void releaseFollowKey()
+{
+    viewer().follow.keyDown = false;
+}
+
+void onFollowTimer()
+{
+    if (mayLook())
+        look();
+}
+
+void resumeFollowing(bool pageWasAtEnd)
+{
+    if (viewer().follow.on && pageWasAtEnd)
+        goToEnd();
+}

@@ -1,0 +1,39 @@
+// Landing on a hit: the page is read through the loader, so secondRowStart and pageEnd
+// describe it for the moves that follow, and the horizontal offset brings the hit into view.
+#include "search/find_landing.h"
+
+#include <algorithm>
+
+#include "paging/page_loader.h"
+#include "paging/row_columns.h"
+#include "state/redraw.h"
+
+int32_t columnOffsetShowing(int32_t columnOffset, int32_t hitColumn, int32_t length,
+                            int32_t columnCount, uint64_t widestRow)
+{
+    if (hitColumn >= columnOffset && hitColumn + length <= columnOffset + columnCount)
+        return columnOffset;
+    if (hitColumn + length <= columnCount)
+        return 0;
+    const int32_t margin = std::max(0, std::min(columnCount / 3, columnCount - length));
+    const int32_t offset = hitColumn - margin;
+    const uint64_t room = widestRow > widen(columnCount) ? widestRow - widen(columnCount) : 0;
+    return widen(offset) > room ? static_cast<int32_t>(room) : offset;
+}
+
+void landOnHit(FileOffset rowStart, FileOffset hit)
+{
+    ViewerState& s = viewer();
+    s.page.pageStart = rowStart;
+    s.page.loadMode = LoadMode::Reload;
+    loadPage();
+    s.page.loadMode = LoadMode::Current;
+    // Columns, not bytes: in a UTF-8 file a character before the hit may take fewer or more.
+    const char* row = s.page.rowText[0];
+    const auto before = static_cast<int32_t>(hit - rowStart);
+    const auto hitColumn = static_cast<int32_t>(storedColumns(row, before));
+    const auto width = static_cast<int32_t>(storedColumns(row + before, s.find.textLength));
+    s.layout.columnOffset = columnOffsetShowing(s.layout.columnOffset, hitColumn, width,
+                                                s.layout.columnCount, s.page.widestRow);
+    requestRedraw();
+}

@@ -1,0 +1,255 @@
+// The find's driver: one fixed buffer, one read per step, each read seeking first (the page
+// loader shares the file handle), steps grouped into slices bounded by time and by reads.
+// Touches FindState, and the page only through the landing.
+#include "search/find_running.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "search/find_landing.h"
+#include "search/find_progress.h"
+#include "search/find_scan.h"
+#include "search/matching.h"
+#include "state/redraw.h"
+
+namespace
+{
+
+constexpr int64_t SliceMicroseconds = 8000;
+constexpr int32_t SliceReads = 128;
+constexpr size_t AnchorSampleBytes = size_t{64} << 10;
+constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
+
+enum class Step { Going, Found, Done };
+
+int64_t ticksNow()
+{
+    LARGE_INTEGER count{};
+    QueryPerformanceCounter(&count);
+    return count.QuadPart;
+}
+
+int64_t ticksPerSecond()
+{
+    LARGE_INTEGER frequency{};
+    QueryPerformanceFrequency(&frequency);
+    return frequency.QuadPart > 0 ? frequency.QuadPart : 1;
+}
+
+FindText findText()
+{
+    const FindState& find = viewer().find;
+    return FindText{find.text, find.textLength, find.anchor};
+}
+
+RowRule rowRule()
+{
+    const FindState& find = viewer().find;
+    return RowRule{find.rowBytes, find.fileEnd};
+}
+
+// The bytes of one read: room for the look-back of a row and two texts, at most the buffer.
+FileOffset readSize()
+{
+    const FindState& find = viewer().find;
+    const int32_t least = find.rowBytes + 2 * SearchCapacity;
+    return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes));
+}
+
+// Reads start..end (at most readSize bytes) into the buffer; the block holds what arrived.
+// The first read also picks the byte to look for from the file's own bytes.
+FindBlock readBlock(FileOffset start, FileOffset end)
+{
+    ViewerState& s = viewer();
+    FindState& find = s.find;
+    const size_t wanted = static_cast<size_t>(std::min(end - start, readSize()));
+    _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
+    const size_t got = fread_s(find.buffer, FindBufferBytes, 1, wanted, s.document.file);
+    if (!find.anchorChosen) {
+        find.anchor =
+            rarestAnchor(find.text, find.textLength, find.buffer, std::min(got, AnchorSampleBytes));
+        find.anchorChosen = true;
+    }
+    return FindBlock{find.buffer, start, got};
+}
+
+Step forwardStep(ScanResult& result)
+{
+    FindState& find = viewer().find;
+    ForwardCursor& cursor = find.forward;
+    const auto back = static_cast<FileOffset>(find.rowBytes);
+    const FileOffset start = cursor.next > back ? cursor.next - back : 0;
+    if (start >= find.fileEnd)
+        return Step::Done;
+    const FindBlock block = readBlock(start, find.fileEnd);
+    const FileOffset blockEnd = block.start + block.length;
+    result = scanForward(findText(), block, rowRule(), cursor);
+    if (result.outcome == ScanOutcome::Found)
+        return Step::Found;
+    // The end of the file, or a read that stopped short of it (the file shrank).
+    const bool shortRead = block.length < std::min(find.fileEnd - start, readSize());
+    return blockEnd >= find.fileEnd || shortRead ? Step::Done : Step::Going;
+}
+
+Step backwardOriginStep()
+{
+    FindState& find = viewer().find;
+    BackwardCursor& cursor = find.backward;
+    const FileOffset end = cursor.seekFrom;
+    const FileOffset start = end > readSize() ? end - readSize() : 0;
+    const FindBlock block = readBlock(start, end);
+    if (block.length < end - start)
+        return Step::Done;
+    if (seekOrigin(block, cursor))
+        find.phase = FindPhase::Backward;
+    return Step::Going;
+}
+
+Step backwardStep(ScanResult& result)
+{
+    FindState& find = viewer().find;
+    if (find.phase == FindPhase::BackwardOrigin)
+        return backwardOriginStep();
+    BackwardCursor& cursor = find.backward;
+    if (cursor.below == 0)
+        return Step::Done;
+    const FileOffset end =
+        std::min(cursor.below - 1 + static_cast<FileOffset>(find.textLength), find.fileEnd);
+    const FileOffset start = end > readSize() ? end - readSize() : 0;
+    const FindBlock block = readBlock(start, end);
+    if (block.length == 0)
+        return Step::Done;
+    result = scanBackward(findText(), block, rowRule(), cursor);
+    if (result.outcome == ScanOutcome::Found)
+        return Step::Found;
+    if (result.outcome == ScanOutcome::NeedOrigin)
+        find.phase = FindPhase::BackwardOrigin;
+    return cursor.below == 0 ? Step::Done : Step::Going;
+}
+
+// Bytes of the range the scan has passed, and the range's size.
+FileOffset coveredBytes()
+{
+    const FindState& find = viewer().find;
+    if (find.direction == FindDirection::Forward)
+        return std::min(find.forward.next, find.fileEnd) - find.startOffset;
+    return find.startOffset - std::min(find.backward.below, find.startOffset);
+}
+
+FileOffset rangeBytes()
+{
+    const FindState& find = viewer().find;
+    if (find.direction == FindDirection::Forward)
+        return find.fileEnd - find.startOffset;
+    return find.startOffset;
+}
+
+void showProgress()
+{
+    FindState& find = viewer().find;
+    const int64_t now = ticksNow();
+    if (find.progress[0] != '\0' &&
+        now - find.progressTicks < ticksPerSecond() / ProgressShownPerSecond)
+        return;
+    find.progressTicks = now;
+    const FileOffset covered = coveredBytes();
+    const FileOffset total = rangeBytes();
+    char text[StatusNoteCapacity];
+    findProgressText(text, sizeof text, findPercent(covered, total),
+                     findSpeed(covered, now - find.startTicks, ticksPerSecond()),
+                     total >= SpeedShownFrom);
+    if (std::strcmp(text, find.progress) == 0)
+        return;
+    std::strcpy(find.progress, text);
+    requestRedraw();
+}
+
+void stopFind()
+{
+    FindState& find = viewer().find;
+    find.phase = FindPhase::Idle;
+    find.progress[0] = '\0';
+}
+
+void reportNotFound()
+{
+    showStatusNote(NotFoundNote);
+    requestRedraw();
+}
+
+// Takes the search text and the row rule as they are now; later changes end the find.
+void prepareFind(FindDirection direction)
+{
+    ViewerState& s = viewer();
+    FindState& find = s.find;
+    find.direction = direction;
+    find.phase = direction == FindDirection::Forward ? FindPhase::Forward : FindPhase::Backward;
+    find.textLength = searchLength();
+    std::memcpy(find.text, s.search.searchText, static_cast<size_t>(find.textLength));
+    find.text[find.textLength] = '\0';
+    find.anchor = -1;
+    find.anchorChosen = false;
+    find.rowBytes = std::min(s.layout.lineLimit, RowBytes) - 1;
+    find.readBytes = FindBufferBytes;
+    find.fileEnd = s.document.fileSize;
+    find.startOffset = s.page.pageStart;
+    find.forward = ForwardCursor{s.page.pageStart, s.page.pageStart, s.page.pageStart};
+    // A row that starts above the page may reach rowBytes - 1 bytes into it.
+    const FileOffset reach = s.page.pageStart + static_cast<FileOffset>(find.rowBytes);
+    find.backward = BackwardCursor{s.page.pageStart, reach, false, 0, 0, 0};
+    find.startTicks = ticksNow();
+    find.progress[0] = '\0';
+}
+
+} // namespace
+
+bool findRunning()
+{
+    return viewer().find.phase != FindPhase::Idle;
+}
+
+void startFind(FindDirection direction)
+{
+    ViewerState& s = viewer();
+    const int32_t length = searchLength();
+    if (length == 0)
+        return;
+    if (s.document.file == nullptr || s.document.fileSize == 0 ||
+        !findableText(s.search.searchText, length)) {
+        reportNotFound();
+        return;
+    }
+    prepareFind(direction);
+}
+
+void runFindSlice()
+{
+    FindState& find = viewer().find;
+    if (find.phase == FindPhase::Idle)
+        return;
+    const int64_t sliceEnd = ticksNow() + SliceMicroseconds * ticksPerSecond() / 1000000;
+    for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
+        ScanResult result{ScanOutcome::Continue, 0, 0};
+        const Step step =
+            find.direction == FindDirection::Forward ? forwardStep(result) : backwardStep(result);
+        if (step == Step::Found) {
+            stopFind();
+            landOnHit(result.rowStart, result.hit);
+            return;
+        }
+        if (step == Step::Done) {
+            stopFind();
+            reportNotFound();
+            return;
+        }
+    }
+    showProgress();
+}
+
+void endFind()
+{
+    if (!findRunning())
+        return;
+    stopFind();
+    requestRedraw();
+}

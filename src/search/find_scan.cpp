@@ -1,0 +1,238 @@
+// The match rule of a find over one block of file bytes. Candidates are reached with memchr
+// on the text's rarest byte; only a candidate is checked against the rows: its line's origin
+// (the byte after the last line feed before it), the row piece that holds it, and a CR before
+// it in that row, after which the loader stores nothing.
+#include "search/find_scan.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr unsigned char Blank = 0x20;
+constexpr unsigned char LastControl = 0x1F;
+constexpr unsigned char LineFeed = 0x0A;
+constexpr unsigned char CarriageReturn = 0x0D;
+constexpr size_t NoIndex = static_cast<size_t>(-1);
+constexpr size_t NearBytes = 512; // searched byte by byte for the last line feed
+
+unsigned char byteAt(const char* bytes, size_t index)
+{
+    return static_cast<unsigned char>(bytes[index]);
+}
+
+// Whether a stored row shows this byte as a blank: a blank or a control byte, not a line end.
+bool readsAsBlank(unsigned char b)
+{
+    return b <= Blank && b != LineFeed && b != CarriageReturn;
+}
+
+// The index of the last line feed in from..to - 1, or NoIndex. Lines are short in most
+// logs, so the end is searched byte by byte first; a long stretch without one is left to
+// memchr, which then meets few line feeds.
+size_t lastLineFeed(const char* bytes, size_t from, size_t to)
+{
+    const size_t near = to - from > NearBytes ? to - NearBytes : from;
+    for (size_t k = to; k > near; --k)
+        if (byteAt(bytes, k - 1) == LineFeed)
+            return k - 1;
+    size_t found = NoIndex;
+    for (size_t k = from; k < near;) {
+        const void* at = std::memchr(bytes + k, LineFeed, near - k);
+        if (at == nullptr)
+            break;
+        found = static_cast<size_t>(static_cast<const char*>(at) - bytes);
+        k = found + 1;
+    }
+    return found;
+}
+
+// The first index in from..last where the text matches, or NoIndex.
+size_t nextCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text)
+{
+    while (from <= last) {
+        size_t at = from;
+        if (text.anchor >= 0) {
+            const auto offset = static_cast<size_t>(text.anchor);
+            const void* found = std::memchr(block.bytes + from + offset, byteAt(text.bytes, offset),
+                                            last - from + 1);
+            if (found == nullptr)
+                return NoIndex;
+            at = static_cast<size_t>(static_cast<const char*>(found) - block.bytes) - offset;
+        } else {
+            while (at <= last && !readsAsBlank(byteAt(block.bytes, at)))
+                ++at;
+            if (at > last)
+                return NoIndex;
+        }
+        if (matchesAt(block.bytes + at, text))
+            return at;
+        from = at + 1;
+    }
+    return NoIndex;
+}
+
+// Whether a candidate at index `at` lies within the stored bytes of the row that starts at
+// index rowAt: inside the row piece and after no CR of that row.
+bool storedInRow(const FindBlock& block, size_t rowAt, size_t at, const FindText& text,
+                 int32_t rowBytes)
+{
+    if (at + static_cast<size_t>(text.length) > rowAt + static_cast<size_t>(rowBytes))
+        return false;
+    return std::memchr(block.bytes + rowAt, CarriageReturn, at - rowAt) == nullptr;
+}
+
+// The last index at which a candidate's whole span lies in the block and the file, or
+// NoIndex when there is none.
+size_t lastDecidable(const FindBlock& block, const FindText& text, FileOffset fileEnd)
+{
+    FileOffset end = block.start + block.length;
+    if (end > fileEnd)
+        end = fileEnd;
+    const auto span = static_cast<FileOffset>(text.length);
+    if (end < block.start + span)
+        return NoIndex;
+    return static_cast<size_t>(end - span - block.start);
+}
+
+} // namespace
+
+bool findableText(const char* text, int32_t length)
+{
+    if (length <= 0)
+        return false;
+    for (int32_t k = 0; k < length; ++k)
+        if (byteAt(text, static_cast<size_t>(k)) <= LastControl)
+            return false;
+    return true;
+}
+
+int32_t rarestAnchor(const char* text, int32_t length, const char* sample, size_t sampleLength)
+{
+    uint32_t counts[256] = {};
+    for (size_t k = 0; k < sampleLength; ++k)
+        ++counts[byteAt(sample, k)];
+    int32_t anchor = -1;
+    for (int32_t k = 0; k < length; ++k) {
+        const unsigned char b = byteAt(text, static_cast<size_t>(k));
+        if (b == Blank)
+            continue;
+        if (anchor < 0 || counts[b] < counts[byteAt(text, static_cast<size_t>(anchor))])
+            anchor = k;
+    }
+    return anchor;
+}
+
+bool matchesAt(const char* at, const FindText& text)
+{
+    for (int32_t k = 0; k < text.length; ++k) {
+        const unsigned char b = byteAt(at, static_cast<size_t>(k));
+        const unsigned char wanted = byteAt(text.bytes, static_cast<size_t>(k));
+        if (b != wanted && !(wanted == Blank && readsAsBlank(b)))
+            return false;
+    }
+    return true;
+}
+
+FileOffset rowStartOf(FileOffset origin, FileOffset offset, int32_t rowBytes)
+{
+    const auto piece = static_cast<FileOffset>(rowBytes);
+    return origin + (offset - origin) / piece * piece;
+}
+
+ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRule& rule,
+                       ForwardCursor& cursor)
+{
+    const size_t last = lastDecidable(block, text, rule.fileEnd);
+    auto from = static_cast<size_t>(cursor.next - block.start);
+    if (last == NoIndex || from > last)
+        return ScanResult{ScanOutcome::Continue, 0, 0};
+    // The origin is kept up to date from `from`: every line feed before it has been seen.
+    size_t at = nextCandidate(block, from, last, text);
+    for (; at != NoIndex; at = nextCandidate(block, at + 1, last, text)) {
+        const size_t lineFeed = lastLineFeed(block.bytes, from, at);
+        if (lineFeed != NoIndex)
+            cursor.origin = block.start + lineFeed + 1;
+        from = at;
+        const FileOffset hit = block.start + at;
+        const FileOffset rowStart = rowStartOf(cursor.origin, hit, rule.rowBytes);
+        if (rowStart == cursor.firstRow)
+            continue;
+        if (storedInRow(block, static_cast<size_t>(rowStart - block.start), at, text,
+                        rule.rowBytes)) {
+            cursor.next = hit + 1;
+            return ScanResult{ScanOutcome::Found, rowStart, hit};
+        }
+    }
+    const size_t lineFeed = lastLineFeed(block.bytes, from, last + 1);
+    if (lineFeed != NoIndex)
+        cursor.origin = block.start + lineFeed + 1;
+    cursor.next = block.start + last + 1;
+    return ScanResult{ScanOutcome::Continue, 0, 0};
+}
+
+ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowRule& rule,
+                        BackwardCursor& cursor)
+{
+    // Candidates this block decides: their rows start inside it, their spans end inside it.
+    const size_t low = block.start == 0 ? 0 : static_cast<size_t>(rule.rowBytes);
+    size_t last = lastDecidable(block, text, rule.fileEnd);
+    if (last != NoIndex && block.start + last >= cursor.below)
+        last = cursor.below > block.start ? static_cast<size_t>(cursor.below - block.start) - 1
+                                          : NoIndex;
+    const FileOffset blockLow = block.start + low;
+    if (last == NoIndex || low > last) {
+        cursor.below = blockLow < cursor.below ? blockLow : cursor.below;
+        return ScanResult{ScanOutcome::Continue, 0, 0};
+    }
+    // Candidates in rising order; the origin is known once a line feed lies before them.
+    bool originKnown = block.start == 0 || (cursor.originKnown && cursor.origin <= block.start);
+    FileOffset origin = block.start == 0 ? 0 : cursor.origin;
+    size_t scanned = 0;
+    ScanResult best{ScanOutcome::Continue, 0, 0};
+    size_t unknown = NoIndex;
+    for (size_t at = nextCandidate(block, low, last, text); at != NoIndex;
+         at = nextCandidate(block, at + 1, last, text)) {
+        const size_t lineFeed = lastLineFeed(block.bytes, scanned, at);
+        if (lineFeed != NoIndex) {
+            origin = block.start + lineFeed + 1;
+            originKnown = true;
+        }
+        scanned = at;
+        const FileOffset hit = block.start + at;
+        if (!originKnown) {
+            unknown = at;
+            continue;
+        }
+        const FileOffset rowStart = rowStartOf(origin, hit, rule.rowBytes);
+        if (rowStart < cursor.rowsBefore &&
+            storedInRow(block, static_cast<size_t>(rowStart - block.start), at, text,
+                        rule.rowBytes))
+            best = ScanResult{ScanOutcome::Found, rowStart, hit};
+    }
+    if (best.outcome == ScanOutcome::Found) {
+        cursor.below = best.hit;
+        return best;
+    }
+    if (unknown != NoIndex) {
+        cursor.below = block.start + unknown + 1;
+        cursor.originUpTo = block.start + unknown;
+        cursor.seekFrom = block.start;
+        cursor.originKnown = false;
+        return ScanResult{ScanOutcome::NeedOrigin, 0, 0};
+    }
+    cursor.below = blockLow;
+    return ScanResult{ScanOutcome::Continue, 0, 0};
+}
+
+bool seekOrigin(const FindBlock& block, BackwardCursor& cursor)
+{
+    const size_t lineFeed = lastLineFeed(block.bytes, 0, block.length);
+    if (lineFeed == NoIndex && block.start != 0) {
+        cursor.seekFrom = block.start;
+        return false;
+    }
+    cursor.origin = lineFeed == NoIndex ? 0 : block.start + lineFeed + 1;
+    cursor.originKnown = true;
+    return true;
+}

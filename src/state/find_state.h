@@ -1,0 +1,57 @@
+// The state of a find through the whole file (F3, Shift+F3): where its scan stands, what it
+// looks for and the one read buffer, allocated with the state and never again.
+// A "hit" is an occurrence of the search text that lies within one stored row; a line's
+// "origin" is where its rows are counted from (the line's start, or the page start the find
+// began at when that lies inside the line); a "row piece" is rowBytes bytes of a line.
+#pragma once
+
+#include <cstdint>
+
+#include "state/status_note.h"
+
+using FileOffset = uint64_t;
+
+constexpr int FindBufferBytes = 1 << 20; // one read of the scan, look-back included
+
+enum class FindDirection : int32_t { Forward, Backward };
+
+// Idle, scanning forward, scanning backward, or looking backward for the start of the line
+// that holds a backward candidate.
+enum class FindPhase : int32_t { Idle, Forward, Backward, BackwardOrigin };
+
+// The forward scan: every candidate before `next` has been checked.
+struct ForwardCursor {
+    FileOffset next;     // first candidate start not yet checked
+    FileOffset origin;   // origin of the line that holds next
+    FileOffset firstRow; // start of the row the find began in; its hits do not count
+};
+
+// The backward scan: every candidate at or past `below` has been checked.
+struct BackwardCursor {
+    FileOffset rowsBefore; // hits count in rows that start before this (the page's start)
+    FileOffset below;      // candidates start below this
+    bool originKnown;      // origin holds for the candidates in origin..originUpTo
+    FileOffset origin;     // a line origin found by the origin search
+    FileOffset originUpTo; // the candidate the origin search was for
+    FileOffset seekFrom;   // origin search: no line feed in seekFrom..originUpTo
+};
+
+struct FindState {
+    FindPhase phase; // Idle when no find runs
+    FindDirection direction;
+    bool keyDown;      // F3 is held: its repeats do not end the find
+    bool anchorChosen; // anchor was picked from the first bytes read
+    char text[16];     // the search text at the start, NUL-terminated
+    int32_t textLength;
+    int32_t anchor;         // index of the text byte looked for first, -1: all blanks
+    int32_t rowBytes;       // bytes of a row piece: lineLimit - 1 at the start
+    int32_t readBytes;      // bytes of one read, at most FindBufferBytes
+    FileOffset fileEnd;     // fileSize at the start
+    FileOffset startOffset; // pageStart at the start
+    ForwardCursor forward;
+    BackwardCursor backward;
+    int64_t startTicks;                // performance counter at the start
+    int64_t progressTicks;             // performance counter when progress was last shown
+    char progress[StatusNoteCapacity]; // the status bar's progress text while it runs
+    char buffer[FindBufferBytes];
+};

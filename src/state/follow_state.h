@@ -1,0 +1,8 @@
+// The follow mode's part of the state record: whether the viewer keeps to the end of a
+// growing, truncated or rotated file. Never stored in the configuration file.
+#pragma once
+
+struct FollowState {
+    bool on;      // F5 switched following on; the follow timer runs exactly while it is set
+    bool keyDown; // F5 is held, so key repeat does not switch back and forth
+};

@@ -1,0 +1,75 @@
+// The marks of lasting modes in the status line: where they stand, the blank between two,
+// and where they stop.
+#include "display/status_marks.h"
+
+#include <string>
+
+#include "display/status_bar.h"
+#include "state/viewer_state.h"
+#include "support/fixture.h"
+
+namespace
+{
+
+class StatusMarksTest : public ViewerTest
+{
+};
+
+std::string blankLine(int length)
+{
+    return std::string(static_cast<size_t>(length), ' ');
+}
+
+struct MarkCase {
+    const char* name;
+    int32_t column;
+    int32_t limit;
+    const char* text;
+    const char* expected; // columns 18 to 31
+    int32_t next;
+};
+
+TEST_F(StatusMarksTest, AMarkFollowsAnEarlierOneAfterABlankAndStopsAtTheLimit)
+{
+    const MarkCase cases[] = {
+        {"first mark", 18, 30, "follow", "follow        ", 24},
+        {"after another", 23, 30, "follow", "      follow  ", 30},
+        {"cut at the limit", 18, 22, "follow", "foll          ", 22},
+        {"empty text", 18, 30, "", "              ", 18},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string line = blankLine(StatusLineLength);
+        EXPECT_EQ(placeStatusMark(line.data(), c.column, c.limit, c.text), c.next);
+        EXPECT_EQ(line.substr(18, 14), c.expected);
+    }
+}
+
+TEST_F(StatusMarksTest, MarksStopLeftOfTheLongestCentredSearchLine)
+{
+    // 89 columns: the search line of 16 characters is centred on column 39, from column 31 on.
+    EXPECT_EQ(statusMarkLimit(89), 30);
+    EXPECT_GE(statusMarkLimit(89) - StatusMarkColumn, 12) << "room for two marks";
+}
+
+TEST_F(StatusMarksTest, TheStatusLineShowsFollowOnlyWhileItIsOn)
+{
+    char line[StatusLineLength + 1];
+    statusLine(100, 100, line);
+    EXPECT_EQ(std::string(line).substr(StatusMarkColumn, 6), "      ");
+    viewer().follow.on = true;
+    statusLine(100, 100, line);
+    EXPECT_EQ(std::string(line).substr(StatusMarkColumn, 7), "follow ");
+    EXPECT_EQ(std::string(line).substr(0, 11), " 100% 100% ") << "the percentages stay";
+}
+
+TEST_F(StatusMarksTest, UTF8ComesFirstThenFollowAfterABlank)
+{
+    viewer().document.utf8 = true;
+    viewer().follow.on = true;
+    char line[StatusLineLength + 1];
+    statusLine(100, 100, line);
+    EXPECT_EQ(std::string(line).substr(StatusMarkColumn, 13), "UTF-8 follow ");
+}
+
+} // namespace

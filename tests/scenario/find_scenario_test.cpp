@@ -1,0 +1,381 @@
+// F3 and Shift+F3 driven through the headless backend as a user would: the page and columns a
+// find lands on and their colours, "not found", the keys and actions that end a running find,
+// keys and paints served while a long find runs, and finds in the help text and after a drop.
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/entry.h"
+#include "display/status_bar.h"
+#include "document/follow.h"
+#include "search/find_progress.h"
+#include "search/find_running.h"
+#include "scenario/scenario_support.h"
+#include "state/status_note.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr COLORREF Black = 0x000000;
+constexpr COLORREF Red = 0x0000FF;
+constexpr COLORREF MatchBackground = 0x19AAF2;
+constexpr COLORREF CursorBackground = 0xFFAAAA;
+constexpr int FirstCellX = 5;
+constexpr int StatusTop = 619 - 22;
+
+int rowTop(int row)
+{
+    return 18 * row + 2;
+}
+
+int cellLeft(int column)
+{
+    return FirstCellX + 10 * column;
+}
+
+bool cellHas(int row, int column, COLORREF color)
+{
+    for (int y = rowTop(row); y < rowTop(row) + 18; ++y)
+        for (int x = cellLeft(column); x < cellLeft(column) + 10; ++x)
+            if (headlessPixel(x, y) == color)
+                return true;
+    return false;
+}
+
+COLORREF rowBackground(int row)
+{
+    return headlessPixel(cellLeft(86) + 5, rowTop(row) + 9);
+}
+
+// Whether text is drawn over the status bar's gradient in the columns from..to - 1.
+bool statusInk(int from, int to)
+{
+    for (int y = 0; y < 18; ++y)
+        for (int x = cellLeft(from); x < cellLeft(to); ++x)
+            if (headlessPixel(x, StatusTop + y) != gradientColor(y))
+                return true;
+    return false;
+}
+
+void type(const char* letters)
+{
+    for (const char* p = letters; *p != '\0'; ++p)
+        headlessKeyPress(*p - 'a' + 'A');
+    headlessPump();
+}
+
+void press(int virtualKey)
+{
+    headlessKeyPress(virtualKey);
+    headlessPump();
+}
+
+void pressShifted(int virtualKey)
+{
+    headlessKeyDown(VK_SHIFT);
+    headlessKeyPress(virtualKey);
+    headlessKeyUp(VK_SHIFT);
+    headlessPump();
+}
+
+// 100 lines of 10 bytes ("line NNNN"); line 50 holds "disk error" (its match at column 5),
+// line 70 is 300 bytes wide with "error" at column 250.
+constexpr FileOffset Line50 = 500;
+constexpr FileOffset Line70 = 701;
+
+std::string lines()
+{
+    std::string text;
+    for (int k = 0; k < 100; ++k) {
+        if (k == 50) {
+            text += "disk error\n"; // 11 bytes: later lines start one byte further on
+        } else if (k == 70) {
+            std::string wide(300, '.');
+            wide.replace(250, 5, "error");
+            text += wide + "\n";
+        } else {
+            char line[16];
+            std::snprintf(line, sizeof line, "line %04d\n", k);
+            text += line;
+        }
+    }
+    return text;
+}
+
+// A file larger than many slices: a first line, a hole of zeros, and "the needle" at its end.
+constexpr FileOffset SparseSize = FileOffset{512} << 20;
+constexpr FileOffset NeedleLine = SparseSize - 11;
+
+fs::path writeSparse(const TempFolder& temp)
+{
+    const fs::path file = temp.path() / "sparse.log";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "first line\n";
+    }
+    fs::resize_file(file, SparseSize - 12);
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << "\nthe needle\n";
+    return file;
+}
+
+} // namespace
+
+using FindScenario = ScenarioTest;
+
+TEST_F(FindScenario, F3AndShiftF3LandOnTheRowsAndColumnsOfTheHits)
+{
+    const std::string text = lines();
+    ASSERT_EQ(text.find("disk error"), Line50);
+    ASSERT_EQ(text.find("....error"), Line70 + 246);
+    ASSERT_TRUE(startOn(temp.write("lines.log", text)));
+    type("error");
+
+    press(VK_F3);
+    EXPECT_EQ(viewer().page.pageStart, Line50);
+    EXPECT_EQ(viewer().layout.columnOffset, 0);
+    EXPECT_EQ(rowBackground(0), MatchBackground);
+    EXPECT_TRUE(cellHas(0, 5, Red));
+    EXPECT_TRUE(cellHas(0, 9, Red));
+    EXPECT_FALSE(cellHas(0, 4, Red));
+
+    press(VK_F3);
+    EXPECT_EQ(viewer().page.pageStart, Line70);
+    // Column 250 would go a third into the view (offset 221), but the widest row of the page
+    // (300 bytes) ends at the right edge first: the offset is 300 - 89.
+    EXPECT_EQ(viewer().layout.columnOffset, 211);
+    EXPECT_EQ(rowBackground(0), MatchBackground);
+    EXPECT_TRUE(cellHas(0, 39, Red));
+    EXPECT_TRUE(cellHas(0, 43, Red));
+    EXPECT_FALSE(cellHas(0, 44, Red));
+
+    pressShifted(VK_F3);
+    EXPECT_EQ(viewer().page.pageStart, Line50);
+    EXPECT_EQ(viewer().layout.columnOffset, 0);
+    EXPECT_TRUE(cellHas(0, 5, Red));
+
+    // The next move starts from the found page, as after any other move.
+    press(VK_DOWN);
+    EXPECT_EQ(viewer().page.pageStart, Line50 + 11);
+}
+
+TEST_F(FindScenario, NotFoundLeavesThePageAndSaysSoUntilTheNextKey)
+{
+    ASSERT_TRUE(startOn(temp.write("lines.log", lines())));
+    press(VK_NEXT);
+    const FileOffset page = viewer().page.pageStart;
+    type("zebra");
+    press(VK_F3);
+    EXPECT_EQ(viewer().page.pageStart, page);
+    EXPECT_STREQ(statusNote(), NotFoundNote);
+    const int32_t note = statusNoteColumn(89);
+    EXPECT_TRUE(statusInk(note, note + 9)) << "the note is drawn";
+
+    press(VK_SHIFT);
+    EXPECT_STREQ(statusNote(), "");
+    EXPECT_FALSE(statusInk(note, note + 9));
+
+    pressShifted(VK_F3);
+    EXPECT_STREQ(statusNote(), NotFoundNote) << "backward too";
+}
+
+TEST_F(FindScenario, AnEmptySearchTextMakesF3DoNothing)
+{
+    ASSERT_TRUE(startOn(temp.write("lines.log", lines())));
+    const int presents = headlessPresentCount();
+    press(VK_F3);
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+    EXPECT_STREQ(statusNote(), "");
+    EXPECT_EQ(headlessPresentCount(), presents);
+}
+
+// While a long find runs, keys are handled and painted between its slices, the status bar
+// shows its progress, and the loop carries it to the hit.
+TEST_F(FindScenario, KeysAndPaintsAreServedWhileALongFindRuns)
+{
+    ASSERT_TRUE(startOn(writeSparse(temp)));
+    type("needle");
+    press(VK_F3);
+    ASSERT_TRUE(findRunning());
+    EXPECT_EQ(std::string(viewer().find.progress).rfind("finding ", 0), 0u);
+    const int32_t note = statusNoteColumn(89);
+    EXPECT_TRUE(statusInk(note, note + 8)) << "the progress is drawn";
+
+    const int presents = headlessPresentCount();
+    press(VK_INSERT);
+    EXPECT_EQ(viewer().layout.cursorRow, 16);
+    EXPECT_EQ(rowBackground(16), CursorBackground);
+    EXPECT_GT(headlessPresentCount(), presents);
+    EXPECT_TRUE(findRunning()) << "a key that moves nothing lets the find go on";
+
+    EXPECT_EQ(runMessageLoop(), -1) << "the loop ends only once nothing is left to do";
+    EXPECT_FALSE(findRunning());
+    EXPECT_EQ(viewer().page.pageStart, NeedleLine);
+    EXPECT_EQ(rowBackground(0), MatchBackground);
+    EXPECT_EQ(viewer().layout.cursorRow, 16);
+    EXPECT_FALSE(statusInk(note, note + 8)) << "the progress is gone";
+}
+
+// A key or action that moves the page, changes the search text or shows another file ends a
+// running find: the page is where that action put it, never at the hit.
+struct CancelCase {
+    const char* name;
+    std::function<void(const fs::path&)> act;
+    std::function<void()> check;
+};
+
+// Names the case in test listings.
+void PrintTo(const CancelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FindCancelScenario : public ScenarioTest, public ::testing::WithParamInterface<CancelCase>
+{
+};
+
+TEST_P(FindCancelScenario, EndsTheRunningFind)
+{
+    const fs::path other = temp.write("other.log", lines());
+    ASSERT_TRUE(startOn(writeSparse(temp)));
+    type("needle");
+    press(VK_F3);
+    ASSERT_TRUE(findRunning());
+    GetParam().act(other);
+    headlessPump();
+    EXPECT_FALSE(findRunning());
+    runMessageLoop();
+    EXPECT_NE(viewer().page.pageStart, NeedleLine);
+    GetParam().check();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, FindCancelScenario,
+    ::testing::Values(
+        CancelCase{"Down", [](const fs::path&) { headlessKeyPress(VK_DOWN); },
+                   [] { EXPECT_EQ(viewer().page.pageStart, 11u); }},
+        CancelCase{"Right", [](const fs::path&) { headlessKeyPress(VK_RIGHT); },
+                   [] { EXPECT_EQ(viewer().layout.columnOffset, 1); }},
+        CancelCase{"typing", [](const fs::path&) { headlessKeyPress('S'); },
+                   [] { EXPECT_STREQ(viewer().search.searchText, "needles"); }},
+        CancelCase{"Backspace", [](const fs::path&) { headlessKeyPress(VK_BACK); },
+                   [] { EXPECT_STREQ(viewer().search.searchText, "needl"); }},
+        CancelCase{"F3 again", [](const fs::path&) { headlessKeyPress(VK_F3); },
+                   [] {
+                       EXPECT_EQ(viewer().page.pageStart, 0u);
+                       EXPECT_STREQ(statusNote(), "");
+                   }},
+        CancelCase{"F1", [](const fs::path&) { headlessKeyPress(VK_F1); },
+                   [] { EXPECT_TRUE(viewer().help.helpShown); }},
+        CancelCase{"the wheel", [](const fs::path&) { headlessWheel(-120); },
+                   [] { EXPECT_EQ(viewer().page.pageStart, 11u); }},
+        CancelCase{"a right-button drag",
+                   [](const fs::path&) {
+                       headlessMovePointerToClient(450, 200);
+                       headlessButtonDown(MouseButton::Right);
+                   },
+                   [] { EXPECT_TRUE(viewer().input.dragScrolling); }},
+        CancelCase{"a drop",
+                   [](const fs::path& file) {
+                       const std::wstring path = file.wstring();
+                       const wchar_t* paths[] = {path.c_str()};
+                       headlessDropFiles(paths, 1);
+                   },
+                   [] { EXPECT_EQ(std::wstring(viewer().document.documentName), L"other.log"); }},
+        CancelCase{"Esc", [](const fs::path&) { headlessKeyPress(VK_ESCAPE); },
+                   [] { EXPECT_EQ(viewer().document.file, nullptr) << "it still quits"; }}),
+    [](const ::testing::TestParamInfo<CancelCase>& param) {
+        std::string name = param.param.name;
+        for (char& c : name)
+            if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+                c = '_';
+        return name;
+    });
+
+// Holding F3 walks from hit to hit, each repeat starting the next find once the last has
+// landed, and lets a long find run; a new press ends it, also after the window lost the focus
+// while F3 was held.
+TEST_F(FindScenario, HoldingF3WalksOnAndLetsALongFindRun)
+{
+    ASSERT_TRUE(startOn(temp.write("lines.log", lines())));
+    type("error");
+    headlessKeyDown(VK_F3, 1);
+    headlessPump();
+    EXPECT_EQ(viewer().page.pageStart, Line70) << "the repeat went on to the second hit";
+    headlessKeyDown(VK_F3, 0);
+    headlessPump();
+    headlessKeyUp(VK_F3);
+    headlessPump();
+    EXPECT_STREQ(statusNote(), NotFoundNote);
+
+    const std::wstring sparse = writeSparse(temp).wstring();
+    const wchar_t* paths[] = {sparse.c_str()};
+    ASSERT_TRUE(headlessDropFiles(paths, 1));
+    headlessPump();
+    for (int k = 0; k < 5; ++k)
+        press(VK_BACK);
+    type("needle");
+    headlessKeyDown(VK_F3, 3);
+    headlessPump();
+    EXPECT_TRUE(findRunning()) << "repeats of the held key do not end it";
+    headlessFocusLoss();
+    headlessFocusGain();
+    headlessKeyDown(VK_F3);
+    headlessPump();
+    EXPECT_FALSE(findRunning()) << "a new press ends it";
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+}
+
+// Following the log, a file cut under a running find is read again from its start: the find,
+// whose offsets belong to the content that is gone, ends.
+TEST_F(FindScenario, AFollowedLogReadAgainEndsTheRunningFind)
+{
+    const fs::path log = writeSparse(temp);
+    ASSERT_TRUE(startOn(log));
+    type("needle");
+    press(VK_F5);
+    ASSERT_TRUE(viewer().follow.on);
+    headlessKeyDown(VK_CONTROL);
+    press(VK_PRIOR);
+    headlessKeyUp(VK_CONTROL);
+    press(VK_F3);
+    ASSERT_TRUE(findRunning());
+    fs::resize_file(log, 100);
+    headlessAdvance(FollowMilliseconds);
+    EXPECT_FALSE(findRunning());
+    EXPECT_EQ(viewer().document.fileSize, 100u);
+}
+
+TEST_F(FindScenario, F3FindsInTheHelpText)
+{
+    ASSERT_TRUE(startWithoutFile());
+    ASSERT_TRUE(viewer().help.helpShown || viewer().document.readmeAtStart);
+    const std::string help = TempFolder::read(dataFolder() / "readme.txt");
+    const size_t firstLineEnd = help.find('\n');
+    const size_t hit = help.find("export", firstLineEnd);
+    ASSERT_NE(hit, std::string::npos);
+    const size_t lineStart = help.rfind('\n', hit) + 1;
+    type("export");
+    press(VK_F3);
+    EXPECT_EQ(viewer().page.pageStart, lineStart);
+    EXPECT_EQ(rowBackground(0), MatchBackground);
+}
+
+TEST_F(FindScenario, F3FindsInADroppedFile)
+{
+    ASSERT_TRUE(startOn(temp.write("first.log", "error first\n")));
+    const fs::path dropped = temp.write("dropped.log", lines());
+    const std::wstring path = dropped.wstring();
+    const wchar_t* paths[] = {path.c_str()};
+    ASSERT_TRUE(headlessDropFiles(paths, 1));
+    headlessPump();
+    type("error");
+    press(VK_F3);
+    EXPECT_EQ(viewer().page.pageStart, Line50);
+    EXPECT_EQ(rowBackground(0), MatchBackground);
+}

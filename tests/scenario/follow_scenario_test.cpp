@@ -1,0 +1,369 @@
+// F5 and the follow timer driven through the headless backend over a log that the test grows,
+// truncates, rotates by rename and deletes: the page and size after each tick, with follow on
+// and off, at the end and scrolled away, during an export flash and with the help text shown.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/follow.h"
+#include "scenario/scenario_support.h"
+#include "search/export_flash.h"
+#include "state/text.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr int Rows = 32;
+constexpr int StatusTop = 619 - 22;
+constexpr COLORREF White = 0x00FFFFFF;
+
+void press(int virtualKey)
+{
+    headlessKeyPress(virtualKey);
+    headlessPump();
+}
+
+void pressCtrl(int virtualKey)
+{
+    headlessKeyDown(VK_CONTROL);
+    headlessKeyPress(virtualKey);
+    headlessKeyUp(VK_CONTROL);
+    headlessPump();
+}
+
+std::string lineText(int line)
+{
+    return numberedLine(line, "line ", 4);
+}
+
+void append(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << bytes;
+}
+
+// Lines "line NNNN" from first on, as the numbered files of the scenarios hold them.
+std::string linesFrom(int first, int count)
+{
+    std::string text;
+    for (int k = first; k < first + count; ++k)
+        text += lineText(k) + '\n';
+    return text;
+}
+
+// Read calls this process has made so far, as the kernel counts them (reading the count
+// itself takes the same few calls every time).
+long long readCallsSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "syscr:")
+            return value;
+    return -1;
+}
+
+// White text pixels of the status bar's mark columns (18 to 29: x = 184 to 304).
+int markPixels()
+{
+    int count = 0;
+    for (int y = StatusTop; y < StatusTop + 18; ++y)
+        for (int x = 184; x < 304; ++x)
+            count += headlessPixel(x, y) == White ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class FollowScenario : public ScenarioTest
+{
+  protected:
+    // Starts on a log of count numbered lines and switches follow on.
+    void followLog(int count)
+    {
+        log = temp.write("app.log", linesFrom(0, count));
+        ASSERT_TRUE(startOn(log));
+        press(VK_F5);
+        ASSERT_TRUE(viewer().follow.on);
+    }
+
+    // The page holds the last Rows lines of a log of count numbered lines, the last at the bottom.
+    static void expectEndOf(int count)
+    {
+        EXPECT_EQ(viewer().page.pageEnd, viewer().document.fileSize);
+        EXPECT_EQ(rowText(Rows - 1), lineText(count - 1));
+        EXPECT_EQ(rowText(0), lineText(count - Rows));
+    }
+
+    static void tick() { headlessAdvance(FollowMilliseconds); }
+
+    fs::path log;
+};
+
+TEST_F(FollowScenario, F5GoesToTheEndAndMarksTheStatusBar)
+{
+    log = temp.write("app.log", linesFrom(0, 100));
+    ASSERT_TRUE(startOn(log));
+    EXPECT_EQ(rowText(0), lineText(0));
+    const int before = markPixels();
+    press(VK_F5);
+    EXPECT_TRUE(viewer().follow.on);
+    expectEndOf(100);
+    EXPECT_GT(markPixels(), before + 20) << "the follow mark is drawn";
+    press(VK_F5);
+    EXPECT_FALSE(viewer().follow.on);
+    EXPECT_EQ(markPixels(), before) << "the mark goes with follow";
+}
+
+TEST_F(FollowScenario, AppendedLinesShowAtTheBottomAtTheNextTick)
+{
+    followLog(100);
+    append(log, linesFrom(100, 5));
+    tick();
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(105));
+    expectEndOf(105);
+    append(log, linesFrom(105, 40));
+    tick();
+    expectEndOf(145);
+}
+
+TEST_F(FollowScenario, ALastLineWrittenInPiecesShowsWhole)
+{
+    followLog(100);
+    append(log, "half a");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "half a");
+    append(log, " line\n");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "half a line");
+    EXPECT_EQ(rowText(Rows - 2), lineText(99));
+}
+
+TEST_F(FollowScenario, AShortLogFillsItsPageAsItGrows)
+{
+    followLog(3);
+    append(log, linesFrom(3, 2));
+    tick();
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+    EXPECT_EQ(rowText(4), lineText(4));
+    EXPECT_EQ(viewer().page.pageEnd, numberedLineStart(5));
+}
+
+TEST_F(FollowScenario, ScrolledAwayThePageStaysAndTheSizeFollows)
+{
+    followLog(100);
+    pressCtrl(VK_PRIOR);
+    append(log, linesFrom(100, 10));
+    tick();
+    EXPECT_EQ(viewer().page.pageStart, 0u);
+    EXPECT_EQ(rowText(0), lineText(0));
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(110));
+    EXPECT_TRUE(viewer().follow.on) << "scrolling does not end follow";
+
+    pressCtrl(VK_NEXT);
+    expectEndOf(110);
+    append(log, linesFrom(110, 3));
+    tick();
+    SCOPED_TRACE("back at the end, following resumes");
+    expectEndOf(113);
+}
+
+TEST_F(FollowScenario, ATruncatedLogIsReadAgainFromTheStart)
+{
+    followLog(100);
+    fs::resize_file(log, numberedLineStart(40));
+    tick();
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(40));
+    expectEndOf(40);
+
+    fs::resize_file(log, 0);
+    tick();
+    EXPECT_EQ(viewer().document.fileSize, 0u);
+    for (int32_t row = 0; row < Rows; ++row)
+        EXPECT_EQ(rowText(row), "") << "row " << row << " of an emptied log";
+
+    append(log, linesFrom(300, 50));
+    tick();
+    expectEndOf(350);
+    fs::resize_file(log, 0);
+    append(log, linesFrom(600, 2));
+    tick();
+    EXPECT_EQ(rowText(0), lineText(600)) << "the new bytes, not what the old ones were";
+    EXPECT_EQ(rowText(1), lineText(601));
+    EXPECT_EQ(rowText(2), "");
+}
+
+TEST_F(FollowScenario, ALogRotatedByRenameIsFollowedAtItsPath)
+{
+    followLog(100);
+    const std::wstring exportPath = viewer().document.exportPath;
+    fs::rename(log, temp.path() / "app.log.1");
+    append(log, linesFrom(500, 3));
+    tick();
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(3));
+    EXPECT_EQ(rowText(0), lineText(500));
+    EXPECT_EQ(rowText(2), lineText(502));
+    EXPECT_EQ(rowText(3), "") << "nothing of the rotated log stays below";
+    EXPECT_EQ(std::wstring(headlessTitle()), L"Tavrune: app.log");
+    EXPECT_EQ(std::wstring(viewer().document.exportPath), exportPath);
+
+    append(log, linesFrom(503, 40));
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), lineText(542)) << "the new file is followed in turn";
+}
+
+TEST_F(FollowScenario, ADeletedLogStaysShownUntilItsPathNamesAFileAgain)
+{
+    followLog(100);
+    fs::remove(log);
+    tick();
+    tick();
+    expectEndOf(100);
+    press(VK_UP);
+    EXPECT_EQ(rowText(Rows - 1), lineText(98)) << "the open file still reads";
+
+    append(log, linesFrom(700, 1));
+    tick();
+    EXPECT_EQ(rowText(0), lineText(700));
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(1));
+}
+
+TEST_F(FollowScenario, AnUnchangedLogCostsNoReadAndNoPaint)
+{
+    followLog(100);
+    tick();
+    // Without the stream's buffer, any read of the log would have to call the kernel.
+    std::fflush(viewer().document.file);
+    const int presents = headlessPresentCount();
+    const long long first = readCallsSoFar();
+    const long long countingCost = readCallsSoFar() - first;
+    ASSERT_GE(first, 0);
+    const long long before = readCallsSoFar();
+    for (int k = 0; k < 8; ++k)
+        tick();
+    EXPECT_EQ(readCallsSoFar() - before, countingCost);
+    EXPECT_EQ(headlessPresentCount(), presents);
+}
+
+TEST_F(FollowScenario, WithFollowOffNothingLooksAtTheFile)
+{
+    followLog(100);
+    press(VK_F5);
+    append(log, linesFrom(100, 5));
+    HeadlessPump pump = headlessAdvance(10 * FollowMilliseconds);
+    EXPECT_EQ(pump.dispatched, 0) << "no timer runs";
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(100));
+    EXPECT_EQ(rowText(Rows - 1), lineText(99));
+
+    press(VK_F5);
+    SCOPED_TRACE("switching on catches up at once");
+    expectEndOf(105);
+}
+
+TEST_F(FollowScenario, AHeldF5SwitchesOnce)
+{
+    log = temp.write("app.log", linesFrom(0, 100));
+    ASSERT_TRUE(startOn(log));
+    headlessKeyDown(VK_F5, 5);
+    headlessPump();
+    EXPECT_TRUE(viewer().follow.on);
+    headlessKeyUp(VK_F5);
+    press(VK_F5);
+    EXPECT_FALSE(viewer().follow.on);
+}
+
+TEST_F(FollowScenario, TheExportFlashHoldsThePageUntilItEnds)
+{
+    followLog(100);
+    headlessKeyPress(VK_RETURN);
+    headlessPump();
+    ASSERT_TRUE(viewer().search.exportFlash);
+    append(log, linesFrom(100, 5));
+    tick();
+    EXPECT_TRUE(viewer().search.exportFlash);
+    EXPECT_EQ(rowText(Rows - 1), lineText(99)) << "the flashed rows stay the exported ones";
+
+    headlessAdvance(ExportFlashMilliseconds);
+    EXPECT_FALSE(viewer().search.exportFlash);
+    expectEndOf(105);
+}
+
+TEST_F(FollowScenario, F5DoesNothingOverTheHelpText)
+{
+    log = temp.write("app.log", linesFrom(0, 100));
+    ASSERT_TRUE(startOn(log));
+    press(VK_F1);
+    press(VK_F5);
+    EXPECT_FALSE(viewer().follow.on);
+}
+
+TEST_F(FollowScenario, BackFromTheHelpTextThePageCatchesUpWithTheEnd)
+{
+    followLog(100);
+    press(VK_F1);
+    const std::string helpRow = rowText(0);
+    append(log, linesFrom(100, 5));
+    tick();
+    EXPECT_EQ(rowText(0), helpRow) << "the help text stays while it is shown";
+    press(VK_F1);
+    expectEndOf(105);
+}
+
+TEST_F(FollowScenario, KeysBetweenTicksKeepTheirOrder)
+{
+    followLog(100);
+    headlessKeyPress('E');
+    append(log, linesFrom(100, 5));
+    headlessSkipTime(FollowMilliseconds);
+    headlessKeyPress('R');
+    headlessPump();
+    EXPECT_EQ(std::string(viewer().search.searchText), "er");
+    expectEndOf(105);
+}
+
+TEST_F(FollowScenario, ALogThatDoesNotExistYetIsShownOnceWritten)
+{
+    log = temp.path() / "later.log";
+    ASSERT_TRUE(startOn(log));
+    EXPECT_EQ(viewer().document.file, nullptr);
+    press(VK_F5);
+    tick();
+    EXPECT_EQ(rowText(0), "");
+    append(log, linesFrom(0, 40));
+    tick();
+    expectEndOf(40);
+    EXPECT_EQ(std::wstring(headlessTitle()), L"Tavrune: later.log");
+}
+
+TEST_F(FollowScenario, ADroppedLogIsFollowedInTurn)
+{
+    followLog(100);
+    const fs::path other = temp.write("other.log", linesFrom(300, 50));
+    const std::wstring path = other.wstring();
+    const wchar_t* paths[] = {path.c_str()};
+    ASSERT_TRUE(headlessDropFiles(paths, 1));
+    headlessPump();
+    EXPECT_EQ(rowText(0), lineText(300)) << "a drop still opens at the top";
+    EXPECT_TRUE(viewer().follow.on);
+    pressCtrl(VK_NEXT);
+    append(other, linesFrom(350, 2));
+    append(log, linesFrom(100, 9));
+    tick();
+    SCOPED_TRACE("the dropped log is the one followed");
+    EXPECT_EQ(rowText(Rows - 1), lineText(351));
+}
+
+TEST_F(FollowScenario, ALogStartedEmptyIsToldUtf8OnceItsTextArrives)
+{
+    log = temp.write("new.log", "");
+    ASSERT_TRUE(startOn(log));
+    press(VK_F5);
+    EXPECT_FALSE(viewer().document.utf8);
+    append(log, "Z\xC3\xBCrich \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\n");
+    tick();
+    EXPECT_TRUE(viewer().document.utf8);
+}

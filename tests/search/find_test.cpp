@@ -1,0 +1,289 @@
+// The find through the whole file over small fixture files: where forward and backward finds
+// land by the page loader's rows (pieces of lineLimit - 1 bytes, stored up to a CR or LF,
+// control bytes as blanks), each case run with full reads and with the smallest reads, so
+// that block edges fall everywhere.
+#include <string>
+#include <vector>
+
+#include "paging/paging_fixture.h"
+#include "search/find_progress.h"
+#include "search/find_running.h"
+#include "search/matching.h"
+#include "search/page_rows.h"
+#include "state/status_note.h"
+#include "support/fixture.h"
+#include "support/numbered_lines.h"
+
+using paging_test::Base;
+using rows_test::setSearch;
+
+namespace
+{
+
+constexpr int64_t NotFound = -1;
+constexpr int32_t SmallestReads = 0; // raised to the least the find allows
+constexpr FindDirection Forward = FindDirection::Forward;
+constexpr FindDirection Backward = FindDirection::Backward;
+
+class FindTest : public ViewerTest
+{
+  protected:
+    // A fresh state for the next case; the file of the last one is closed first, so cases do
+    // not pile up open files (the Windows runtime allows only a few hundred).
+    static void freshState()
+    {
+        if (viewer().document.file != nullptr)
+            std::fclose(viewer().document.file);
+        resetViewerState();
+    }
+
+    // Runs a find from pageStart to its end; the row it landed on, or NotFound.
+    int64_t find(FindDirection direction, FileOffset pageStart, int32_t readBytes)
+    {
+        ViewerState& s = viewer();
+        s.page.pageStart = pageStart;
+        clearStatusNote();
+        startFind(direction);
+        if (readBytes != FindBufferBytes)
+            s.find.readBytes = readBytes;
+        for (int slices = 0; findRunning() && slices < 1000000; ++slices)
+            runFindSlice();
+        EXPECT_FALSE(findRunning());
+        if (std::string(statusNote()) == NotFoundNote) {
+            EXPECT_EQ(s.page.pageStart, pageStart) << "the page stays";
+            return NotFound;
+        }
+        EXPECT_TRUE(rowMatchesSearch(0)) << "the row landed on is coloured";
+        EXPECT_EQ(s.page.loadMode, LoadMode::Current);
+        return static_cast<int64_t>(s.page.pageStart);
+    }
+};
+
+struct FindCase {
+    const char* name;
+    std::string bytes;
+    int32_t lineLimit;
+    const char* search;
+    FileOffset pageStart;
+    FindDirection direction;
+    int64_t expected; // the row start landed on, or NotFound
+};
+
+std::string repeated(char c, size_t count)
+{
+    return std::string(count, c);
+}
+
+// A line of 100 bytes with lineLimit 32: rows of 31 bytes start at 0, 31, 62 and 93.
+std::string longLine(size_t hitAt)
+{
+    std::string line = repeated('.', 100);
+    line.replace(hitAt, 3, "abc");
+    return line + "\n";
+}
+
+// A row as the page loader stores it: where it starts and whether it holds the search text.
+struct LoadedRow {
+    FileOffset start;
+    bool matches;
+};
+
+// The rows the loader stores walking down from `from` to the end of the file, one row a page.
+std::vector<LoadedRow> loaderRows(FileOffset from)
+{
+    ViewerState& s = viewer();
+    const int32_t rowCount = s.layout.rowCount;
+    s.layout.rowCount = 1;
+    std::vector<LoadedRow> rows;
+    FileOffset pos = from;
+    for (int guard = 0; guard < 100000; ++guard) {
+        paging_test::loadAt(pos);
+        rows.push_back({pos, rowMatchesSearch(0)});
+        if (s.page.hitEnd)
+            break;
+        pos = s.page.secondRowStart;
+    }
+    s.layout.rowCount = rowCount;
+    return rows;
+}
+
+// Where a find should land by the loader's own rows: forward, the first matching row after
+// the page's first; backward, the last matching row that starts before the page, counting
+// rows from the top of the file.
+int64_t landingByTheLoader(FindDirection direction, FileOffset pageStart)
+{
+    if (direction == Forward) {
+        const std::vector<LoadedRow> rows = loaderRows(pageStart);
+        for (size_t k = 1; k < rows.size(); ++k)
+            if (rows[k].matches)
+                return static_cast<int64_t>(rows[k].start);
+        return NotFound;
+    }
+    int64_t last = NotFound;
+    for (const LoadedRow& row : loaderRows(0))
+        if (row.start < pageStart && row.matches)
+            last = static_cast<int64_t>(row.start);
+    return last;
+}
+
+// Bytes drawn from a few that matter to the rows: letters of the texts, blanks, tabs, NULs,
+// CRs and LFs; with sparse line ends, lines run longer than a small lineLimit and a read.
+std::string randomBytes(uint32_t& seed, size_t length, bool sparseLineEnds)
+{
+    static const char pool[] = {'a', 'b', 'a', 'b', 'x', ' ', '\t', '\0', '\r', '\n', 'a', 'b'};
+    std::string bytes;
+    for (size_t k = 0; k < length; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t r = seed >> 8;
+        if (sparseLineEnds)
+            bytes += r % 97 == 0 ? '\n' : r % 89 == 0 ? '\r' : pool[r / 97 % 8];
+        else
+            bytes += pool[r % sizeof pool];
+    }
+    return bytes;
+}
+
+} // namespace
+
+// The find and the page loader agree on every row of random files: the row a find lands on
+// is the one the loader stores and colours, and no matching row is passed over.
+TEST_F(FindTest, AgreesWithTheLoaderOnRandomFiles)
+{
+    const char* const texts[] = {"ab", "a b", "bab", "x", "b a"};
+    uint32_t seed = 7;
+    for (int round = 0; round < 600; ++round) {
+        freshState();
+        viewer().layout.lineLimit = round % 2 == 0 ? 32 : 40;
+        const std::string bytes = randomBytes(seed, 1 + seed % 400, round % 3 == 0);
+        showFile(temp.write("random.log", bytes));
+        setSearch(texts[round % 5]);
+        const auto pageStart = static_cast<FileOffset>(seed % (bytes.size() + 1));
+        for (FindDirection direction : {Forward, Backward}) {
+            const int64_t expected = landingByTheLoader(direction, pageStart);
+            for (int32_t reads : {FindBufferBytes, SmallestReads}) {
+                SCOPED_TRACE(testing::Message()
+                             << "round " << round
+                             << (direction == Forward ? " forward" : " backward") << " from "
+                             << pageStart << (reads == SmallestReads ? ", small reads" : ""));
+                EXPECT_EQ(find(direction, pageStart, reads), expected);
+            }
+        }
+    }
+}
+
+TEST_F(FindTest, LandsOnTheRowThatHoldsTheHit)
+{
+    const std::string pieces = "xyz\nqqq\n";
+    const FindCase cases[] = {
+        {"the file's first byte, backward", "abc\nxyz\nqqq\n", 4096, "abc", 8, Backward, 0},
+        {"the file's last byte, no final line end", pieces + "abc", 4096, "abc", 0, Forward, 8},
+        {"the file's last byte before its line end", pieces + "abc\n", 4096, "abc", 0, Forward, 8},
+        {"the page's own first row is passed over", "abc\nabc\n", 4096, "abc", 0, Forward, 4},
+        {"only the first row holds it", "abc\nxyz\n", 4096, "abc", 0, Forward, NotFound},
+        {"a row's first stored byte", longLine(31), 32, "abc", 0, Forward, 31},
+        {"a row's last stored byte", longLine(59), 32, "abc", 0, Forward, 31},
+        {"across a row boundary", longLine(60), 32, "abc", 0, Forward, NotFound},
+        {"across a row boundary, backward", longLine(60), 32, "abc", 101, Backward, NotFound},
+        {"the rows of a page that starts inside a line", longLine(40), 32, "abc", 5, Forward, 36},
+        {"backward inside a line: rows from the line's start", longLine(40), 32, "abc", 70,
+         Backward, 31},
+        {"backward: the row above reaches into the page", longLine(75), 32, "abc", 70, Backward,
+         62},
+        {"CR LF lines", "one\r\ntwo abc\r\nthree\r\n", 4096, "abc", 0, Forward, 5},
+        {"a CR is no blank", "one\r\ntwo abc\r\n", 4096, "abc ", 0, Forward, NotFound},
+        {"bytes after a lone CR are never stored", "zzz\npq\rabc\nnext abc\n", 4096, "abc", 0,
+         Forward, 11},
+        {"after a lone CR the next row piece shows again",
+         "first\n" + repeated('x', 5) + "\r" + repeated('y', 25) + "abc\n", 32, "abc", 0, Forward,
+         37},
+        {"a lone CR hides the rest of its row piece",
+         "first\n" + repeated('x', 5) + "\rabc" + repeated('y', 25) + "\n", 32, "abc", 0, Forward,
+         NotFound},
+        {"a LF-only file, backward from the end", numberedLines(50, "L", 4), 4096, "L0012", 300,
+         Backward, 72},
+        {"backward from the middle", numberedLines(50, "L", 4), 4096, "L001", 150, Backward, 114},
+        {"forward from the middle", numberedLines(50, "L", 4), 4096, "L004", 150, Forward, 240},
+        {"a tab read as a blank", "zzz\na\tb\n", 4096, "a b", 0, Forward, 4},
+        {"a NUL read as a blank", std::string("zzz\na\0b\n", 8), 4096, "a b", 0, Forward, 4},
+        {"a control byte where the text holds no blank",
+         "zzz\na\x01"
+         "b\n",
+         4096, "a.b", 0, Forward, NotFound},
+        {"a text of blanks meets a tab", "zzz\nxy\t\tz\n", 4096, "  ", 0, Forward, 4},
+        {"capitals differ", "zzz\nERROR\n", 4096, "error", 0, Forward, NotFound},
+        {"a text no row can hold", "zzz\na\tb\n", 4096, "a\tb", 0, Forward, NotFound},
+        {"an empty file", "", 4096, "abc", 0, Forward, NotFound},
+    };
+    for (const FindCase& c : cases) {
+        for (int32_t reads : {FindBufferBytes, SmallestReads}) {
+            SCOPED_TRACE(std::string(c.name) + (reads == SmallestReads ? ", small reads" : ""));
+            freshState();
+            viewer().layout.lineLimit = c.lineLimit;
+            showFile(temp.write("case.log", c.bytes));
+            setSearch(c.search);
+            EXPECT_EQ(find(c.direction, c.pageStart, reads), c.expected);
+        }
+    }
+}
+
+// A line longer than a read, with its hit far from its start: the backward find looks back
+// for the line's start before it can tell which row holds the hit.
+TEST_F(FindTest, BackwardFindsTheStartOfALongLineBeforeTheRead)
+{
+    viewer().layout.lineLimit = 32;
+    std::string line = repeated('.', 2000);
+    line.replace(1500, 3, "abc");
+    showFile(temp.write("long.log", "head\n" + line + "\ntail\n"));
+    setSearch("abc");
+    // The line starts at 5; row pieces of 31 bytes: the hit at 1505 is in the row at 1493.
+    EXPECT_EQ(find(Backward, 2006, SmallestReads), 1493);
+    EXPECT_EQ(find(Forward, 0, SmallestReads), 1493);
+}
+
+TEST_F(FindTest, FindsPast4GiBInASparseFile)
+{
+    showFile(paging_test::writeBigFile(temp));
+    setSearch("delta");
+    EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes), Base + 20);
+    setSearch("alpha");
+    EXPECT_EQ(find(Backward, Base + 31, FindBufferBytes), Base);
+    setSearch("zulu");
+    EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes), NotFound);
+}
+
+TEST_F(FindTest, AnEmptySearchTextDoesNothing)
+{
+    showFile(temp.write("a.log", "abc\nabc\n"));
+    startFind(Forward);
+    EXPECT_FALSE(findRunning());
+    EXPECT_STREQ(statusNote(), "");
+}
+
+TEST_F(FindTest, LandingMovesTheColumnsToTheHit)
+{
+    std::string wide = repeated('.', 300);
+    wide.replace(200, 6, "needle");
+    showFile(temp.write("wide.log", "top\n" + wide + "\n"));
+    setSearch("needle");
+    ASSERT_EQ(find(Forward, 0, FindBufferBytes), 4);
+    const int32_t offset = viewer().layout.columnOffset;
+    EXPECT_LE(offset, 200);
+    EXPECT_GE(offset + viewer().layout.columnCount, 206) << "the hit shows whole";
+    EXPECT_EQ(viewer().page.secondRowStart, 305u);
+    EXPECT_EQ(viewer().page.pageEnd, 305u);
+}
+
+// In a UTF-8 file columns count characters: 150 two-byte letters before the hit put it in
+// column 150, not 300.
+TEST_F(FindTest, LandingCountsTheColumnsOfAUtf8Row)
+{
+    std::string wide;
+    for (int k = 0; k < 150; ++k)
+        wide += "\xC3\xA9";
+    wide += "needle" + repeated('.', 200);
+    showFile(temp.write("utf8.log", "top\n" + wide + "\n"));
+    viewer().document.utf8 = true;
+    setSearch("needle");
+    ASSERT_EQ(find(Forward, 0, FindBufferBytes), 4);
+    EXPECT_EQ(viewer().layout.columnOffset, 150 - 89 / 3);
+}
