@@ -10,16 +10,6 @@
 namespace
 {
 
-// Opens documentPath the way an F1 switch does: only the opening phase runs.
-void openOnly(const std::filesystem::path& file)
-{
-    ViewerState& s = viewer();
-    copyWide(s.document.documentPath, PathCapacity, file.wstring().c_str());
-    s.help.helpSwitching = true;
-    openDocument();
-    s.help.helpSwitching = false;
-}
-
 } // namespace
 
 using DocumentOpening = ViewerTest;

@@ -10,15 +10,6 @@ namespace
 
 using TextDetection = ViewerTest;
 
-void openOnly(const std::filesystem::path& file)
-{
-    ViewerState& s = viewer();
-    copyWide(s.document.documentPath, PathCapacity, file.wstring().c_str());
-    s.help.helpSwitching = true;
-    openDocument();
-    s.help.helpSwitching = false;
-}
-
 struct FileCase {
     const char* name;
     std::string bytes;

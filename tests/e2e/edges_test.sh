@@ -32,13 +32,6 @@ expect_exit_code() {
     [ "$EXIT_CODE" = "$2" ] || check_failed "$1: exit code $EXIT_CODE, expected $2"
 }
 
-# No temporary file of a save is left beside the configuration file.
-expect_no_temporary() {
-    local left
-    left=$(find "$(dirname "$config")" -name '*.tmp' | head -n 1)
-    [ -z "$left" ] || check_failed "$1: a temporary file is left: $left"
-}
-
 start_xvfb
 prepare_program
 
@@ -91,7 +84,7 @@ cp "$log" "$wide"
 run_to_escape "name outside the ANSI code page" "$wide" Next
 [ "$(file_line "$config" 9)" = "$wide" ] ||
     check_failed "line 9 is '$(file_line "$config" 9)', expected '$wide'"
-expect_no_temporary "after a save"
+expect_no_temporary "after a save" "$config"
 
 # No room to write (a file-size limit of 0, its signal ignored, so that writes fail as on a
 # full disk): the last configuration stays whole and the exit code says the save failed.
@@ -108,7 +101,7 @@ press Next Next Escape
 wait_for_exit 5 || check_failed "full disk: Esc did not end the process within 5 s"
 expect_exit_code "a save on a full disk" 1
 cmp -s "$config" "$E2E_WORK/last-config.txt" || check_failed "the full disk changed the configuration"
-expect_no_temporary "after a save on a full disk"
+expect_no_temporary "after a save on a full disk" "$config"
 
 # A folder in the configuration file's place cannot be replaced.
 rm "$config"
@@ -116,5 +109,5 @@ mkdir "$config"
 run_to_escape "folder as the configuration" "$log" Next
 expect_exit_code "a save over a folder" 1
 [ -d "$config" ] || check_failed "the folder in the configuration's place was replaced"
-expect_no_temporary "after a save over a folder"
+expect_no_temporary "after a save over a folder" "$config"
 finish

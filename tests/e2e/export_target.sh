@@ -11,9 +11,10 @@ seq -f 'entry %04g' 0 9 >"$export_file"
 original="$E2E_WORK/original.txt"
 cp "$export_file" "$original"
 
-# White pixels of the status note's place, right of the centred search line.
+# White pixels of the status note's first 20 columns, right of the centred search line and
+# left of where the author credit stands without a note.
 note_pixels() {
-    count_client_colour 474 $((CLIENT_H - 22)) 400 18 FFFFFF
+    count_client_colour 474 $((CLIENT_H - 22)) 200 18 FFFFFF
 }
 
 # export_target_checks WHAT: Enter on the shown page, then the checks; Esc ends the viewer.

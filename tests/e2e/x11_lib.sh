@@ -294,6 +294,13 @@ file_line() {
     sed -n "$2p" "$1" | tr -d '\r'
 }
 
+# expect_no_temporary WHAT CONFIG: no temporary file of a save is left beside CONFIG.
+expect_no_temporary() {
+    local left
+    left=$(find "$(dirname "$2")" -name '*.tmp' | head -n 1)
+    [ -z "$left" ] || check_failed "$1: a temporary file is left: $left"
+}
+
 # expect_config_line_ends FILE: lines 1 to 10 end with CR LF and line 11 has no line end.
 expect_config_line_ends() {
     local lfs crs

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "document/document_opening.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -70,6 +71,15 @@ void ViewerTest::TearDown()
     if (document.file != nullptr)
         fclose(document.file);
     document.file = nullptr;
+}
+
+void ViewerTest::openOnly(const fs::path& file)
+{
+    ViewerState& s = viewer();
+    copyWide(s.document.documentPath, PathCapacity, file.wstring().c_str());
+    s.help.helpSwitching = true;
+    openDocument();
+    s.help.helpSwitching = false;
 }
 
 void ViewerTest::showFile(const fs::path& file)

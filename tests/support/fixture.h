@@ -38,5 +38,8 @@ class ViewerTest : public ::testing::Test
     // Opens a file as the shown document, measured like openDocument does.
     void showFile(const std::filesystem::path& file);
 
+    // Opens file through openDocument the way an F1 switch does: only the opening phase runs.
+    void openOnly(const std::filesystem::path& file);
+
     TempFolder temp;
 };

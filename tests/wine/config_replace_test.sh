@@ -26,12 +26,6 @@ run_to_escape() {
     wait_for_exit 10 || check_failed "$what: Esc did not end the process within 10 s"
 }
 
-expect_no_temporary() {
-    local left
-    left=$(find "$(dirname "$config")" -name '*.tmp' | head -n 1)
-    [ -z "$left" ] || check_failed "$1: a temporary file is left: $left"
-}
-
 start_xvfb
 prepare_program
 
@@ -47,12 +41,12 @@ expect_config_line_ends "$config"
 second_page=$(file_line "$config" 6)
 [ "$second_page" -gt "$first_page" ] ||
     check_failed "the second run's page $second_page did not replace $first_page"
-expect_no_temporary "after two saves"
+expect_no_temporary "after two saves" "$config"
 
 rm "$config"
 mkdir "$config"
 run_to_escape "folder as the configuration" Next
 [ "$EXIT_CODE" = 1 ] || check_failed "a save over a folder: exit code $EXIT_CODE, expected 1"
 [ -d "$config" ] || check_failed "the folder in the configuration's place was replaced"
-expect_no_temporary "after a save over a folder"
+expect_no_temporary "after a save over a folder" "$config"
 finish
