@@ -17,6 +17,7 @@
 #include "allocation_count.h"
 #include "app/entry.h"
 #include "bench_logs.h"
+#include "headless_viewer.h"
 #include "document/document_opening.h"
 #include "platform/posix/headless/headless.h"
 #include "search/find_running.h"
@@ -133,25 +134,10 @@ double catSeconds(const std::string& path)
 // The viewer as the program starts it on the headless backend, with a search text.
 bool startOn(const std::string& path, const char* text)
 {
-    headlessStart(1920, 1080);
-    resetViewerState();
-    initProcessStartValues();
-    const std::wstring commandLine = L"\"" + std::wstring(path.begin(), path.end()) + L"\"";
-    if (!startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL))
+    if (!bench_viewer::start(path))
         return false;
-    headlessPump();
     std::snprintf(viewer().search.searchText, SearchCapacity, "%s", text);
     return true;
-}
-
-void stop()
-{
-    closeDocument();
-    if (viewer().rowFont != nullptr)
-        DeleteObject(viewer().rowFont);
-    viewer().rowFont = nullptr;
-    headlessStart();
-    resetViewerState();
 }
 
 // F3 from the top, served by the message loop with its slices and progress paints until it
@@ -178,7 +164,7 @@ void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const c
         const Clock::time_point start = Clock::now();
         const bool found = findFromTop();
         const double seconds = secondsSince(start);
-        stop();
+        bench_viewer::stop();
         if (!found) {
             state.SkipWithError("the find did not land on the hit");
             return;
@@ -223,7 +209,7 @@ void BM_FindBackwardThrough8GiB(benchmark::State& state)
         runMessageLoop();
         const double seconds = secondsSince(start);
         const bool notFound = viewer().page.pageStart == from && !findRunning();
-        stop();
+        bench_viewer::stop();
         if (!notFound) {
             state.SkipWithError("the backward find did not end without a hit");
             return;
@@ -254,7 +240,7 @@ void BM_FindNear(benchmark::State& state)
             break;
         }
     }
-    stop();
+    bench_viewer::stop();
 }
 
 // The viewer on the headless backend runs a find through the 8 GiB log; before each slice a
@@ -296,7 +282,7 @@ void BM_KeyToPaintDuringFind(benchmark::State& state)
         state.counters["mean_ms"] = keys > 0 ? total / keys * 1e3 : 0;
         state.counters["keys"] = keys;
         state.counters["allocs"] = static_cast<double>(allocations);
-        stop();
+        bench_viewer::stop();
     }
 }
 

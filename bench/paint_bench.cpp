@@ -19,6 +19,7 @@
 #include "allocation_count.h"
 #include "app/entry.h"
 #include "bench_logs.h"
+#include "headless_viewer.h"
 #include "document/document_opening.h"
 #include "platform/posix/headless/headless.h"
 #include "state/character_columns.h"
@@ -182,28 +183,13 @@ const bench_logs::Log& utf8PaintLog()
 // request; its first paints at that size are done when this returns.
 bool startViewerOn(const bench_logs::Log& log, WindowSize size)
 {
-    headlessStart(1920, 1080);
-    resetViewerState();
-    initProcessStartValues();
-    const std::wstring commandLine = L"\"" + std::wstring(log.path.begin(), log.path.end()) + L"\"";
-    if (!startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL))
+    if (!bench_viewer::start(log.path))
         return false;
-    headlessPump();
     if (size == WindowSize::Maximised) {
         headlessMaximize();
         headlessPump();
     }
     return viewer().page.rowLength[0] > 0;
-}
-
-void stopViewer()
-{
-    closeDocument();
-    if (viewer().rowFont != nullptr)
-        DeleteObject(viewer().rowFont);
-    viewer().rowFont = nullptr;
-    headlessStart();
-    resetViewerState();
 }
 
 void paintOnce(Load load)
@@ -222,7 +208,7 @@ void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* s
     const uint64_t startBefore = allocations();
     if (!startViewerOn(log, size)) {
         state.SkipWithError("the viewer did not start on the log");
-        stopViewer();
+        bench_viewer::stop();
         return;
     }
     const uint64_t start = allocations() - startBefore;
@@ -252,7 +238,7 @@ void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* s
     }
     state.counters["pixels_per_s"] = Counter(static_cast<double>(client.right * client.bottom),
                                              Counter::kIsIterationInvariantRate);
-    stopViewer();
+    bench_viewer::stop();
 }
 
 // One walk through the log with the keys (pages, lines, columns, both ends, the cursor row,
@@ -262,7 +248,7 @@ void BM_KeyWalk(benchmark::State& state)
 {
     if (!startViewerOn(paintLog(), WindowSize::Normal)) {
         state.SkipWithError("the viewer did not start on the log");
-        stopViewer();
+        bench_viewer::stop();
         return;
     }
     static const int walk[] = {VK_NEXT,  VK_NEXT,   VK_DOWN, VK_UP,   VK_PRIOR,
@@ -286,7 +272,7 @@ void BM_KeyWalk(benchmark::State& state)
     }
     if (TAVRUNE_COUNT_ALLOCATIONS)
         state.counters["allocs"] = Counter(static_cast<double>(measured));
-    stopViewer();
+    bench_viewer::stop();
 }
 
 // A pair of column moves, each key handled and the page painted after it as the loop runs it:
@@ -295,7 +281,7 @@ void BM_ColumnMoves(benchmark::State& state, int there, int back)
 {
     if (!startViewerOn(paintLog(), WindowSize::Normal)) {
         state.SkipWithError("the viewer did not start on the log");
-        stopViewer();
+        bench_viewer::stop();
         return;
     }
     uint64_t measured = 0;
@@ -309,7 +295,7 @@ void BM_ColumnMoves(benchmark::State& state, int there, int back)
     }
     if (TAVRUNE_COUNT_ALLOCATIONS)
         state.counters["allocs"] = Counter(static_cast<double>(measured));
-    stopViewer();
+    bench_viewer::stop();
 }
 
 void BM_CopyPixels(benchmark::State& state, int width, int height)

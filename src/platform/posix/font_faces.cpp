@@ -18,6 +18,7 @@
 
 #include "platform/code_page_1252.h"
 #include "platform/posix/font_glyphs.h"
+#include "platform/posix/font_matching.h"
 #include "platform/posix/gdi_internal.h"
 #include "platform/posix/known_faces.h"
 #include "platform/posix/utf8_paths.h"
@@ -97,11 +98,7 @@ bool matchFace(const FaceRequest& request, const char* family, bool monoOnly, Fa
     FcPatternAddInteger(pattern, FC_WEIGHT,
                         request.weight >= BoldWeight ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* match = bestFontMatch(pattern);
     if (match == nullptr) {
         return false;
     }

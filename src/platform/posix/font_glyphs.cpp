@@ -11,6 +11,7 @@
 #include FT_FREETYPE_H
 
 #include "platform/posix/font_glyphs.h"
+#include "platform/posix/font_matching.h"
 
 namespace
 {
@@ -152,11 +153,7 @@ FT_Face queryFallbackFor(wchar_t character)
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
     FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
     FcCharSetDestroy(wanted);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* match = bestFontMatch(pattern);
     if (match == nullptr) {
         return nullptr;
     }
