@@ -56,7 +56,9 @@ file(GLOB TAVRUNE_E2E_SCRIPTS CONFIGURE_DEPENDS tests/e2e/*_test.sh)
 foreach(script ${TAVRUNE_E2E_SCRIPTS})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME e2e.${name} COMMAND bash ${script} $<TARGET_FILE:tavrune>)
-    set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300
+    # Each holds an X server and a sanitized program: two cores each keeps a full parallel
+    # run from starving the windows it waits for.
+    set_tests_properties(e2e.${name} PROPERTIES LABELS e2e TIMEOUT 300 PROCESSORS 2
         ENVIRONMENT "${TAVRUNE_E2E_ENVIRONMENT}")
 endforeach()
 

@@ -114,7 +114,11 @@ stop_viewer() {
 # area of W x H; ends the script if no window appears.
 open_window() {
     open_in_viewer "$1"
-    find_window "Tavrune: " || exit 1
+    if ! find_window "Tavrune: "; then
+        # What the program said, when it says why no window came.
+        [ -s "$E2E_WORK/viewer.log" ] && sed 's/^/viewer: /' "$E2E_WORK/viewer.log" >&2
+        exit 1
+    fi
     wait_for_client_size "$2" "$3"
 }
 
