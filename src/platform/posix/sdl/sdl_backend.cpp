@@ -193,8 +193,8 @@ bool startSdlBackend()
     // and recreate the shown window at the first paint.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasRealDisplay()) {
-        std::fprintf(stderr, "tavrune: cannot open the display %s\n",
-                     SDL_getenv("DISPLAY") != nullptr ? SDL_getenv("DISPLAY") : "");
+        std::fprintf(stderr, "tavrune: cannot open the display %s (%s)\n",
+                     SDL_getenv("DISPLAY") != nullptr ? SDL_getenv("DISPLAY") : "", SDL_GetError());
         SDL_Quit();
         return false;
     }
