@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 namespace
 {
 
-using SpecialFilesScenario = ScenarioTest;
+using FifoScenario = ScenarioTest;
 
 void press(int key)
 {
@@ -21,7 +21,7 @@ void press(int key)
 } // namespace
 
 // A log without a size is an empty page with the size note; no move leaves offset 0.
-TEST_F(SpecialFilesScenario, AFifoAsTheLogIsAnEmptyPageWithTheSizeNote)
+TEST_F(FifoScenario, AFifoAsTheLogIsAnEmptyPageWithTheSizeNote)
 {
     const fs::path fifo = temp.path() / "app.log";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -42,7 +42,7 @@ TEST_F(SpecialFilesScenario, AFifoAsTheLogIsAnEmptyPageWithTheSizeNote)
 }
 
 // A FIFO in place of the configuration file is one that cannot be read: the defaults stand.
-TEST_F(SpecialFilesScenario, AFifoAsTheConfigurationFileGivesTheDefaults)
+TEST_F(FifoScenario, AFifoAsTheConfigurationFileGivesTheDefaults)
 {
     ASSERT_EQ(::mkfifo(configFile().c_str(), 0600), 0);
     ASSERT_TRUE(startOn(temp.write("app.log", numberedLines(100, "line ", 4))));
@@ -54,7 +54,7 @@ TEST_F(SpecialFilesScenario, AFifoAsTheConfigurationFileGivesTheDefaults)
 }
 
 // Enter with a FIFO named as the export file: the export fails at once and the FIFO stays.
-TEST_F(SpecialFilesScenario, AFifoAsTheExportFileIsNotWritten)
+TEST_F(FifoScenario, AFifoAsTheExportFileIsNotWritten)
 {
     const fs::path fifo = temp.path() / "Tavrune.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

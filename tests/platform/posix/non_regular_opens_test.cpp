@@ -41,7 +41,7 @@ bool opens(const fs::path& path, const wchar_t* mode)
 
 } // namespace
 
-TEST(SpecialFiles, OpenOnlyToReadAndNeverWait)
+TEST(NonRegularOpens, OpenOnlyToReadAndNeverWait)
 {
     TempFolder temp;
     const fs::path fifo = temp.path() / "fifo";
@@ -69,7 +69,7 @@ TEST(SpecialFiles, OpenOnlyToReadAndNeverWait)
 }
 
 // A FIFO with nothing written into it: reads end at once, and it has no size.
-TEST(SpecialFiles, AnEmptyFifoReadsNothingAndHasNoSize)
+TEST(NonRegularOpens, AnEmptyFifoReadsNothingAndHasNoSize)
 {
     TempFolder temp;
     const fs::path fifo = temp.path() / "fifo";
