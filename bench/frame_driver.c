@@ -98,7 +98,6 @@ static pid_t spawn(const char* program, const char* log)
         int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         setenv("TAVRUNE_FRAME_STAMPS", "1", 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
         execl(program, program, log, (char*)NULL);
         _exit(127);
     }

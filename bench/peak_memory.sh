@@ -60,7 +60,7 @@ start_on() {
     local log=$1
     shift
     rm -f "$copy/data/config.txt"
-    SDL_VIDEODRIVER=x11 "$@" "$copy/tavrune" "$log" >"$E2E_WORK/viewer.log" 2>&1 &
+    "$@" "$copy/tavrune" "$log" >"$E2E_WORK/viewer.log" 2>&1 &
     LAUNCH_PID=$!
     VIEWER_PID=$LAUNCH_PID
     find_window "Tavrune: " || exit 1

@@ -1,12 +1,12 @@
 #!/bin/bash
 # Whole-program benchmarks: what a user of the Linux program waits for, measured on a private
-# Xvfb display against two references run in the same loop: a bare Xlib program that shows the
-# same page, and a bare SDL program that only shows a window the way the viewer sets SDL up.
+# Xvfb display against a reference run in the same loop: a bare Xlib program that shows the
+# same page.
 # Figures: spawn to the first screen; key to the last frame for Page Down, Shift+Page Down,
 # Ctrl+Page Down and Up; Esc to the process's exit (the viewer's configuration save included).
 # Logs of 1 MiB and 8 GiB (real files, generated once into the build folder), warm and evicted
 # from the page cache. Programs run interleaved, the medians (and maxima) of RUNS runs printed.
-# Then the paint of the normal and the maximised window, without and with the SDL present.
+# Then the paint of the normal and the maximised window, without and with the X11 present.
 #
 # usage: bench/whole_program.sh [BUILD_DIR [RUNS]]   (default build-bench, 7 runs)
 set -euo pipefail
@@ -25,8 +25,7 @@ build_tools() {
         cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
     fi
     cmake --build "$build" -j "$(nproc)" --target tavrune tavrune_data frame_driver \
-        bare_xlib_viewer bare_sdl_window tavrune_log_writer tavrune_bench \
-        tavrune_sdl_paint_bench >/dev/null
+        bare_xlib_viewer tavrune_log_writer tavrune_bench tavrune_x11_paint_bench >/dev/null
 }
 
 # Writes the log NAME of BYTES bytes into the build folder unless it is there already; skips a
@@ -51,7 +50,7 @@ prepare_log() {
 # Starts Xvfb on a display it picks itself and exports DISPLAY. The screen is the headless
 # paint benchmark's, so a maximised window there has the same client area of 1920 x 1080.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1926x1105x24 -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 1926x1105x24 -nolisten tcp -noreset 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
@@ -105,8 +104,8 @@ summarise() {
         { k = $1 " " $2 " " $4 " " $3; if (k != key) { flush(); key = k } v[++n] = $5 }
         END { flush() }' | awk '
         BEGIN {
-            print "| log | cache | figure | bare Xlib | bare SDL | Tavrune (max) | Tavrune / Xlib |"
-            print "|---|---|---|---:|---:|---:|---:|"
+            print "| log | cache | figure | bare Xlib | Tavrune (max) | Tavrune / Xlib |"
+            print "|---|---|---|---:|---:|---:|"
         }
         function ms(us) { return sprintf("%.2f ms", us / 1000) }
         {
@@ -117,14 +116,14 @@ summarise() {
         }
         function emit() {
             ratio = median["xlib"] > 0 ? sprintf("%.1f", median["tavrune"] / median["xlib"]) : "-"
-            printf "| %s | %s | %s | %s (%s) | %s |\n", last, ms(median["xlib"]),
-                ms(median["sdl"]), ms(median["tavrune"]), ms(most["tavrune"]), ratio
+            printf "| %s | %s | %s (%s) | %s |\n", last, ms(median["xlib"]),
+                ms(median["tavrune"]), ms(most["tavrune"]), ratio
             delete median; delete most
         }
         END { if (last != "") emit() }'
 }
 
-# The paint without and with the SDL backend's present, in the same run; the difference is
+# The paint without and with the X11 backend's present, in the same run; the difference is
 # what the present costs.
 compare_paints() {
     local options=(--benchmark_min_time=0.3 --benchmark_repetitions=3
@@ -132,7 +131,7 @@ compare_paints() {
     echo
     "$build/bench/tavrune_bench" --benchmark_filter='^paint/(normal|maximised)/current$' \
         "${options[@]}" 2>/dev/null | grep _median
-    SDL_VIDEODRIVER=x11 "$build/bench/tavrune_sdl_paint_bench" "${options[@]}" 2>/dev/null |
+    "$build/bench/tavrune_x11_paint_bench" "${options[@]}" 2>/dev/null |
         grep _median
 }
 
@@ -147,8 +146,7 @@ cp -r "$build/data" "$work/program/"
 start_xvfb
 echo "$runs runs on $DISPLAY; $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')" >&2
 # One uncounted run of each program first, so that no counted run loads its libraries from disk.
-for program in "$build/bench/bare_xlib_viewer" "$build/bench/bare_sdl_window" \
-    "$work/program/tavrune"; do
+for program in "$build/bench/bare_xlib_viewer" "$work/program/tavrune"; do
     "$build/bench/frame_driver" "$small" "$program" >/dev/null || true
 done
 for run in $(seq 1 "$runs"); do
@@ -159,7 +157,6 @@ for run in $(seq 1 "$runs"); do
         [ -z "$log" ] && continue
         for cache in 1-warm 2-evicted; do
             measure $log_name "$log" $cache xlib "$build/bench/bare_xlib_viewer"
-            measure $log_name "$log" $cache sdl "$build/bench/bare_sdl_window"
             measure $log_name "$log" $cache tavrune "$work/program/tavrune"
         done
     done

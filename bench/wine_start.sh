@@ -25,7 +25,6 @@ log="$build/bench-logs/1MiB.log"
 mkdir -p "$build/bench-logs"
 [ -f "$log" ] || "$build/bench/tavrune_log_writer" "$log" $((1 << 20))
 watch="$build/bench/first_screen_watch"
-export SDL_VIDEODRIVER=x11
 
 start_xvfb
 echo "creating the Wine prefix" >&2

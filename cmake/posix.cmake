@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-pkg_check_modules(SDL2 IMPORTED_TARGET sdl2)
+pkg_check_modules(X11_WINDOW IMPORTED_TARGET x11 xext)
 
 file(GLOB TAVRUNE_POSIX_SOURCES CONFIGURE_DEPENDS src/platform/posix/*.cpp
     src/platform/shared/*.cpp)
@@ -18,19 +18,19 @@ target_include_directories(tavrune_headless PUBLIC src)
 target_compile_options(tavrune_headless PRIVATE ${TAVRUNE_WARNINGS})
 target_link_libraries(tavrune_headless PUBLIC tavrune_posix)
 
-if(SDL2_FOUND)
-    # The SDL backend as a library, so the benchmark of the paint with its present links it too.
-    file(GLOB TAVRUNE_SDL_SOURCES CONFIGURE_DEPENDS src/platform/posix/sdl/*.cpp)
-    list(FILTER TAVRUNE_SDL_SOURCES EXCLUDE REGEX "/sdl_main\\.cpp$")
-    add_library(tavrune_sdl STATIC ${TAVRUNE_SDL_SOURCES})
-    target_compile_options(tavrune_sdl PRIVATE ${TAVRUNE_WARNINGS})
-    target_link_libraries(tavrune_sdl PUBLIC tavrune_posix PkgConfig::SDL2)
-    add_executable(tavrune src/platform/posix/sdl/sdl_main.cpp)
+if(X11_WINDOW_FOUND)
+    # The X11 backend as a library, so the benchmark of the paint with its present links it too.
+    file(GLOB TAVRUNE_X11_SOURCES CONFIGURE_DEPENDS src/platform/posix/x11/*.cpp)
+    list(FILTER TAVRUNE_X11_SOURCES EXCLUDE REGEX "/x11_main\\.cpp$")
+    add_library(tavrune_x11 STATIC ${TAVRUNE_X11_SOURCES})
+    target_compile_options(tavrune_x11 PRIVATE ${TAVRUNE_WARNINGS})
+    target_link_libraries(tavrune_x11 PUBLIC tavrune_posix PkgConfig::X11_WINDOW)
+    add_executable(tavrune src/platform/posix/x11/x11_main.cpp)
     target_compile_options(tavrune PRIVATE ${TAVRUNE_WARNINGS})
-    target_link_libraries(tavrune PRIVATE tavrune_core tavrune_sdl)
+    target_link_libraries(tavrune PRIVATE tavrune_core tavrune_x11)
     add_dependencies(tavrune tavrune_data)
 else()
-    message(WARNING "SDL2 not found: the Linux program is not built")
+    message(WARNING "x11 or xext not found: the Linux program is not built")
 endif()
 
 include(cmake/tests.cmake)

@@ -8,6 +8,11 @@ target_include_directories(tavrune_unit_tests PRIVATE tests)
 target_compile_options(tavrune_unit_tests PRIVATE ${TAVRUNE_WARNINGS})
 target_link_libraries(tavrune_unit_tests PRIVATE tavrune_core tavrune_headless GTest::gtest_main)
 gtest_discover_tests(tavrune_unit_tests PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+if(TARGET tavrune_x11)
+    file(GLOB TAVRUNE_X11_UNIT_TESTS CONFIGURE_DEPENDS tests/platform/x11/*_test.cpp)
+    target_sources(tavrune_unit_tests PRIVATE ${TAVRUNE_X11_UNIT_TESTS})
+    target_link_libraries(tavrune_unit_tests PRIVATE tavrune_x11)
+endif()
 
 file(GLOB TAVRUNE_SCENARIO_TESTS CONFIGURE_DEPENDS tests/support/*.cpp tests/scenario/*_test.cpp
     tests/scenario/*_support.cpp)
@@ -49,7 +54,7 @@ if(X11_FOUND)
 endif()
 
 # End-to-end scripts: each tests/e2e/NAME.sh drives build/tavrune under Xvfb.
-# The desktop libraries SDL loads keep memory to the end; the viewer's own leaks are caught
+# The desktop libraries (Xlib, fontconfig) keep memory to the end; the viewer's own leaks are caught
 # by the unit and scenario tests, which run with leak detection.
 list(APPEND TAVRUNE_E2E_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 file(GLOB TAVRUNE_E2E_SCRIPTS CONFIGURE_DEPENDS tests/e2e/*_test.sh)

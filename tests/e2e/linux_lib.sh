@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The Linux program's side of the end-to-end scripts: starting it on the X display in a
 # private copy of its folder (so its configuration file is the test's own), moving its window
-# and the geometry it stores. The SDL window is the client area itself.
+# and the geometry it stores. The X window is the client area itself.
 # Sourced by tests/e2e/*_test.sh.
 
 # shellcheck source=tests/e2e/x11_lib.sh
@@ -12,7 +12,7 @@ FRAME_TOP=0
 # shellcheck disable=SC2034
 {
     # The outer corner the viewer stores lies this far left of and above the client area,
-    # which move_window_to places: the platform layer's virtual frame around the SDL window.
+    # which move_window_to places: the platform layer's virtual frame around the X window.
     STORED_FRAME_LEFT=3
     STORED_FRAME_TOP=22
     # The client area of a maximised window on the 1280x1024 screen.
@@ -53,7 +53,7 @@ start_viewer() {
         # tests run side by side; the copy starts as shipped, without one.
         rm -f "$E2E_WORK/program/data/config.txt" "$E2E_WORK/program/data/.scenario-lock"
     fi
-    SDL_VIDEODRIVER=x11 "$E2E_WORK/program/tavrune" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
+    "$E2E_WORK/program/tavrune" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
     VIEWER_PID=$!
     at_exit 'stop_viewer'
 }

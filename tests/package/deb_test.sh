@@ -38,7 +38,7 @@ grep -qx 'Exec=tavrune %f' <<<"$entry" || fail "the desktop entry does not start
 grep -qx 'Icon=tavrune' <<<"$entry" || fail "the desktop entry names another icon"
 grep -q '^MimeType=.*text/plain;' <<<"$entry" || fail "the desktop entry does not open text files"
 depends=$(dpkg-deb -f "$deb" Depends)
-grep -q 'libsdl2' <<<"$depends" || fail "Depends names no SDL library: '$depends'"
+grep -q 'libx11' <<<"$depends" || fail "Depends names no X library: '$depends'"
 
 if [ "${TAVRUNE_INSTALL_PACKAGE:-0}" = 1 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends --reinstall \

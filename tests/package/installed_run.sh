@@ -14,7 +14,7 @@ use_program "${1:?usage: installed_run.sh PROGRAM}"
 start_viewer() {
     local program=$1
     shift
-    SDL_VIDEODRIVER=x11 "$program" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
+    "$program" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
     VIEWER_PID=$!
     at_exit 'stop_viewer'
 }

@@ -1,8 +1,8 @@
-// The paint with the SDL backend's present, which the headless paint benchmarks leave out: the
-// viewer started on the SDL backend on the X display in DISPLAY (bench/whole_program.sh runs
+// The paint with the X11 backend's present, which the headless paint benchmarks leave out: the
+// viewer started on the X11 backend on the X display in DISPLAY (bench/whole_program.sh runs
 // this on its private Xvfb), then a full paint as in paint_bench.cpp (requestRedraw, then every
 // message that brings handled until none is ready). Beside the paint into the backing store it
-// holds the present: the pixels converted into the SDL window surface, the surface update and
+// holds the present: the pixels converted into the window's shared-memory picture, the put and
 // its round trip to the server. The difference to paint/normal/current is the present's cost.
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@
 #include "app/entry.h"
 #include "bench_logs.h"
 #include "platform/posix/backend.h"
-#include "platform/posix/sdl/sdl_backend.h"
+#include "platform/posix/x11/x11_backend.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 
@@ -25,7 +25,7 @@ const bench_logs::Log& paintLog()
 {
     static bench_logs::Log log;
     if (log.path.empty())
-        bench_logs::generate(log, "sdl-paint.log", LogSize, LineBytes, {}, 0);
+        bench_logs::generate(log, "x11-paint.log", LogSize, LineBytes, {}, 0);
     return log;
 }
 
@@ -42,7 +42,7 @@ void handleReadyMessages()
 bool viewerOnDisplay()
 {
     static const bool started = [] {
-        if (!startSdlBackend())
+        if (!startX11Backend())
             return false;
         initProcessStartValues();
         const std::string& path = paintLog().path;

@@ -1,6 +1,6 @@
 // Frame stamps: one write(2) of a line formatted on the stack, so a stamped run allocates and
 // buffers nothing more than a plain one.
-#include "platform/posix/sdl/frame_stamps.h"
+#include "platform/posix/x11/frame_stamps.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // and message loop.
 #include "app/entry.h"
 #include "platform/posix/command_options.h"
-#include "platform/posix/sdl/sdl_backend.h"
+#include "platform/posix/x11/x11_backend.h"
 #include "platform/posix/utf8_paths.h"
 #include "state/viewer_state.h"
 
@@ -33,12 +33,12 @@ int main(int argc, char** argv)
         return printCommandOption(option, stdout) ? 0 : 1;
     if (argc > 1)
         quoteArgument(argv[1]);
-    if (!startSdlBackend())
+    if (!startX11Backend())
         return 1;
     initProcessStartValues();
     int exitCode = 0;
     if (startViewer(nullptr, commandLine, SW_SHOWDEFAULT))
         exitCode = runMessageLoop();
-    stopSdlBackend();
+    stopX11Backend();
     return exitCode;
 }

@@ -1,0 +1,294 @@
+// The X11 backend's entries. Windows are made with everything a desktop needs in a few
+// requests and no round trip (hints, class, protocols, icon, drop awareness); a present
+// converts the store into the window's picture and puts it at once when the window is mapped,
+// else the expose that follows the map puts it. Maximise and restore are explicit moves and
+// resizes done by the layer; the window's size is fixed for the window manager so that a
+// user's resize cannot leave the layer's idea of it.
+#include "platform/posix/x11/x11_backend.h"
+
+#include <X11/Xatom.h>
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <ctime>
+
+#include "platform/posix/backend.h"
+#include "platform/posix/program_icon.h"
+#include "platform/posix/utf8_paths.h"
+#include "platform/posix/x11/frame_stamps.h"
+#include "platform/posix/x11/x11_display.h"
+#include "platform/posix/x11/x11_events.h"
+#include "platform/posix/x11/x11_windows.h"
+
+namespace
+{
+
+X11Window windows[kWindowCapacity];
+char titleBytes[2048];
+// _NET_WM_ICON: width, height, then the pixels, each a long whatever its size.
+long iconData[2 + ProgramIconSize * ProgramIconSize];
+
+void setTitle(Window window, LPCWSTR title)
+{
+    if (!widePathToBytes(title, titleBytes, sizeof titleBytes))
+        titleBytes[0] = '\0';
+    const auto* bytes = reinterpret_cast<const unsigned char*>(titleBytes);
+    int length = 0;
+    while (titleBytes[length] != '\0')
+        ++length;
+    XChangeProperty(x11.display, window, x11.atoms.netWmName, x11.atoms.utf8String, 8,
+                    PropModeReplace, bytes, length);
+    XChangeProperty(x11.display, window, XA_WM_NAME, x11.atoms.utf8String, 8, PropModeReplace,
+                    bytes, length);
+}
+
+// Position and a fixed size for the window manager; static gravity makes the position the
+// client area's, so a frame does not shift the window by its own size.
+void setSizeHints(Window window, const RECT& client)
+{
+    XSizeHints hints{};
+    hints.flags = USPosition | PPosition | PSize | PMinSize | PMaxSize | PWinGravity;
+    hints.x = client.left;
+    hints.y = client.top;
+    hints.width = hints.min_width = hints.max_width = client.right - client.left;
+    hints.height = hints.min_height = hints.max_height = client.bottom - client.top;
+    hints.win_gravity = StaticGravity;
+    XSetWMNormalHints(x11.display, window, &hints);
+}
+
+void setFixedProperties(Window window)
+{
+    XWMHints wmHints{};
+    wmHints.flags = InputHint | StateHint;
+    wmHints.input = True;
+    wmHints.initial_state = NormalState;
+    XSetWMHints(x11.display, window, &wmHints);
+    char name[] = "tavrune";
+    char className[] = "Tavrune";
+    XClassHint classHint{name, className};
+    XSetClassHint(x11.display, window, &classHint);
+    Atom protocols[] = {x11.atoms.wmDeleteWindow};
+    XSetWMProtocols(x11.display, window, protocols, 1);
+    const long pid = getpid();
+    XChangeProperty(x11.display, window, x11.atoms.netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    XChangeProperty(x11.display, window, x11.atoms.netWmIcon, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(iconData),
+                    2 + ProgramIconSize * ProgramIconSize);
+    const long dropVersion = 5;
+    XChangeProperty(x11.display, window, x11.atoms.xdndAware, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dropVersion), 1);
+}
+
+void fillIconData()
+{
+    iconData[0] = ProgramIconSize;
+    iconData[1] = ProgramIconSize;
+    for (int y = 0; y < ProgramIconSize; ++y)
+        for (int x = 0; x < ProgramIconSize; ++x)
+            iconData[2 + y * ProgramIconSize + x] = programIconPixel(x, y);
+}
+
+// The work area a window manager announces (the first desktop's), else the whole screen.
+RECT workAreaOf(int width, int height)
+{
+    RECT area{0, 0, width, height};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x11.display, x11.root, x11.atoms.netWorkarea, 0, 4, False, XA_CARDINAL,
+                           &type, &format, &count, &left, &data) == Success &&
+        type == XA_CARDINAL && format == 32 && count == 4) {
+        const long* values = reinterpret_cast<const long*>(data);
+        RECT announced{static_cast<LONG>(values[0]), static_cast<LONG>(values[1]),
+                       static_cast<LONG>(values[0] + values[2]),
+                       static_cast<LONG>(values[1] + values[3])};
+        if (announced.left >= 0 && announced.top >= 0 && announced.right <= width &&
+            announced.bottom <= height && announced.left < announced.right &&
+            announced.top < announced.bottom)
+            area = announced;
+    }
+    if (data != nullptr)
+        XFree(data);
+    return area;
+}
+
+void screen(int* width, int* height, RECT* workArea)
+{
+    *width = DisplayWidth(x11.display, x11.screen);
+    *height = DisplayHeight(x11.display, x11.screen);
+    *workArea = workAreaOf(*width, *height);
+}
+
+uint64_t clockMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000;
+}
+
+bool waitForInput(uint32_t timeoutMs)
+{
+    if (XPending(x11.display) == 0) {
+        pollfd connection{ConnectionNumber(x11.display), POLLIN, 0};
+        const int timeout = timeoutMs == kWaitForever ? -1
+                            : timeoutMs > INT_MAX     ? INT_MAX
+                                                      : static_cast<int>(timeoutMs);
+        if (poll(&connection, 1, timeout) < 0 && errno != EINTR)
+            return false;
+    }
+    while (XPending(x11.display) > 0) {
+        XEvent event;
+        XNextEvent(x11.display, &event);
+        translateX11Event(event);
+    }
+    return true;
+}
+
+void present(HWND handle, const Surface* store)
+{
+    X11Window* slot = x11WindowOfHandle(handle);
+    if (slot == nullptr || store == nullptr)
+        return;
+    const int width = DisplayWidth(x11.display, x11.screen);
+    const int height = DisplayHeight(x11.display, x11.screen);
+    if (!reserveImage(&slot->image, store->width > width ? store->width : width,
+                      store->height > height ? store->height : height))
+        return;
+    convertStore(&slot->image, store);
+    if (slot->mapped) {
+        putImage(slot->image, slot->window, 0, 0, store->width, store->height);
+        stampFrame();
+    }
+}
+
+void windowCreated(HWND handle, const RECT* outer, LPCWSTR title)
+{
+    for (X11Window& slot : windows) {
+        if (slot.window != 0)
+            continue;
+        const RECT client = clientAreaOf(*outer);
+        XSetWindowAttributes attributes{};
+        attributes.background_pixel = BlackPixel(x11.display, x11.screen);
+        attributes.bit_gravity = NorthWestGravity;
+        attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                                ButtonReleaseMask | PointerMotionMask | ExposureMask |
+                                StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
+        const Window window = XCreateWindow(x11.display, x11.root, client.left, client.top,
+                                            static_cast<unsigned>(client.right - client.left),
+                                            static_cast<unsigned>(client.bottom - client.top), 0,
+                                            CopyFromParent, InputOutput, CopyFromParent,
+                                            CWBackPixel | CWBitGravity | CWEventMask, &attributes);
+        if (window == 0)
+            return;
+        slot = X11Window{};
+        slot.handle = handle;
+        slot.window = window;
+        slot.parent = x11.root;
+        setSizeHints(window, client);
+        setFixedProperties(window);
+        setTitle(window, title);
+        return;
+    }
+}
+
+void windowShown(HWND handle, bool visible)
+{
+    X11Window* slot = x11WindowOfHandle(handle);
+    if (slot == nullptr)
+        return;
+    if (visible) {
+        XMapRaised(x11.display, slot->window);
+    } else {
+        XWithdrawWindow(x11.display, slot->window, x11.screen);
+        slot->mapped = false;
+    }
+    XFlush(x11.display);
+}
+
+void windowMoved(HWND handle, const RECT* outer)
+{
+    X11Window* slot = x11WindowOfHandle(handle);
+    if (slot == nullptr)
+        return;
+    const RECT client = clientAreaOf(*outer);
+    setSizeHints(slot->window, client);
+    slot->moveSerial = NextRequest(x11.display);
+    XMoveResizeWindow(x11.display, slot->window, client.left, client.top,
+                      static_cast<unsigned>(client.right - client.left),
+                      static_cast<unsigned>(client.bottom - client.top));
+    XFlush(x11.display);
+}
+
+void windowTitle(HWND handle, LPCWSTR title)
+{
+    if (X11Window* slot = x11WindowOfHandle(handle)) {
+        setTitle(slot->window, title);
+        XFlush(x11.display);
+    }
+}
+
+void windowDestroyed(HWND handle)
+{
+    if (X11Window* slot = x11WindowOfHandle(handle)) {
+        releaseImage(&slot->image);
+        XDestroyWindow(x11.display, slot->window);
+        XFlush(x11.display);
+        *slot = X11Window{};
+    }
+}
+
+constexpr Backend x11Backend = {screen,      clockMs,       waitForInput,
+                                present,     windowCreated, windowShown,
+                                windowMoved, windowTitle,   windowDestroyed};
+
+} // namespace
+
+X11Window* x11WindowOf(Window window)
+{
+    for (X11Window& slot : windows)
+        if (slot.window != 0 && slot.window == window)
+            return &slot;
+    return nullptr;
+}
+
+X11Window* x11WindowOfHandle(HWND handle)
+{
+    for (X11Window& slot : windows)
+        if (slot.window != 0 && slot.handle == handle)
+            return &slot;
+    return nullptr;
+}
+
+bool startX11Backend()
+{
+    if (!openX11Display())
+        return false;
+    // Auto-repeat as presses without releases between them, so a held key reads as Windows
+    // reports it.
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(x11.display, True, &detectable);
+    fillIconData();
+    startFrameStamps();
+    setBackend(&x11Backend);
+    return true;
+}
+
+void stopX11Backend()
+{
+    for (X11Window& slot : windows) {
+        if (slot.window != 0) {
+            releaseImage(&slot.image);
+            XDestroyWindow(x11.display, slot.window);
+        }
+        slot = X11Window{};
+    }
+    setBackend(nullptr);
+    closeX11Display();
+}

@@ -1,0 +1,222 @@
+// X events to the window layer's input: keys by key code, Caps Lock from the event's modifier
+// state, the pointer in screen coordinates (the client origin the layer knows plus the
+// event's position), wheel notches from buttons 4 and 5, focus, the close box, moves and the
+// window manager's minimise and maximise, exposes (answered from the held picture) and drops.
+#include "platform/posix/x11/x11_events.h"
+
+#include <X11/Xatom.h>
+
+#include "platform/posix/backend.h"
+#include "platform/posix/x11/frame_stamps.h"
+#include "platform/posix/x11/x11_display.h"
+#include "platform/posix/x11/x11_drop.h"
+#include "platform/posix/x11/x11_keys.h"
+#include "platform/posix/x11/x11_windows.h"
+
+namespace
+{
+
+// Keys held down, by key code: a press of a held key is an auto-repeat.
+bool keyDown[256];
+
+POINT clientOriginOf(HWND window)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const RECT client = clientAreaOf(outer);
+    return POINT{client.left, client.top};
+}
+
+void movePointer(const X11Window& slot, int x, int y)
+{
+    const POINT origin = clientOriginOf(slot.handle);
+    POINT now{};
+    GetCursorPos(&now);
+    if (now.x != origin.x + x || now.y != origin.y + y)
+        feedPointerMove(origin.x + x, origin.y + y);
+}
+
+// Caps Lock's state comes from the event; the key itself is not fed, so nothing flips it twice.
+void onKey(const XKeyEvent& key)
+{
+    feedKeyToggled(VK_CAPITAL, (key.state & LockMask) != 0);
+    const bool down = key.type == KeyPress;
+    const unsigned code = key.keycode & 0xFF;
+    const bool repeat = down && keyDown[code];
+    keyDown[code] = down;
+    const int virtualKey = virtualKeyOfKeycode(code);
+    if (virtualKey == 0 || virtualKey == VK_CAPITAL)
+        return;
+    feedKey(virtualKey, down, repeat);
+}
+
+void onButton(const XButtonEvent& button)
+{
+    const X11Window* slot = x11WindowOf(button.window);
+    if (slot == nullptr)
+        return;
+    movePointer(*slot, button.x, button.y);
+    const bool down = button.type == ButtonPress;
+    if (button.button == Button1)
+        feedButton(MouseButton::Left, down);
+    else if (button.button == Button3)
+        feedButton(MouseButton::Right, down);
+    else if (button.button == Button4 && down)
+        feedWheel(120);
+    else if (button.button == Button5 && down)
+        feedWheel(-120);
+}
+
+void onFocus(const XFocusChangeEvent& focus)
+{
+    // Grabs (a global shortcut, a menu) and moves to a child leave the focus where it is.
+    if (focus.mode == NotifyGrab || focus.mode == NotifyUngrab || focus.detail == NotifyInferior ||
+        focus.detail == NotifyPointer)
+        return;
+    const X11Window* slot = x11WindowOf(focus.window);
+    if (slot == nullptr)
+        return;
+    feedFocus(focus.type == FocusIn ? slot->handle : nullptr);
+}
+
+void onMap(X11Window& slot)
+{
+    slot.mapped = true;
+    // On Windows a shown window takes the keyboard; without a window manager to hand it over,
+    // the window takes it itself.
+    if (!x11.managed)
+        XSetInputFocus(x11.display, slot.window, RevertToParent, CurrentTime);
+}
+
+void onExpose(const XExposeEvent& expose)
+{
+    X11Window* slot = x11WindowOf(expose.window);
+    if (slot == nullptr)
+        return;
+    slot->mapped = true;
+    if (slot->image.width == 0) {
+        RedrawWindow(slot->handle, nullptr, nullptr, RDW_INVALIDATE);
+        return;
+    }
+    putImage(slot->image, slot->window, expose.x, expose.y, expose.width, expose.height);
+    if (expose.count == 0)
+        stampFrame();
+}
+
+// A move by the user or the window manager, in root coordinates.
+void onConfigure(const XConfigureEvent& configure)
+{
+    X11Window* slot = x11WindowOf(configure.window);
+    if (slot == nullptr || configure.serial < slot->moveSerial)
+        return;
+    int x = configure.x;
+    int y = configure.y;
+    if (!configure.send_event && slot->parent != x11.root) {
+        Window child = 0;
+        XTranslateCoordinates(x11.display, slot->window, x11.root, 0, 0, &x, &y, &child);
+    }
+    const POINT origin = clientOriginOf(slot->handle);
+    if (origin.x != x || origin.y != y) {
+        const POINT corner = outerCornerOf(POINT{x, y});
+        feedUserMove(slot->handle, corner.x, corner.y);
+    }
+}
+
+// The window manager's _NET_WM_STATE: hidden is minimised, maximised both ways is maximised.
+void onWindowState(X11Window& slot)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    bool hidden = false;
+    bool wide = false;
+    bool tall = false;
+    if (XGetWindowProperty(x11.display, slot.window, x11.atoms.netWmState, 0, 32, False, XA_ATOM,
+                           &type, &format, &count, &left, &data) == Success &&
+        type == XA_ATOM && format == 32) {
+        const Atom* states = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            hidden = hidden || states[i] == x11.atoms.netWmStateHidden;
+            wide = wide || states[i] == x11.atoms.netWmStateMaximizedHorz;
+            tall = tall || states[i] == x11.atoms.netWmStateMaximizedVert;
+        }
+    }
+    if (data != nullptr)
+        XFree(data);
+    const bool maximized = wide && tall;
+    if (hidden && !slot.minimized)
+        feedMinimize(slot.handle);
+    else if (!hidden && maximized && (!slot.maximized || slot.minimized))
+        feedMaximize(slot.handle);
+    else if (!hidden && !maximized && (slot.maximized || slot.minimized))
+        feedRestore(slot.handle);
+    slot.minimized = hidden;
+    slot.maximized = maximized;
+}
+
+void onClientMessage(const XClientMessageEvent& message)
+{
+    if (onDropMessage(message))
+        return;
+    const X11Window* slot = x11WindowOf(message.window);
+    if (slot != nullptr && message.message_type == x11.atoms.wmProtocols &&
+        static_cast<Atom>(message.data.l[0]) == x11.atoms.wmDeleteWindow)
+        feedClose(slot->handle);
+}
+
+} // namespace
+
+void translateX11Event(const XEvent& event)
+{
+    switch (event.type) {
+    case KeyPress:
+    case KeyRelease:
+        onKey(event.xkey);
+        break;
+    case MotionNotify:
+        if (const X11Window* slot = x11WindowOf(event.xmotion.window))
+            movePointer(*slot, event.xmotion.x, event.xmotion.y);
+        break;
+    case ButtonPress:
+    case ButtonRelease:
+        onButton(event.xbutton);
+        break;
+    case FocusIn:
+    case FocusOut:
+        onFocus(event.xfocus);
+        break;
+    case MapNotify:
+        if (X11Window* slot = x11WindowOf(event.xmap.window))
+            onMap(*slot);
+        break;
+    case UnmapNotify:
+        if (X11Window* slot = x11WindowOf(event.xunmap.window))
+            slot->mapped = false;
+        break;
+    case ReparentNotify:
+        if (X11Window* slot = x11WindowOf(event.xreparent.window))
+            slot->parent = event.xreparent.parent;
+        break;
+    case Expose:
+        onExpose(event.xexpose);
+        break;
+    case ConfigureNotify:
+        onConfigure(event.xconfigure);
+        break;
+    case PropertyNotify:
+        if (X11Window* slot = x11WindowOf(event.xproperty.window);
+            slot != nullptr && event.xproperty.atom == x11.atoms.netWmState)
+            onWindowState(*slot);
+        break;
+    case ClientMessage:
+        onClientMessage(event.xclient);
+        break;
+    case SelectionNotify:
+        onDropSelection(event.xselection);
+        break;
+    default:
+        break;
+    }
+}
