@@ -76,6 +76,10 @@ void onFocus(const XFocusChangeEvent& focus)
     const X11Window* slot = x11WindowOf(focus.window);
     if (slot == nullptr)
         return;
+    // Keys released while another window had the keyboard sent no release here.
+    if (focus.type == FocusOut)
+        for (bool& down : keyDown)
+            down = false;
     feedFocus(focus.type == FocusIn ? slot->handle : nullptr);
 }
 
