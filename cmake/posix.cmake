@@ -28,6 +28,11 @@ if(X11_WINDOW_FOUND)
     add_executable(tavrune src/platform/posix/x11/x11_main.cpp)
     target_compile_options(tavrune PRIVATE ${TAVRUNE_WARNINGS})
     target_link_libraries(tavrune PRIVATE tavrune_core tavrune_x11)
+    # The C++ runtime linked in: loading and relocating libstdc++ was a tenth of the start.
+    # The sanitizers need the shared runtime to see every allocation.
+    if(NOT TAVRUNE_SANITIZE)
+        target_link_options(tavrune PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
     add_dependencies(tavrune tavrune_data)
 else()
     message(WARNING "x11 or xext not found: the Linux program is not built")

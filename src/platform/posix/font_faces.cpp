@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -45,7 +44,7 @@ constexpr int DefaultHeight = 18;
 constexpr int BoldWeight = 600;
 
 GdiFont fonts[GdiFontCapacity];
-GdiFont stockFont{GdiSlot::Used, true, false, 0, 0, 0, nullptr, 0, {}, nullptr};
+GdiFont stockFont{GdiSlot::Used, true, false, 0, 0, 0, nullptr, 0, 0, false, {}, nullptr};
 bool stockTried = false;
 FT_Library library = nullptr;
 
@@ -166,35 +165,51 @@ bool sizeFace(FT_Face face, const FaceRequest& request, GdiFont& font)
     return font.advance > 0;
 }
 
-// Renders one glyph into the coverage list and records where it lies in the cell.
-void rasterise(FT_Face face, FT_UInt glyphIndex, const GdiFont& font, FontGlyph& glyph,
-               std::vector<uint8_t>& coverage)
+// Room for every glyph of the prebuilt set, from the face's bounding box at its size, so the
+// set's later part goes into the same buffer without an allocation.
+uint32_t coverageBound(FT_Face face)
 {
-    glyph = FontGlyph{0, 0, 0, 0, static_cast<uint32_t>(coverage.size())};
+    const FT_Size_Metrics& metrics = face->size->metrics;
+    const long width = FT_MulFix(face->bbox.xMax - face->bbox.xMin, metrics.x_scale) / 64 + 2;
+    const long height = FT_MulFix(face->bbox.yMax - face->bbox.yMin, metrics.y_scale) / 64 + 2;
+    return static_cast<uint32_t>(FontGlyphCount * width * height);
+}
+
+// Renders one glyph into the font's coverage and records where it lies in the cell; a glyph
+// with no room left stays blank.
+void rasterise(FT_Face face, FT_UInt glyphIndex, GdiFont& font, FontGlyph& glyph)
+{
+    glyph = FontGlyph{0, 0, 0, 0, font.coverageSize};
     if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0 ||
         FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
         return;
     }
     const FT_Bitmap& bitmap = face->glyph->bitmap;
+    const uint32_t size = bitmap.width * bitmap.rows;
+    if (size > font.coverageCapacity - font.coverageSize) {
+        return;
+    }
     glyph.left = static_cast<int16_t>(face->glyph->bitmap_left);
     glyph.top = static_cast<int16_t>(font.ascent - face->glyph->bitmap_top);
     glyph.width = static_cast<int16_t>(bitmap.width);
     glyph.rows = static_cast<int16_t>(bitmap.rows);
+    uint8_t* out = font.coverage + font.coverageSize;
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         for (unsigned column = 0; column < bitmap.width; ++column) {
             bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
             unsigned value =
                 mono ? ((line[column / 8] >> (7 - column % 8)) & 1) * 255u : line[column];
-            coverage.push_back(static_cast<uint8_t>(value));
+            *out++ = static_cast<uint8_t>(value);
         }
     }
+    font.coverageSize += size;
 }
 
-bool rasteriseAll(FT_Face face, GdiFont& font)
+// Rasterises the glyphs first to end - 1 of the prebuilt set.
+void rasteriseGlyphs(FT_Face face, GdiFont& font, int first, int end)
 {
-    std::vector<uint8_t> coverage;
-    for (int i = 0; i < FontGlyphCount; ++i) {
+    for (int i = first; i < end; ++i) {
         FT_ULong character =
             i < FontLatinGlyphs ? static_cast<FT_ULong>(i)
             : i < FontMissingGlyph
@@ -205,15 +220,32 @@ bool rasteriseAll(FT_Face face, GdiFont& font)
             font.glyphs[i] = FontGlyph{0, 0, 0, 0, 0};
             continue;
         }
-        rasterise(face, index, font, font.glyphs[i], coverage);
+        rasterise(face, index, font, font.glyphs[i]);
     }
-    font.coverage = static_cast<uint8_t*>(::operator new(coverage.size() + 1, std::nothrow));
+}
+
+// ASCII and the missing-glyph box now; the rest of the set at the first sight of one of its
+// characters (most logs hold none, and rasterising it was a tenth of the start).
+bool rasteriseFirstGlyphs(FT_Face face, GdiFont& font)
+{
+    font.coverageCapacity = coverageBound(face);
+    font.coverage = static_cast<uint8_t*>(::operator new(font.coverageCapacity + 1, std::nothrow));
     if (font.coverage == nullptr) {
         return false;
     }
-    std::memcpy(font.coverage, coverage.data(), coverage.size());
-    font.coverageSize = static_cast<uint32_t>(coverage.size());
+    font.coverageSize = 0;
+    rasteriseGlyphs(face, font, 0, FontAsciiGlyphs);
+    rasteriseGlyphs(face, font, FontMissingGlyph, FontGlyphCount);
+    font.laterGlyphsPending = true;
     return true;
+}
+
+void rasteriseLaterGlyphs(GdiFont& font)
+{
+    if (font.laterGlyphsPending && font.face != nullptr) {
+        font.laterGlyphsPending = false;
+        rasteriseGlyphs(font.face, font, FontAsciiGlyphs, FontMissingGlyph);
+    }
 }
 
 bool ensureLibrary()
@@ -236,11 +268,13 @@ bool ensureLibrary()
 // rasterised at their first sight; a face that fails is closed.
 bool finishFont(FT_Face face, const FaceRequest& request, GdiFont& font)
 {
-    if (sizeFace(face, request, font) && rasteriseAll(face, font)) {
+    if (sizeFace(face, request, font) && rasteriseFirstGlyphs(face, font)) {
         font.face = face;
         font.loaded = true;
         return true;
     }
+    ::operator delete(font.coverage);
+    font.coverage = nullptr;
     FT_Done_Face(face);
     return false;
 }
@@ -325,10 +359,14 @@ bool fontEnsureLoaded(GdiFont* font)
     return font->loaded;
 }
 
-const FontGlyph* fontPrebuiltGlyph(const GdiFont* font, wchar_t character)
+const FontGlyph* fontPrebuiltGlyph(GdiFont* font, wchar_t character)
 {
     auto code = static_cast<uint32_t>(character);
+    if (code < FontAsciiGlyphs) {
+        return &font->glyphs[code];
+    }
     if (code < FontLatinGlyphs) {
+        rasteriseLaterGlyphs(*font);
         return &font->glyphs[code];
     }
     // The extra characters end at the trade mark sign; CJK and the like need no search.
@@ -337,6 +375,7 @@ const FontGlyph* fontPrebuiltGlyph(const GdiFont* font, wchar_t character)
     }
     for (int i = 0; i < FontExtraGlyphs; ++i) {
         if (ExtraCharacters[static_cast<size_t>(i)] == character) {
+            rasteriseLaterGlyphs(*font);
             return &font->glyphs[FontLatinGlyphs + i];
         }
     }

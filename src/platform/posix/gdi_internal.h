@@ -10,8 +10,10 @@
 #include "platform/posix/surface.h"
 
 // Glyphs rasterised with the font: U+0000..U+00FF, then the Windows-1252 characters above
-// U+00FF, then the face's missing-glyph box for characters no installed face has. Other
-// characters are cached at their first sight (font_glyphs.h).
+// U+00FF, then the face's missing-glyph box for characters no installed face has. ASCII and
+// the box are rasterised when the font is made, the rest of the set at the first sight of one
+// of its characters. Other characters are cached at their first sight (font_glyphs.h).
+constexpr int FontAsciiGlyphs = 128;
 constexpr int FontLatinGlyphs = 256;
 constexpr int FontExtraGlyphs = 27;
 constexpr int FontMissingGlyph = FontLatinGlyphs + FontExtraGlyphs;
@@ -60,6 +62,9 @@ struct GdiFont {
     int ascent;
     uint8_t* coverage;
     uint32_t coverageSize;
+    uint32_t coverageCapacity;
+    // The set beyond ASCII is still to be rasterised.
+    bool laterGlyphsPending;
     FontGlyph glyphs[FontGlyphCount];
     FT_FaceRec_* face; // kept open for the characters rasterised at their first sight
 };
@@ -87,9 +92,10 @@ GdiFont* gdiFont(HGDIOBJ object);
 // The surface a DC draws into (never null for a valid DC).
 const Surface* gdiTarget(const GdiDc* dc);
 
-// Fonts: the stock font (loaded on first use), the glyph of a character rasterised with the
-// font (null for a character outside that set), releasing a font.
+// Fonts: the stock font (loaded on first use), the glyph of a character of the font's prebuilt
+// set (null for a character outside it; the first beyond ASCII rasterises the rest of the
+// set), releasing a font.
 GdiFont* fontStock();
 bool fontEnsureLoaded(GdiFont* font);
-const FontGlyph* fontPrebuiltGlyph(const GdiFont* font, wchar_t character);
+const FontGlyph* fontPrebuiltGlyph(GdiFont* font, wchar_t character);
 void fontRelease(GdiFont* font);

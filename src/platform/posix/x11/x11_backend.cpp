@@ -1,7 +1,7 @@
 // The X11 backend's entries. Windows are made with everything a desktop needs in a few
-// requests and no round trip (hints, class, protocols, icon, drop awareness); a present
-// converts the store into the window's picture and puts it at once when the window is mapped,
-// else the expose that follows the map puts it. Maximise and restore are explicit moves and
+// requests and no round trip (hints, class, protocols, icon, drop awareness); a present puts
+// the store at once when the window is mapped, else the expose that follows the map puts it
+// (x11_picture.h says how). Maximise and restore are explicit moves and
 // resizes done by the layer; the window's size is fixed for the window manager so that a
 // user's resize cannot leave the layer's idea of it.
 #include "platform/posix/x11/x11_backend.h"
@@ -22,6 +22,7 @@
 #include "platform/posix/x11/frame_stamps.h"
 #include "platform/posix/x11/x11_display.h"
 #include "platform/posix/x11/x11_events.h"
+#include "platform/posix/x11/x11_picture.h"
 #include "platform/posix/x11/x11_windows.h"
 
 namespace
@@ -29,6 +30,9 @@ namespace
 
 X11Window windows[kWindowCapacity];
 char titleBytes[2048];
+// The work area, read once and again after the window manager changes it.
+RECT knownWorkArea{};
+bool workAreaKnown = false;
 // _NET_WM_ICON: width, height, then the pixels, each a long whatever its size.
 long iconData[2 + ProgramIconSize * ProgramIconSize];
 
@@ -123,7 +127,11 @@ void screen(int* width, int* height, RECT* workArea)
 {
     *width = DisplayWidth(x11.display, x11.screen);
     *height = DisplayHeight(x11.display, x11.screen);
-    *workArea = workAreaOf(*width, *height);
+    if (!workAreaKnown) {
+        knownWorkArea = workAreaOf(*width, *height);
+        workAreaKnown = true;
+    }
+    *workArea = knownWorkArea;
 }
 
 uint64_t clockMs()
@@ -156,15 +164,11 @@ void present(HWND handle, const Surface* store)
     X11Window* slot = x11WindowOfHandle(handle);
     if (slot == nullptr || store == nullptr)
         return;
-    const int width = DisplayWidth(x11.display, x11.screen);
-    const int height = DisplayHeight(x11.display, x11.screen);
-    if (!reserveImage(&slot->image, store->width > width ? store->width : width,
-                      store->height > height ? store->height : height))
-        return;
-    convertStore(&slot->image, store);
+    slot->presented = true;
     if (slot->mapped) {
-        putImage(slot->image, slot->window, 0, 0, store->width, store->height);
+        showStore(&slot->picture, slot->window, store, 0, 0, store->width, store->height);
         stampFrame();
+        prepareSharedPicture(*slot, store);
     }
 }
 
@@ -237,7 +241,7 @@ void windowTitle(HWND handle, LPCWSTR title)
 void windowDestroyed(HWND handle)
 {
     if (X11Window* slot = x11WindowOfHandle(handle)) {
-        releaseImage(&slot->image);
+        releasePicture(&slot->picture);
         XDestroyWindow(x11.display, slot->window);
         XFlush(x11.display);
         *slot = X11Window{};
@@ -249,6 +253,17 @@ constexpr Backend x11Backend = {screen,      clockMs,       waitForInput,
                                 windowMoved, windowTitle,   windowDestroyed};
 
 } // namespace
+
+void prepareSharedPicture(X11Window& slot, const Surface* store)
+{
+    preparePicture(&slot.picture, slot.window, store, DisplayWidth(x11.display, x11.screen),
+                   DisplayHeight(x11.display, x11.screen));
+}
+
+void forgetWorkArea()
+{
+    workAreaKnown = false;
+}
 
 X11Window* x11WindowOf(Window window)
 {
@@ -274,6 +289,8 @@ bool startX11Backend()
     // reports it.
     Bool detectable = False;
     XkbSetDetectableAutoRepeat(x11.display, True, &detectable);
+    // The root's property changes tell when the window manager's work area changes.
+    XSelectInput(x11.display, x11.root, PropertyChangeMask);
     fillIconData();
     startFrameStamps();
     setBackend(&x11Backend);
@@ -284,7 +301,7 @@ void stopX11Backend()
 {
     for (X11Window& slot : windows) {
         if (slot.window != 0) {
-            releaseImage(&slot.image);
+            releasePicture(&slot.picture);
             XDestroyWindow(x11.display, slot.window);
         }
         slot = X11Window{};

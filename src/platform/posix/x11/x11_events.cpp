@@ -1,7 +1,7 @@
 // X events to the window layer's input: keys by key code, Caps Lock from the event's modifier
 // state, the pointer in screen coordinates (the client origin the layer knows plus the
 // event's position), wheel notches from buttons 4 and 5, focus, the close box, moves and the
-// window manager's minimise and maximise, exposes (answered from the held picture) and drops.
+// window manager's minimise and maximise, exposes (answered from the backing store) and drops.
 #include "platform/posix/x11/x11_events.h"
 
 #include <X11/Xatom.h>
@@ -11,6 +11,7 @@
 #include "platform/posix/x11/x11_display.h"
 #include "platform/posix/x11/x11_drop.h"
 #include "platform/posix/x11/x11_keys.h"
+#include "platform/posix/x11/x11_picture.h"
 #include "platform/posix/x11/x11_windows.h"
 
 namespace
@@ -98,13 +99,17 @@ void onExpose(const XExposeEvent& expose)
     if (slot == nullptr)
         return;
     slot->mapped = true;
-    if (slot->image.width == 0) {
+    const Surface* store = windowBackingStore(slot->handle);
+    if (!slot->presented || store == nullptr) {
         RedrawWindow(slot->handle, nullptr, nullptr, RDW_INVALIDATE);
         return;
     }
-    putImage(slot->image, slot->window, expose.x, expose.y, expose.width, expose.height);
-    if (expose.count == 0)
+    showExposed(&slot->picture, slot->window, store, expose.x, expose.y, expose.width,
+                expose.height);
+    if (expose.count == 0) {
         stampFrame();
+        prepareSharedPicture(*slot, store);
+    }
 }
 
 // A move by the user or the window manager, in root coordinates.
@@ -210,8 +215,10 @@ void translateX11Event(const XEvent& event)
         onConfigure(event.xconfigure);
         break;
     case PropertyNotify:
-        if (X11Window* slot = x11WindowOf(event.xproperty.window);
-            slot != nullptr && event.xproperty.atom == x11.atoms.netWmState)
+        if (event.xproperty.window == x11.root && event.xproperty.atom == x11.atoms.netWorkarea)
+            forgetWorkArea();
+        else if (X11Window* slot = x11WindowOf(event.xproperty.window);
+                 slot != nullptr && event.xproperty.atom == x11.atoms.netWmState)
             onWindowState(*slot);
         break;
     case ClientMessage:
