@@ -6,6 +6,7 @@
 // its round trip to the server. The difference to paint/normal/current is the present's cost.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/entry.h"
@@ -47,7 +48,16 @@ bool viewerOnDisplay()
         initProcessStartValues();
         const std::string& path = paintLog().path;
         const std::wstring commandLine = L"\"" + std::wstring(path.begin(), path.end()) + L"\"";
-        return startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL);
+        if (!startViewer(nullptr, commandLine.c_str(), SW_SHOWNORMAL))
+            return false;
+        // Until the server has mapped the window a present has nowhere to go: take its events
+        // for a while, the first frame and the window's shared image among them.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        MSG message{};
+        while (std::chrono::steady_clock::now() < until)
+            if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+        return true;
     }();
     return started;
 }
