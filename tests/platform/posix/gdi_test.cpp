@@ -559,6 +559,40 @@ TEST(GdiText, CharactersBeyondLatinShowTheirGlyphsAndOnlyUnknownOnesABox)
     EXPECT_NE(render(L" \x0416 "), render(L" \x0436 "));
 }
 
+// The pixels of a short text drawn in white on black with a font.
+static std::vector<uint32_t> renderWith(HFONT font, const wchar_t* text)
+{
+    Canvas canvas(40, 18);
+    SelectObject(canvas.dc, font);
+    SetBkMode(canvas.dc, TRANSPARENT);
+    SetTextColor(canvas.dc, White);
+    RECT rect{0, 0, 40, 18};
+    DrawTextW(canvas.dc, text, -1, &rect, DT_NOPREFIX);
+    return std::vector<uint32_t>(canvas.pixels(), canvas.pixels() + 40 * 18);
+}
+
+TEST(GdiText, LatinBeyondAsciiIsRasterisedAtItsFirstSightWithoutAllocating)
+{
+    HFONT font =
+        CreateFontW(18, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, L"Courier");
+    ASSERT_NE(font, nullptr);
+    const std::vector<uint32_t> blank(40 * 18, Black);
+    const std::vector<uint32_t> plainE = renderWith(font, L" e ");
+    const long before = allocations.load();
+    const std::vector<uint32_t> accentedE = renderWith(font, L" \x00E9 ");
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_NE(accentedE, blank);
+    EXPECT_NE(accentedE, plainE);
+    EXPECT_EQ(renderWith(font, L" \x00E9 "), accentedE);
+    EXPECT_EQ(renderWith(courier(), L" \x00E9 "), accentedE);
+    // A Windows-1252 character above U+00FF shows; a control character the face has no glyph
+    // for stays blank, without a fallback face.
+    EXPECT_NE(renderWith(font, L" \x2122 "), blank);
+    EXPECT_EQ(renderWith(font, L" \x0081 "), blank);
+    DeleteObject(font);
+}
+
 TEST(GdiText, WideGlyphsTakeTwoCellsAndMarksNone)
 {
     struct CellCase {
