@@ -579,9 +579,15 @@ TEST(GdiText, LatinBeyondAsciiIsRasterisedAtItsFirstSightWithoutAllocating)
     ASSERT_NE(font, nullptr);
     const std::vector<uint32_t> blank(40 * 18, Black);
     const std::vector<uint32_t> plainE = renderWith(font, L" e ");
+    Canvas canvas(40, 18);
+    SelectObject(canvas.dc, font);
+    SetBkMode(canvas.dc, TRANSPARENT);
+    SetTextColor(canvas.dc, White);
+    RECT rect{0, 0, 40, 18};
     const long before = allocations.load();
-    const std::vector<uint32_t> accentedE = renderWith(font, L" \x00E9 ");
+    DrawTextW(canvas.dc, L" \x00E9 ", -1, &rect, DT_NOPREFIX);
     EXPECT_EQ(allocations.load() - before, 0);
+    const std::vector<uint32_t> accentedE(canvas.pixels(), canvas.pixels() + 40 * 18);
     EXPECT_NE(accentedE, blank);
     EXPECT_NE(accentedE, plainE);
     EXPECT_EQ(renderWith(font, L" \x00E9 "), accentedE);

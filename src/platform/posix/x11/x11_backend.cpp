@@ -100,27 +100,16 @@ void fillIconData()
 // The work area a window manager announces (the first desktop's), else the whole screen.
 RECT workAreaOf(int width, int height)
 {
-    RECT area{0, 0, width, height};
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(x11.display, x11.root, x11.atoms.netWorkarea, 0, 4, False, XA_CARDINAL,
-                           &type, &format, &count, &left, &data) == Success &&
-        type == XA_CARDINAL && format == 32 && count == 4) {
-        const long* values = reinterpret_cast<const long*>(data);
-        RECT announced{static_cast<LONG>(values[0]), static_cast<LONG>(values[1]),
-                       static_cast<LONG>(values[0] + values[2]),
-                       static_cast<LONG>(values[1] + values[3])};
-        if (announced.left >= 0 && announced.top >= 0 && announced.right <= width &&
-            announced.bottom <= height && announced.left < announced.right &&
-            announced.top < announced.bottom)
-            area = announced;
-    }
-    if (data != nullptr)
-        XFree(data);
-    return area;
+    long values[4] = {};
+    if (readProperty32(x11.root, x11.atoms.netWorkarea, XA_CARDINAL, values, 4) != 4)
+        return RECT{0, 0, width, height};
+    const RECT announced{static_cast<LONG>(values[0]), static_cast<LONG>(values[1]),
+                         static_cast<LONG>(values[0] + values[2]),
+                         static_cast<LONG>(values[1] + values[3])};
+    const bool inside = announced.left >= 0 && announced.top >= 0 && announced.right <= width &&
+                        announced.bottom <= height && announced.left < announced.right &&
+                        announced.top < announced.bottom;
+    return inside ? announced : RECT{0, 0, width, height};
 }
 
 void screen(int* width, int* height, RECT* workArea)

@@ -84,18 +84,9 @@ bool internAtoms()
 // True when the root names a window manager's check window.
 bool windowManagerRuns()
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    bool runs =
-        XGetWindowProperty(x11.display, x11.root, x11.atoms.netSupportingWmCheck, 0, 1, False,
-                           XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
-        type == XA_WINDOW && count == 1;
-    if (data != nullptr)
-        XFree(data);
-    return runs;
+    long checkWindow = 0;
+    return readProperty32(x11.root, x11.atoms.netSupportingWmCheck, XA_WINDOW, &checkWindow, 1) ==
+           1;
 }
 
 bool visualFits()
@@ -155,6 +146,28 @@ bool openX11Display()
     }
     x11.managed = windowManagerRuns();
     return true;
+}
+
+unsigned long readProperty32(Window window, Atom property, Atom type, long* items,
+                             unsigned long capacity)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    const bool read =
+        XGetWindowProperty(x11.display, window, property, 0, static_cast<long>(capacity), False,
+                           type, &actualType, &format, &count, &left, &data) == Success &&
+        actualType == type && format == 32 && data != nullptr;
+    count = read ? (count < capacity ? count : capacity) : 0;
+    // Xlib hands format-32 items over as longs, whatever the size of a long.
+    const long* values = reinterpret_cast<const long*>(data);
+    for (unsigned long i = 0; i < count; ++i)
+        items[i] = values[i];
+    if (data != nullptr)
+        XFree(data);
+    return count;
 }
 
 unsigned long x11ErrorCount()

@@ -56,5 +56,10 @@ bool openX11Display();
 
 void closeX11Display();
 
+// Reads a property of format 32 and this type into items (at most capacity of them); the count
+// read, 0 when the window has no such property.
+unsigned long readProperty32(Window window, Atom property, Atom type, long* items,
+                             unsigned long capacity);
+
 // Requests the server refused so far (counted, never fatal); compare around an XSync.
 unsigned long x11ErrorCount();

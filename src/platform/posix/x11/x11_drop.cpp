@@ -24,10 +24,10 @@ wchar_t dropPaths[kDropPaths][kDropPathCapacity];
 const wchar_t* dropList[kDropPaths];
 char hostName[256];
 
-bool listsUriType(const Atom* types, unsigned long count)
+bool listsUriType(const long* types, unsigned long count)
 {
     for (unsigned long i = 0; i < count; ++i)
-        if (types[i] == x11.atoms.uriList)
+        if (static_cast<Atom>(types[i]) == x11.atoms.uriList)
             return true;
     return false;
 }
@@ -35,18 +35,8 @@ bool listsUriType(const Atom* types, unsigned long count)
 // More than three types: the source lists them in a property of its window.
 bool sourceOffersFiles(Window source)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    bool offers = XGetWindowProperty(x11.display, source, x11.atoms.xdndTypeList, 0, 64, False,
-                                     XA_ATOM, &type, &format, &count, &left, &data) == Success &&
-                  type == XA_ATOM && format == 32 &&
-                  listsUriType(reinterpret_cast<const Atom*>(data), count);
-    if (data != nullptr)
-        XFree(data);
-    return offers;
+    long types[64] = {};
+    return listsUriType(types, readProperty32(source, x11.atoms.xdndTypeList, XA_ATOM, types, 64));
 }
 
 void sendToSource(Atom messageType, long second, long third, long fifth)
@@ -77,11 +67,8 @@ void onEnter(const XClientMessageEvent& message)
 {
     drag.source = static_cast<Window>(message.data.l[0]);
     drag.target = message.window;
-    const Atom offered[] = {static_cast<Atom>(message.data.l[2]),
-                            static_cast<Atom>(message.data.l[3]),
-                            static_cast<Atom>(message.data.l[4])};
-    drag.offersFiles =
-        (message.data.l[1] & 1) != 0 ? sourceOffersFiles(drag.source) : listsUriType(offered, 3);
+    drag.offersFiles = (message.data.l[1] & 1) != 0 ? sourceOffersFiles(drag.source)
+                                                    : listsUriType(message.data.l + 2, 3);
 }
 
 void onPosition()

@@ -134,26 +134,18 @@ void onConfigure(const XConfigureEvent& configure)
 // The window manager's _NET_WM_STATE: hidden is minimised, maximised both ways is maximised.
 void onWindowState(X11Window& slot)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
+    long states[32] = {};
+    const unsigned long count =
+        readProperty32(slot.window, x11.atoms.netWmState, XA_ATOM, states, 32);
     bool hidden = false;
     bool wide = false;
     bool tall = false;
-    if (XGetWindowProperty(x11.display, slot.window, x11.atoms.netWmState, 0, 32, False, XA_ATOM,
-                           &type, &format, &count, &left, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const Atom* states = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            hidden = hidden || states[i] == x11.atoms.netWmStateHidden;
-            wide = wide || states[i] == x11.atoms.netWmStateMaximizedHorz;
-            tall = tall || states[i] == x11.atoms.netWmStateMaximizedVert;
-        }
+    for (unsigned long i = 0; i < count; ++i) {
+        const auto state = static_cast<Atom>(states[i]);
+        hidden = hidden || state == x11.atoms.netWmStateHidden;
+        wide = wide || state == x11.atoms.netWmStateMaximizedHorz;
+        tall = tall || state == x11.atoms.netWmStateMaximizedVert;
     }
-    if (data != nullptr)
-        XFree(data);
     const bool maximized = wide && tall;
     if (hidden && !slot.minimized)
         feedMinimize(slot.handle);
