@@ -30,24 +30,31 @@ namespace
 
 X11Window windows[kWindowCapacity];
 char titleBytes[2048];
+unsigned char latinTitle[kTitleCapacity];
 // The work area, read once and again after the window manager changes it.
 RECT knownWorkArea{};
 bool workAreaKnown = false;
 // _NET_WM_ICON: width, height, then the pixels, each a long whatever its size.
 long iconData[2 + ProgramIconSize * ProgramIconSize];
 
+// The title as UTF-8 for _NET_WM_NAME, and as Latin-1 (STRING, '?' for what it cannot hold)
+// for WM_NAME, which older tools and window managers read.
 void setTitle(Window window, LPCWSTR title)
 {
     if (!widePathToBytes(title, titleBytes, sizeof titleBytes))
         titleBytes[0] = '\0';
-    const auto* bytes = reinterpret_cast<const unsigned char*>(titleBytes);
     int length = 0;
     while (titleBytes[length] != '\0')
         ++length;
     XChangeProperty(x11.display, window, x11.atoms.netWmName, x11.atoms.utf8String, 8,
-                    PropModeReplace, bytes, length);
-    XChangeProperty(x11.display, window, XA_WM_NAME, x11.atoms.utf8String, 8, PropModeReplace,
-                    bytes, length);
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(titleBytes), length);
+    int latinLength = 0;
+    for (; title[latinLength] != L'\0' && latinLength < kTitleCapacity; ++latinLength) {
+        const auto character = static_cast<uint32_t>(title[latinLength]);
+        latinTitle[latinLength] = static_cast<unsigned char>(character < 0x100 ? character : '?');
+    }
+    XChangeProperty(x11.display, window, XA_WM_NAME, XA_STRING, 8, PropModeReplace, latinTitle,
+                    latinLength);
 }
 
 // Position and a fixed size for the window manager; static gravity makes the position the
