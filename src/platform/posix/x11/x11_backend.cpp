@@ -1,9 +1,9 @@
 // The X11 backend's entries. Windows are made with everything a desktop needs in a few
 // requests and no round trip (hints, class, protocols, icon, drop awareness); a present puts
 // the store at once when the window is mapped, else the expose that follows the map puts it
-// (x11_picture.h says how). Maximise and restore are explicit moves and
-// resizes done by the layer; the window's size is fixed for the window manager so that a
-// user's resize cannot leave the layer's idea of it.
+// (x11_picture.h says how). Maximise and restore are explicit moves and resizes done by the
+// layer; the window's size is fixed for the window manager so that a user's resize cannot
+// leave the layer's idea of it.
 #include "platform/posix/x11/x11_backend.h"
 
 #include <X11/Xatom.h>
