@@ -15,11 +15,14 @@ target_compile_definitions(tavrune_win32 PUBLIC UNICODE _UNICODE)
 
 add_executable(tavrune WIN32 src/platform/win32/win_main.cpp resources/tavrune.rc)
 target_compile_options(tavrune PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${TAVRUNE_WARNINGS}>)
-target_include_directories(tavrune PRIVATE resources)
+# The version resource takes the project's version from a generated header.
+configure_file(${CMAKE_SOURCE_DIR}/resources/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h
+    @ONLY)
+target_include_directories(tavrune PRIVATE resources ${CMAKE_BINARY_DIR}/generated)
 target_link_options(tavrune PRIVATE -municode -mwindows -static)
 target_link_libraries(tavrune PRIVATE tavrune_core gdi32 user32 shell32 kernel32)
 set_source_files_properties(resources/tavrune.rc PROPERTIES
-    OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/tavrune.ico;${CMAKE_SOURCE_DIR}/resources/tavrune.manifest")
+    OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/resources/tavrune.ico;${CMAKE_SOURCE_DIR}/resources/tavrune.manifest;${CMAKE_BINARY_DIR}/generated/version.h")
 add_dependencies(tavrune tavrune_data)
 
 # GoogleTest from the machine's sources, built with the cross compiler. Its headers are system
