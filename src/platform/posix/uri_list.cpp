@@ -40,7 +40,7 @@ const char* localPathOf(const char* uri, size_t length, const char* hostName, si
             static_cast<const char*>(std::memchr(host, '/', static_cast<size_t>(end - host)));
         if (slash == nullptr)
             return nullptr;
-        const size_t hostLength = static_cast<size_t>(slash - host);
+        const auto hostLength = static_cast<size_t>(slash - host);
         const bool local = hostLength == 0 ||
                            (hostLength == 9 && std::strncmp(host, "localhost", 9) == 0) ||
                            (hostName != nullptr && std::strlen(hostName) == hostLength &&

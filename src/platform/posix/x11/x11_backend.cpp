@@ -50,8 +50,9 @@ void setTitle(Window window, LPCWSTR title)
                     PropModeReplace, reinterpret_cast<const unsigned char*>(titleBytes), length);
     int latinLength = 0;
     for (; title[latinLength] != L'\0' && latinLength < kTitleCapacity; ++latinLength) {
-        const auto character = static_cast<uint32_t>(title[latinLength]);
-        latinTitle[latinLength] = static_cast<unsigned char>(character < 0x100 ? character : '?');
+        const wchar_t character = title[latinLength];
+        latinTitle[latinLength] =
+            static_cast<unsigned char>(character >= 0 && character < 0x100 ? character : L'?');
     }
     XChangeProperty(x11.display, window, XA_WM_NAME, XA_STRING, 8, PropModeReplace, latinTitle,
                     latinLength);

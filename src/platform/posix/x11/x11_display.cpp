@@ -18,7 +18,7 @@ namespace
 
 unsigned long requestErrors = 0;
 
-int countRequestError(Display*, XErrorEvent*)
+int countRequestError(Display* /*display*/, XErrorEvent* /*error*/)
 {
     ++requestErrors;
     return 0;
