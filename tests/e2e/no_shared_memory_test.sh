@@ -10,7 +10,8 @@ source "$(dirname "$0")/linux_lib.sh"
 source "$(dirname "$0")/window.sh"
 use_program "${1:?usage: no_shared_memory_test.sh PATH_TO_TAVRUNE}"
 
-start_xvfb -extension MIT-SHM
+XVFB_OPTIONS=(-extension MIT-SHM)
+start_xvfb
 xdpyinfo -queryExtensions | grep -q 'MIT-SHM' && check_failed "the server still offers MIT-SHM"
 prepare_program
 open_window "$window_log" 900 619
