@@ -39,7 +39,7 @@ int64_t ticksPerSecond()
 FindText findText()
 {
     const FindState& find = viewer().find;
-    return FindText{find.text, find.textLength, find.anchor};
+    return FindText{find.text, find.textLength, find.anchor, find.frequentAnchor};
 }
 
 RowRule rowRule()
@@ -66,8 +66,9 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
     const size_t got = fread_s(find.buffer, FindBufferBytes, 1, wanted, s.document.file);
     if (!find.anchorChosen) {
-        find.anchor =
-            rarestAnchor(find.text, find.textLength, find.buffer, std::min(got, AnchorSampleBytes));
+        const size_t sample = std::min(got, AnchorSampleBytes);
+        find.anchor = rarestAnchor(find.text, find.textLength, find.buffer, sample);
+        find.frequentAnchor = frequentAnchor(find.text, find.anchor, find.buffer, sample);
         find.anchorChosen = true;
     }
     return FindBlock{find.buffer, start, got};
@@ -188,6 +189,7 @@ void prepareFind(FindDirection direction)
     std::memcpy(find.text, s.search.searchText, static_cast<size_t>(find.textLength));
     find.text[find.textLength] = '\0';
     find.anchor = -1;
+    find.frequentAnchor = false;
     find.anchorChosen = false;
     find.rowBytes = std::min(s.layout.lineLimit, RowBytes) - 1;
     find.readBytes = FindBufferBytes;

@@ -1,9 +1,11 @@
 // The match rule of a find over one block of file bytes. Candidates are reached with memchr
-// on the text's rarest byte; only a candidate is checked against the rows: its line's origin
-// (the byte after the last line feed before it), the row piece that holds it, and a CR before
-// it in that row, after which the loader stores nothing.
+// on the text's rarest byte, or, when even that byte is common in the file, where it and one
+// more byte hold, sixteen places compared at a time; only a candidate is checked against the
+// rows: its line's origin (the byte after the last line feed before it), the row piece that
+// holds it, and a CR before it in that row, after which the loader stores nothing.
 #include "search/find_scan.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -47,12 +49,63 @@ size_t lastLineFeed(const char* bytes, size_t from, size_t to)
     return found;
 }
 
+// Sixteen bytes compared at once (the compiler's vector extension: SSE2 on x86-64).
+using Lanes = unsigned char __attribute__((vector_size(16)));
+constexpr size_t LaneCount = sizeof(Lanes);
+
+// The text's byte that filters candidates beside the anchor: its last byte that is neither a
+// blank nor the anchor; -1 when there is none.
+int32_t partnerOf(const FindText& text)
+{
+    for (int32_t k = text.length - 1; k >= 0; --k)
+        if (k != text.anchor && byteAt(text.bytes, static_cast<size_t>(k)) != Blank)
+            return k;
+    return -1;
+}
+
+// The first index in from..last at which both the anchor and its partner byte hold, or
+// NoIndex, looked at sixteen indices at a time: two bytes rule out far more places than the
+// rarest alone, whose hits in a common word came every few dozen bytes.
+size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text,
+                         size_t partner)
+{
+    const auto anchor = static_cast<size_t>(text.anchor);
+    const unsigned char anchorByte = byteAt(text.bytes, anchor);
+    const unsigned char partnerByte = byteAt(text.bytes, partner);
+    const Lanes wantedAnchor = Lanes{} + anchorByte;
+    const Lanes wantedPartner = Lanes{} + partnerByte;
+    for (; from + LaneCount - 1 <= last; from += LaneCount) {
+        Lanes atAnchor;
+        Lanes atPartner;
+        std::memcpy(&atAnchor, block.bytes + from + anchor, LaneCount);
+        std::memcpy(&atPartner, block.bytes + from + partner, LaneCount);
+        const auto both = (atAnchor == wantedAnchor) & (atPartner == wantedPartner);
+        uint64_t halves[2];
+        std::memcpy(halves, &both, sizeof halves);
+        if ((halves[0] | halves[1]) == 0)
+            continue;
+        for (size_t lane = 0; lane < LaneCount; ++lane)
+            if (both[lane] != 0)
+                return from + lane;
+    }
+    for (; from <= last; ++from)
+        if (byteAt(block.bytes, from + anchor) == anchorByte &&
+            byteAt(block.bytes, from + partner) == partnerByte)
+            return from;
+    return NoIndex;
+}
+
 // The first index in from..last where the text matches, or NoIndex.
 size_t nextCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text)
 {
+    const int32_t partner = text.anchor >= 0 && text.frequentAnchor ? partnerOf(text) : -1;
     while (from <= last) {
         size_t at = from;
-        if (text.anchor >= 0) {
+        if (partner >= 0) {
+            at = nextPairCandidate(block, from, last, text, static_cast<size_t>(partner));
+            if (at == NoIndex)
+                return NoIndex;
+        } else if (text.anchor >= 0) {
             const auto offset = static_cast<size_t>(text.anchor);
             const void* found = std::memchr(block.bytes + from + offset, byteAt(text.bytes, offset),
                                             last - from + 1);
@@ -121,6 +174,17 @@ int32_t rarestAnchor(const char* text, int32_t length, const char* sample, size_
             anchor = k;
     }
     return anchor;
+}
+
+bool frequentAnchor(const char* text, int32_t anchor, const char* sample, size_t sampleLength)
+{
+    if (anchor < 0)
+        return false;
+    const char wanted = text[anchor];
+    size_t count = 0;
+    for (size_t k = 0; k < sampleLength; ++k)
+        count += sample[k] == wanted ? 1 : 0;
+    return count * FrequentSpacing > sampleLength;
 }
 
 bool matchesAt(const char* at, const FindText& text)

@@ -14,6 +14,9 @@ struct FindText {
     const char* bytes;
     int32_t length;
     int32_t anchor; // index of the byte looked for first; -1 when every byte is a blank
+    // The anchor's byte is common in the file: candidates are filtered on it and one more
+    // byte, sixteen places at a time, instead of memchr stopping at each of its occurrences.
+    bool frequentAnchor = false;
 };
 
 struct FindBlock {
@@ -43,6 +46,11 @@ bool findableText(const char* text, int32_t length);
 // The text byte to look for first: the non-blank byte that is rarest in sample (a blank
 // also matches the control bytes, so it cannot be looked for); -1 when all are blanks.
 int32_t rarestAnchor(const char* text, int32_t length, const char* sample, size_t sampleLength);
+
+// Whether the anchor's byte is frequent in sample: more often than once in FrequentSpacing
+// bytes, where memchr would stop so often that filtering on two bytes is faster.
+constexpr size_t FrequentSpacing = 256;
+bool frequentAnchor(const char* text, int32_t anchor, const char* sample, size_t sampleLength);
 
 // Whether the bytes at `at` read as the text in a stored row: equal, or a control byte
 // where the text holds a blank; a CR or LF never matches.

@@ -42,6 +42,62 @@ TEST_F(FindDecisionsTest, TheAnchorIsTheRarestNonBlankByteOfTheSample)
     }
 }
 
+TEST_F(FindDecisionsTest, AnAnchorIsFrequentWhenItComesMoreOftenThanOnceIn256Bytes)
+{
+    const std::string sparse = std::string(255, '.') + "e" + std::string(256, '.') + "e";
+    const std::string dense = sparse + "e";
+    const std::string none(4096, '.');
+    EXPECT_FALSE(frequentAnchor("err", 0, sparse.data(), sparse.size()));
+    EXPECT_TRUE(frequentAnchor("err", 0, dense.data(), dense.size()));
+    EXPECT_FALSE(frequentAnchor("err", 0, none.data(), none.size()));
+    EXPECT_FALSE(frequentAnchor("   ", -1, dense.data(), dense.size())) << "no anchor";
+    EXPECT_FALSE(frequentAnchor("err", 0, "", 0)) << "no sample";
+}
+
+// Both ways of reaching candidates (memchr on the anchor, or the anchor and a second byte
+// sixteen places at a time) find the same hits, on blocks of few letters where candidates
+// crowd, with the text at every distance from the block's end.
+TEST_F(FindDecisionsTest, BothCandidateSearchesFindTheSameHits)
+{
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    const char alphabet[] = "ab \n\t\r";
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes(static_cast<size_t>(20 + next() % 300), ' ');
+        for (char& b : bytes)
+            b = alphabet[next() % (sizeof alphabet - 1)];
+        std::string text(static_cast<size_t>(1 + next() % 5), ' ');
+        for (char& b : text)
+            b = "ab "[next() % 3];
+        const auto length = static_cast<int32_t>(text.size());
+        const int32_t anchor = rarestAnchor(text.data(), length, bytes.data(), bytes.size());
+        const FindBlock block{bytes.data(), 0, bytes.size()};
+        const RowRule rule{static_cast<int32_t>(4 + next() % 40), bytes.size()};
+        for (const bool rowsFirst : {false, true}) {
+            ForwardCursor byMemchr{};
+            ForwardCursor byPairs{};
+            byMemchr.firstRow = byPairs.firstRow = rowsFirst ? 0 : ~FileOffset{0};
+            for (;;) {
+                SCOPED_TRACE(round);
+                const ScanResult a = scanForward(FindText{text.data(), length, anchor, false},
+                                                 block, rule, byMemchr);
+                const ScanResult b =
+                    scanForward(FindText{text.data(), length, anchor, true}, block, rule, byPairs);
+                ASSERT_EQ(a.outcome, b.outcome);
+                ASSERT_EQ(a.hit, b.hit);
+                ASSERT_EQ(a.rowStart, b.rowStart);
+                ASSERT_EQ(byMemchr.next, byPairs.next);
+                if (a.outcome != ScanOutcome::Found)
+                    break;
+                byMemchr.firstRow = byPairs.firstRow = a.rowStart;
+            }
+        }
+    }
+}
+
 TEST_F(FindDecisionsTest, BytesReadAsTheTextTheWayARowStoresThem)
 {
     struct Case {
