@@ -44,11 +44,12 @@ finish() {
 # Starts Xvfb on a display it picks itself (no race with other servers) and exports DISPLAY.
 # No reset when the last client leaves: a server resetting drops a program connecting in that
 # moment ("Connection reset by peer"), which the next viewer start of a script can be. A script
-# may add options of its own in XVFB_OPTIONS.
+# may set another XVFB_SCREEN and add options of its own in XVFB_OPTIONS.
+XVFB_SCREEN=1280x1024x24
 XVFB_OPTIONS=()
 start_xvfb() {
     local number_file="$E2E_WORK/display" n
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "${XVFB_OPTIONS[@]}" \
+    Xvfb -displayfd 3 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset "${XVFB_OPTIONS[@]}" \
         3>"$number_file" \
         >"$E2E_WORK/xvfb.log" 2>&1 &
     local pid=$!

@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <ctime>
@@ -105,27 +106,28 @@ void fillIconData()
             iconData[2 + y * ProgramIconSize + x] = programIconPixel(x, y);
 }
 
-// The work area a window manager announces (the first desktop's), else the whole screen.
-RECT workAreaOf(int width, int height)
+// The part of the primary monitor a window manager leaves free: its work area (the first
+// desktop's, which spans every monitor) cut to the monitor; the whole monitor without one.
+RECT workAreaOf(const RECT& monitor)
 {
     long values[4] = {};
     if (readProperty32(x11.root, x11.atoms.netWorkarea, XA_CARDINAL, values, 4) != 4)
-        return RECT{0, 0, width, height};
-    const RECT announced{static_cast<LONG>(values[0]), static_cast<LONG>(values[1]),
-                         static_cast<LONG>(values[0] + values[2]),
-                         static_cast<LONG>(values[1] + values[3])};
-    const bool inside = announced.left >= 0 && announced.top >= 0 && announced.right <= width &&
-                        announced.bottom <= height && announced.left < announced.right &&
-                        announced.top < announced.bottom;
-    return inside ? announced : RECT{0, 0, width, height};
+        return monitor;
+    const RECT area{std::max(monitor.left, static_cast<LONG>(values[0])),
+                    std::max(monitor.top, static_cast<LONG>(values[1])),
+                    std::min(monitor.right, static_cast<LONG>(values[0] + values[2])),
+                    std::min(monitor.bottom, static_cast<LONG>(values[1] + values[3]))};
+    return area.left < area.right && area.top < area.bottom ? area : monitor;
 }
 
 void screen(int* width, int* height, RECT* workArea)
 {
-    *width = DisplayWidth(x11.display, x11.screen);
-    *height = DisplayHeight(x11.display, x11.screen);
+    *width = x11.monitorWidth;
+    *height = x11.monitorHeight;
     if (!workAreaKnown) {
-        knownWorkArea = workAreaOf(*width, *height);
+        knownWorkArea =
+            workAreaOf(RECT{x11.monitorLeft, x11.monitorTop, x11.monitorLeft + x11.monitorWidth,
+                            x11.monitorTop + x11.monitorHeight});
         workAreaKnown = true;
     }
     *workArea = knownWorkArea;

@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,38 @@ bool windowManagerRuns()
            1;
 }
 
+// The primary monitor from RandR 1.5's monitor list; the whole screen when the server has no
+// such list (a single screen as a monitor).
+void findPrimaryMonitor()
+{
+    x11.monitorLeft = 0;
+    x11.monitorTop = 0;
+    x11.monitorWidth = DisplayWidth(x11.display, x11.screen);
+    x11.monitorHeight = DisplayHeight(x11.display, x11.screen);
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (XRRQueryExtension(x11.display, &event, &error) == False ||
+        XRRQueryVersion(x11.display, &major, &minor) == 0 || major * 100 + minor < 105)
+        return;
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(x11.display, x11.root, True, &count);
+    if (monitors == nullptr)
+        return;
+    int chosen = count > 0 ? 0 : -1;
+    for (int i = 0; i < count; ++i)
+        if (monitors[i].primary != False)
+            chosen = i;
+    if (chosen >= 0 && monitors[chosen].width > 0 && monitors[chosen].height > 0) {
+        x11.monitorLeft = monitors[chosen].x;
+        x11.monitorTop = monitors[chosen].y;
+        x11.monitorWidth = monitors[chosen].width;
+        x11.monitorHeight = monitors[chosen].height;
+    }
+    XRRFreeMonitors(monitors);
+}
+
 bool visualFits()
 {
     XVisualInfo wanted{};
@@ -145,6 +178,7 @@ bool openX11Display()
         return false;
     }
     x11.managed = windowManagerRuns();
+    findPrimaryMonitor();
     return true;
 }
 

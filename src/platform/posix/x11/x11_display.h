@@ -1,6 +1,6 @@
 // The X11 backend's one connection and what all its parts share: the display, the screen's
-// visual and how its pixels are laid out, the atoms interned at start (in one round trip) and
-// whether a window manager runs.
+// visual and how its pixels are laid out, the atoms interned at start (in one round trip),
+// whether a window manager runs and where the primary monitor lies.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -46,6 +46,12 @@ struct X11Connection {
     // A window manager places, decorates and focuses the windows; without one the backend
     // gives a shown window the keyboard focus itself.
     bool managed;
+    // The primary monitor in root coordinates (RandR's primary, else its first monitor, else
+    // the whole screen): the screen a window is centred on and maximised to, as on Windows.
+    int monitorLeft;
+    int monitorTop;
+    int monitorWidth;
+    int monitorHeight;
 };
 
 extern X11Connection x11;
