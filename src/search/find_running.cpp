@@ -39,7 +39,7 @@ int64_t ticksPerSecond()
 FindText findText()
 {
     const FindState& find = viewer().find;
-    return FindText{find.text, find.textLength, find.anchor, find.frequentAnchor};
+    return FindText{find.text, find.textLength, find.anchor, find.partner};
 }
 
 RowRule rowRule()
@@ -68,7 +68,9 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     if (!find.anchorChosen) {
         const size_t sample = std::min(got, AnchorSampleBytes);
         find.anchor = rarestAnchor(find.text, find.textLength, find.buffer, sample);
-        find.frequentAnchor = frequentAnchor(find.text, find.anchor, find.buffer, sample);
+        find.partner = frequentAnchor(find.text, find.anchor, find.buffer, sample)
+                           ? anchorPartner(find.text, find.textLength, find.anchor)
+                           : -1;
         find.anchorChosen = true;
     }
     return FindBlock{find.buffer, start, got};
@@ -189,7 +191,7 @@ void prepareFind(FindDirection direction)
     std::memcpy(find.text, s.search.searchText, static_cast<size_t>(find.textLength));
     find.text[find.textLength] = '\0';
     find.anchor = -1;
-    find.frequentAnchor = false;
+    find.partner = -1;
     find.anchorChosen = false;
     find.rowBytes = std::min(s.layout.lineLimit, RowBytes) - 1;
     find.readBytes = FindBufferBytes;

@@ -53,23 +53,13 @@ size_t lastLineFeed(const char* bytes, size_t from, size_t to)
 using Lanes = unsigned char __attribute__((vector_size(16)));
 constexpr size_t LaneCount = sizeof(Lanes);
 
-// The text's byte that filters candidates beside the anchor: its last byte that is neither a
-// blank nor the anchor; -1 when there is none.
-int32_t partnerOf(const FindText& text)
-{
-    for (int32_t k = text.length - 1; k >= 0; --k)
-        if (k != text.anchor && byteAt(text.bytes, static_cast<size_t>(k)) != Blank)
-            return k;
-    return -1;
-}
-
 // The first index in from..last at which both the anchor and its partner byte hold, or
 // NoIndex, looked at sixteen indices at a time: two bytes rule out far more places than the
 // rarest alone, whose hits in a common word came every few dozen bytes.
-size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text,
-                         size_t partner)
+size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text)
 {
     const auto anchor = static_cast<size_t>(text.anchor);
+    const auto partner = static_cast<size_t>(text.partner);
     const unsigned char anchorByte = byteAt(text.bytes, anchor);
     const unsigned char partnerByte = byteAt(text.bytes, partner);
     const Lanes wantedAnchor = Lanes{} + anchorByte;
@@ -98,11 +88,10 @@ size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const
 // The first index in from..last where the text matches, or NoIndex.
 size_t nextCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text)
 {
-    const int32_t partner = text.anchor >= 0 && text.frequentAnchor ? partnerOf(text) : -1;
     while (from <= last) {
         size_t at = from;
-        if (partner >= 0) {
-            at = nextPairCandidate(block, from, last, text, static_cast<size_t>(partner));
+        if (text.anchor >= 0 && text.partner >= 0) {
+            at = nextPairCandidate(block, from, last, text);
             if (at == NoIndex)
                 return NoIndex;
         } else if (text.anchor >= 0) {
@@ -185,6 +174,16 @@ bool frequentAnchor(const char* text, int32_t anchor, const char* sample, size_t
     for (size_t k = 0; k < sampleLength; ++k)
         count += sample[k] == wanted ? 1 : 0;
     return count * FrequentSpacing > sampleLength;
+}
+
+int32_t anchorPartner(const char* text, int32_t length, int32_t anchor)
+{
+    if (anchor < 0)
+        return -1;
+    for (int32_t k = length - 1; k >= 0; --k)
+        if (k != anchor && byteAt(text, static_cast<size_t>(k)) != Blank)
+            return k;
+    return -1;
 }
 
 bool matchesAt(const char* at, const FindText& text)

@@ -14,9 +14,10 @@ struct FindText {
     const char* bytes;
     int32_t length;
     int32_t anchor; // index of the byte looked for first; -1 when every byte is a blank
-    // The anchor's byte is common in the file: candidates are filtered on it and one more
-    // byte, sixteen places at a time, instead of memchr stopping at each of its occurrences.
-    bool frequentAnchor = false;
+    // With an anchor common in the file, the index of the second byte candidates are filtered
+    // on, sixteen places at a time, instead of memchr stopping at each anchor (anchorPartner);
+    // -1: memchr on the anchor.
+    int32_t partner = -1;
 };
 
 struct FindBlock {
@@ -51,6 +52,10 @@ int32_t rarestAnchor(const char* text, int32_t length, const char* sample, size_
 // bytes, where memchr would stop so often that filtering on two bytes is faster.
 constexpr size_t FrequentSpacing = 256;
 bool frequentAnchor(const char* text, int32_t anchor, const char* sample, size_t sampleLength);
+
+// The text's byte that filters candidates beside the anchor: its last byte that is neither a
+// blank nor the anchor; -1 when there is none (or no anchor).
+int32_t anchorPartner(const char* text, int32_t length, int32_t anchor);
 
 // Whether the bytes at `at` read as the text in a stored row: equal, or a control byte
 // where the text holds a blank; a CR or LF never matches.

@@ -44,7 +44,7 @@ struct FindState {
     char text[16];     // the search text at the start, NUL-terminated
     int32_t textLength;
     int32_t anchor;         // index of the text byte looked for first, -1: all blanks
-    bool frequentAnchor;    // that byte is common in the file's first bytes
+    int32_t partner;        // the second byte filtered on when the anchor is common, or -1
     int32_t rowBytes;       // bytes of a row piece: lineLimit - 1 at the start
     int32_t readBytes;      // bytes of one read, at most FindBufferBytes
     FileOffset fileEnd;     // fileSize at the start

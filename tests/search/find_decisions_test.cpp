@@ -42,6 +42,16 @@ TEST_F(FindDecisionsTest, TheAnchorIsTheRarestNonBlankByteOfTheSample)
     }
 }
 
+TEST_F(FindDecisionsTest, TheAnchorsPartnerIsTheLastOtherByteThatIsNotABlank)
+{
+    EXPECT_EQ(anchorPartner("error", 5, 0), 4);
+    EXPECT_EQ(anchorPartner("error", 5, 4), 3);
+    EXPECT_EQ(anchorPartner("ab  ", 4, 0), 1);
+    EXPECT_EQ(anchorPartner("a  ", 3, 0), -1) << "only blanks beside the anchor";
+    EXPECT_EQ(anchorPartner("x", 1, 0), -1);
+    EXPECT_EQ(anchorPartner("   ", 3, -1), -1) << "no anchor";
+}
+
 TEST_F(FindDecisionsTest, AnAnchorIsFrequentWhenItComesMoreOftenThanOnceIn256Bytes)
 {
     const std::string sparse = std::string(255, '.') + "e" + std::string(256, '.') + "e";
@@ -74,6 +84,7 @@ TEST_F(FindDecisionsTest, BothCandidateSearchesFindTheSameHits)
             b = "ab "[next() % 3];
         const auto length = static_cast<int32_t>(text.size());
         const int32_t anchor = rarestAnchor(text.data(), length, bytes.data(), bytes.size());
+        const int32_t partner = anchorPartner(text.data(), length, anchor);
         const FindBlock block{bytes.data(), 0, bytes.size()};
         const RowRule rule{static_cast<int32_t>(4 + next() % 40), bytes.size()};
         for (const bool rowsFirst : {false, true}) {
@@ -82,10 +93,10 @@ TEST_F(FindDecisionsTest, BothCandidateSearchesFindTheSameHits)
             byMemchr.firstRow = byPairs.firstRow = rowsFirst ? 0 : ~FileOffset{0};
             for (;;) {
                 SCOPED_TRACE(round);
-                const ScanResult a = scanForward(FindText{text.data(), length, anchor, false},
-                                                 block, rule, byMemchr);
-                const ScanResult b =
-                    scanForward(FindText{text.data(), length, anchor, true}, block, rule, byPairs);
+                const ScanResult a =
+                    scanForward(FindText{text.data(), length, anchor, -1}, block, rule, byMemchr);
+                const ScanResult b = scanForward(FindText{text.data(), length, anchor, partner},
+                                                 block, rule, byPairs);
                 ASSERT_EQ(a.outcome, b.outcome);
                 ASSERT_EQ(a.hit, b.hit);
                 ASSERT_EQ(a.rowStart, b.rowStart);
