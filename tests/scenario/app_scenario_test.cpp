@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 namespace
 {
 
-constexpr COLORREF Black = 0x00000000;
-constexpr COLORREF CursorBackground = 0x00FFAAAA;
-
 RECT clientRect()
 {
     RECT client{};

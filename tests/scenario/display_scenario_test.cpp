@@ -16,17 +16,6 @@ namespace fs = std::filesystem;
 namespace
 {
 
-constexpr COLORREF Black = 0x000000;
-constexpr COLORREF White = 0xFFFFFF;
-constexpr COLORREF Red = 0x0000FF;
-constexpr COLORREF CursorBackground = 0xFFAAAA;
-constexpr COLORREF CursorMatchBackground = 0xFF64AA;
-constexpr COLORREF MatchBackground = 0x19AAF2;
-constexpr COLORREF CursorText = 0x191919;
-constexpr COLORREF FlashBackground = 0x009B00;
-constexpr int FirstCellX = 5;
-constexpr int StatusTop = 619 - 22;
-
 // 40 lines; lines 3 and 20 hold "error", line 16 is the middle row's.
 std::string logText()
 {
@@ -52,35 +41,6 @@ class DisplayScenarioTest : public ScenarioTest
         ScenarioTest::SetUp();
         log = temp.write("app.log", logText());
         ASSERT_TRUE(startOn(log));
-    }
-
-    static int rowTop(int row) { return 18 * row + 2; }
-    static int cellLeft(int column) { return FirstCellX + 10 * column; }
-
-    // Whether some pixel of a cell of a row has the colour.
-    static bool cellHas(int row, int column, COLORREF color)
-    {
-        for (int y = rowTop(row); y < rowTop(row) + 18; ++y)
-            for (int x = cellLeft(column); x < cellLeft(column) + 10; ++x)
-                if (headlessPixel(x, y) == color)
-                    return true;
-        return false;
-    }
-
-    // The background a row shows in a blank cell right of its text.
-    static COLORREF rowBackground(int row)
-    {
-        return headlessPixel(cellLeft(80) + 5, rowTop(row) + 9);
-    }
-
-    // Whether text is drawn over the gradient somewhere in the columns left..right - 1.
-    static bool statusInk(int left, int right)
-    {
-        for (int y = 0; y < 18; ++y)
-            for (int x = left; x < right; ++x)
-                if (headlessPixel(x, StatusTop + y) != gradientColor(y))
-                    return true;
-        return false;
     }
 
     static void type(const char* letters)

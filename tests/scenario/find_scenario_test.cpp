@@ -21,47 +21,6 @@ namespace fs = std::filesystem;
 namespace
 {
 
-constexpr COLORREF Black = 0x000000;
-constexpr COLORREF Red = 0x0000FF;
-constexpr COLORREF MatchBackground = 0x19AAF2;
-constexpr COLORREF CursorBackground = 0xFFAAAA;
-constexpr int FirstCellX = 5;
-constexpr int StatusTop = 619 - 22;
-
-int rowTop(int row)
-{
-    return 18 * row + 2;
-}
-
-int cellLeft(int column)
-{
-    return FirstCellX + 10 * column;
-}
-
-bool cellHas(int row, int column, COLORREF color)
-{
-    for (int y = rowTop(row); y < rowTop(row) + 18; ++y)
-        for (int x = cellLeft(column); x < cellLeft(column) + 10; ++x)
-            if (headlessPixel(x, y) == color)
-                return true;
-    return false;
-}
-
-COLORREF rowBackground(int row)
-{
-    return headlessPixel(cellLeft(86) + 5, rowTop(row) + 9);
-}
-
-// Whether text is drawn over the status bar's gradient in the columns from..to - 1.
-bool statusInk(int from, int to)
-{
-    for (int y = 0; y < 18; ++y)
-        for (int x = cellLeft(from); x < cellLeft(to); ++x)
-            if (headlessPixel(x, StatusTop + y) != gradientColor(y))
-                return true;
-    return false;
-}
-
 void type(const char* letters)
 {
     for (const char* p = letters; *p != '\0'; ++p)
@@ -139,7 +98,7 @@ TEST_F(FindScenario, F3AndShiftF3LandOnTheRowsAndColumnsOfTheHits)
     press(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, Line50);
     EXPECT_EQ(viewer().layout.columnOffset, 0);
-    EXPECT_EQ(rowBackground(0), MatchBackground);
+    EXPECT_EQ(rowBackground(0, 86), MatchBackground);
     EXPECT_TRUE(cellHas(0, 5, Red));
     EXPECT_TRUE(cellHas(0, 9, Red));
     EXPECT_FALSE(cellHas(0, 4, Red));
@@ -149,7 +108,7 @@ TEST_F(FindScenario, F3AndShiftF3LandOnTheRowsAndColumnsOfTheHits)
     // Column 250 would go a third into the view (offset 221), but the widest row of the page
     // (300 bytes) ends at the right edge first: the offset is 300 - 89.
     EXPECT_EQ(viewer().layout.columnOffset, 211);
-    EXPECT_EQ(rowBackground(0), MatchBackground);
+    EXPECT_EQ(rowBackground(0, 86), MatchBackground);
     EXPECT_TRUE(cellHas(0, 39, Red));
     EXPECT_TRUE(cellHas(0, 43, Red));
     EXPECT_FALSE(cellHas(0, 44, Red));
@@ -174,11 +133,11 @@ TEST_F(FindScenario, NotFoundLeavesThePageAndSaysSoUntilTheNextKey)
     EXPECT_EQ(viewer().page.pageStart, page);
     EXPECT_STREQ(statusNote(), NotFoundNote);
     const int32_t note = statusNoteColumn(89);
-    EXPECT_TRUE(statusInk(note, note + 9)) << "the note is drawn";
+    EXPECT_TRUE(statusInk(cellLeft(note), cellLeft(note + 9))) << "the note is drawn";
 
     press(VK_SHIFT);
     EXPECT_STREQ(statusNote(), "");
-    EXPECT_FALSE(statusInk(note, note + 9));
+    EXPECT_FALSE(statusInk(cellLeft(note), cellLeft(note + 9)));
 
     pressShifted(VK_F3);
     EXPECT_STREQ(statusNote(), NotFoundNote) << "backward too";
@@ -204,21 +163,21 @@ TEST_F(FindScenario, KeysAndPaintsAreServedWhileALongFindRuns)
     ASSERT_TRUE(findRunning());
     EXPECT_EQ(std::string(viewer().find.progress).rfind("finding ", 0), 0u);
     const int32_t note = statusNoteColumn(89);
-    EXPECT_TRUE(statusInk(note, note + 8)) << "the progress is drawn";
+    EXPECT_TRUE(statusInk(cellLeft(note), cellLeft(note + 8))) << "the progress is drawn";
 
     const int presents = headlessPresentCount();
     press(VK_INSERT);
     EXPECT_EQ(viewer().layout.cursorRow, 16);
-    EXPECT_EQ(rowBackground(16), CursorBackground);
+    EXPECT_EQ(rowBackground(16, 86), CursorBackground);
     EXPECT_GT(headlessPresentCount(), presents);
     EXPECT_TRUE(findRunning()) << "a key that moves nothing lets the find go on";
 
     EXPECT_EQ(runMessageLoop(), -1) << "the loop ends only once nothing is left to do";
     EXPECT_FALSE(findRunning());
     EXPECT_EQ(viewer().page.pageStart, NeedleLine);
-    EXPECT_EQ(rowBackground(0), MatchBackground);
+    EXPECT_EQ(rowBackground(0, 86), MatchBackground);
     EXPECT_EQ(viewer().layout.cursorRow, 16);
-    EXPECT_FALSE(statusInk(note, note + 8)) << "the progress is gone";
+    EXPECT_FALSE(statusInk(cellLeft(note), cellLeft(note + 8))) << "the progress is gone";
 }
 
 // A key or action that moves the page, changes the search text or shows another file ends a
@@ -363,7 +322,7 @@ TEST_F(FindScenario, F3FindsInTheHelpText)
     type("export");
     press(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, lineStart);
-    EXPECT_EQ(rowBackground(0), MatchBackground);
+    EXPECT_EQ(rowBackground(0, 86), MatchBackground);
 }
 
 TEST_F(FindScenario, F3FindsInADroppedFile)
@@ -377,5 +336,5 @@ TEST_F(FindScenario, F3FindsInADroppedFile)
     type("error");
     press(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, Line50);
-    EXPECT_EQ(rowBackground(0), MatchBackground);
+    EXPECT_EQ(rowBackground(0, 86), MatchBackground);
 }

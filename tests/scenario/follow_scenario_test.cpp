@@ -17,8 +17,6 @@ namespace
 {
 
 constexpr int Rows = 32;
-constexpr int StatusTop = 619 - 22;
-constexpr COLORREF White = 0x00FFFFFF;
 
 void press(int virtualKey)
 {

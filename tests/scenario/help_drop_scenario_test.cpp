@@ -13,8 +13,6 @@ namespace fs = std::filesystem;
 namespace
 {
 
-constexpr int StatusTop = 619 - 22;
-
 // Every pixel of the page rows, above the status bar.
 std::vector<COLORREF> pagePixels()
 {

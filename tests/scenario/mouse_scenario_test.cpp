@@ -11,8 +11,6 @@
 namespace
 {
 
-constexpr COLORREF CursorBackground = 0x00FFAAAA;
-
 bool dragTimerRuns()
 {
     return nextTimerDueMs() != UINT64_MAX;

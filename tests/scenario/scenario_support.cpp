@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "app/entry.h"
+#include "display/status_bar.h"
 #include "document/document_opening.h"
 #include "platform/posix/utf8_paths.h"
 #include "state/page_grid.h"
@@ -125,6 +126,29 @@ RECT ScenarioTest::rowBand(int32_t row)
 }
 
 // Lines of 200 bytes, "row NNNN" then letters, so every page is wider than the window.
+bool cellHas(int row, int column, COLORREF color)
+{
+    for (int y = rowTop(row); y < rowTop(row) + 18; ++y)
+        for (int x = cellLeft(column); x < cellLeft(column) + 10; ++x)
+            if (headlessPixel(x, y) == color)
+                return true;
+    return false;
+}
+
+COLORREF rowBackground(int row, int blankColumn)
+{
+    return headlessPixel(cellLeft(blankColumn) + 5, rowTop(row) + 9);
+}
+
+bool statusInk(int left, int right)
+{
+    for (int y = 0; y < 18; ++y)
+        for (int x = left; x < right; ++x)
+            if (headlessPixel(x, StatusTop + y) != gradientColor(y))
+                return true;
+    return false;
+}
+
 std::string wideLines(int count)
 {
     std::string text;

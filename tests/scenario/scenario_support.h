@@ -48,6 +48,33 @@ class ScenarioTest : public ::testing::Test
     int lockHandle = -1;
 };
 
+// The page's colours, and where its cells and its status bar lie on the client area.
+constexpr COLORREF Black = 0x000000;
+constexpr COLORREF White = 0xFFFFFF;
+constexpr COLORREF Red = 0x0000FF;
+constexpr COLORREF CursorBackground = 0xFFAAAA;
+constexpr COLORREF CursorMatchBackground = 0xFF64AA;
+constexpr COLORREF MatchBackground = 0x19AAF2;
+constexpr COLORREF CursorText = 0x191919;
+constexpr COLORREF FlashBackground = 0x009B00;
+constexpr int FirstCellX = 5;
+constexpr int StatusTop = 619 - 22;
+
+constexpr int rowTop(int row)
+{
+    return 18 * row + 2;
+}
+constexpr int cellLeft(int column)
+{
+    return FirstCellX + 10 * column;
+}
+// Whether some pixel of a cell of a row has the colour.
+bool cellHas(int row, int column, COLORREF color);
+// The background a row shows in a blank cell (a column right of its text).
+COLORREF rowBackground(int row, int blankColumn = 80);
+// Whether text is drawn over the status bar's gradient somewhere in x = left..right - 1.
+bool statusInk(int left, int right);
+
 // Lines of 200 bytes, "row NNNN" then letters, so every page is wider than the window: line k
 // starts at byte 201 k.
 std::string wideLines(int count);

@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 namespace
 {
 
-constexpr COLORREF Black = 0x000000;
-constexpr COLORREF White = 0xFFFFFF;
-constexpr COLORREF MatchBackground = 0x19AAF2;
-constexpr int FirstCellX = 5;
-constexpr int StatusTop = 619 - 22;
 constexpr char32_t WideTail = U'.';
 
 // Row 0: "Zürich→Лог日本語" then x up to 120 columns, so the page scrolls sideways.
@@ -35,16 +30,6 @@ std::string utf8Log()
     for (int k = 2; k < 40; ++k)
         text += "line " + std::to_string(k) + "\n";
     return text;
-}
-
-int rowTop(int row)
-{
-    return 18 * row + 2;
-}
-
-int cellLeft(int column)
-{
-    return FirstCellX + 10 * column;
 }
 
 // The pixels of a character drawn alone in rowFont, white on black, centred in `cells` cells.
@@ -92,15 +77,6 @@ char32_t expectedCell(int32_t offset, int32_t cell, int32_t lastCell)
     if ((code == WideTail && cell == 0) || (wideStart && cell == lastCell))
         return U' ';
     return code;
-}
-
-bool statusInk(int left, int right)
-{
-    for (int y = 0; y < 18; ++y)
-        for (int x = left; x < right; ++x)
-            if (headlessPixel(x, StatusTop + y) != gradientColor(y))
-                return true;
-    return false;
 }
 
 // Status line position p is drawn from x = 4 + 10 p; the mark takes positions 18 to 22.
