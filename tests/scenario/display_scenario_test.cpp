@@ -43,13 +43,6 @@ class DisplayScenarioTest : public ScenarioTest
         ASSERT_TRUE(startOn(log));
     }
 
-    static void type(const char* letters)
-    {
-        for (const char* p = letters; *p != '\0'; ++p)
-            headlessKeyPress(*p - 'a' + 'A');
-        headlessPump();
-    }
-
     static void pressEnter()
     {
         headlessKeyPress(VK_RETURN);

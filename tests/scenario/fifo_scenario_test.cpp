@@ -12,12 +12,6 @@ namespace
 
 using FifoScenario = ScenarioTest;
 
-void press(int key)
-{
-    headlessKeyPress(key);
-    headlessPump();
-}
-
 } // namespace
 
 // A log without a size is an empty page with the size note; no move leaves offset 0.

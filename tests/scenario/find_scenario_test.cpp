@@ -21,27 +21,6 @@ namespace fs = std::filesystem;
 namespace
 {
 
-void type(const char* letters)
-{
-    for (const char* p = letters; *p != '\0'; ++p)
-        headlessKeyPress(*p - 'a' + 'A');
-    headlessPump();
-}
-
-void press(int virtualKey)
-{
-    headlessKeyPress(virtualKey);
-    headlessPump();
-}
-
-void pressShifted(int virtualKey)
-{
-    headlessKeyDown(VK_SHIFT);
-    headlessKeyPress(virtualKey);
-    headlessKeyUp(VK_SHIFT);
-    headlessPump();
-}
-
 // 100 lines of 10 bytes ("line NNNN"); line 50 holds "disk error" (its match at column 5),
 // line 70 is 300 bytes wide with "error" at column 250.
 constexpr FileOffset Line50 = 500;
@@ -113,7 +92,7 @@ TEST_F(FindScenario, F3AndShiftF3LandOnTheRowsAndColumnsOfTheHits)
     EXPECT_TRUE(cellHas(0, 43, Red));
     EXPECT_FALSE(cellHas(0, 44, Red));
 
-    pressShifted(VK_F3);
+    pressWith(VK_SHIFT, VK_F3);
     EXPECT_EQ(viewer().page.pageStart, Line50);
     EXPECT_EQ(viewer().layout.columnOffset, 0);
     EXPECT_TRUE(cellHas(0, 5, Red));
@@ -139,7 +118,7 @@ TEST_F(FindScenario, NotFoundLeavesThePageAndSaysSoUntilTheNextKey)
     EXPECT_STREQ(statusNote(), "");
     EXPECT_FALSE(statusInk(cellLeft(note), cellLeft(note + 9)));
 
-    pressShifted(VK_F3);
+    pressWith(VK_SHIFT, VK_F3);
     EXPECT_STREQ(statusNote(), NotFoundNote) << "backward too";
 }
 

@@ -18,12 +18,6 @@ namespace
 
 constexpr int Rows = 32;
 
-void press(int virtualKey)
-{
-    headlessKeyPress(virtualKey);
-    headlessPump();
-}
-
 void pressCtrl(int virtualKey)
 {
     headlessKeyDown(VK_CONTROL);
@@ -50,19 +44,6 @@ std::string linesFrom(int first, int count)
     for (int k = first; k < first + count; ++k)
         text += lineText(k) + '\n';
     return text;
-}
-
-// Read calls this process has made so far, as the kernel counts them (reading the count
-// itself takes the same few calls every time).
-long long readCallsSoFar()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "syscr:")
-            return value;
-    return -1;
 }
 
 // White text pixels of the status bar's mark columns (18 to 29: x = 184 to 304).

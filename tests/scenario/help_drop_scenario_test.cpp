@@ -23,21 +23,6 @@ std::vector<COLORREF> pagePixels()
     return pixels;
 }
 
-void press(int virtualKey, int times = 1)
-{
-    for (int i = 0; i < times; ++i) {
-        headlessKeyPress(virtualKey);
-        headlessPump();
-    }
-}
-
-void type(const char* letters)
-{
-    for (const char* p = letters; *p != '\0'; ++p)
-        headlessKeyPress(*p - 'a' + 'A');
-    headlessPump();
-}
-
 bool drop(std::initializer_list<fs::path> files)
 {
     std::vector<std::wstring> paths;

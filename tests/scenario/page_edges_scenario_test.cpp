@@ -14,32 +14,6 @@ namespace
 
 using PageEdgesScenario = ScenarioTest;
 
-void press(int key)
-{
-    headlessKeyPress(key);
-    headlessPump();
-}
-
-void pressWithCtrl(int key)
-{
-    headlessKeyDown(VK_CONTROL);
-    headlessKeyPress(key);
-    headlessKeyUp(VK_CONTROL);
-    headlessPump();
-}
-
-// The read calls this process has made so far, as the kernel counts them.
-long long readCalls()
-{
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    long long value = 0;
-    while (io >> name >> value)
-        if (name == "syscr:")
-            return value;
-    return -1;
-}
-
 } // namespace
 
 // 50 lines, a line of 40000 bytes, 50 lines (lines of 10 bytes): from the last page, the
@@ -49,7 +23,7 @@ TEST_F(PageEdgesScenario, PageUpPassesALongLineAsFastAsPageDown)
     const std::string longLine = std::string(39999, 'x') + "\n";
     const std::string head = numberedLines(50, "line ", 4);
     ASSERT_TRUE(startOn(temp.write("app.log", head + longLine + head)));
-    pressWithCtrl(VK_NEXT);
+    pressWith(VK_CONTROL, VK_NEXT);
     ASSERT_EQ(viewer().page.pageStart, 40500u + numberedLineStart(18));
     press(VK_PRIOR);
     EXPECT_EQ(viewer().page.pageStart, numberedLineStart(46));
@@ -69,7 +43,7 @@ TEST_F(PageEdgesScenario, TheLastPageOfALongLastLineExportsOnlyItsOwnRows)
     const std::string lines = numberedLines(100, "line ", 4);
     const std::string longLine(10000, 'x');
     ASSERT_TRUE(startOn(temp.write("app.log", lines + longLine + "\n")));
-    pressWithCtrl(VK_NEXT);
+    pressWith(VK_CONTROL, VK_NEXT);
     press(VK_RETURN);
     const std::string exported = TempFolder::read(temp.path() / "Tavrune.txt");
     std::string rows;
@@ -95,7 +69,7 @@ TEST_F(PageEdgesScenario, ALineLimitBelowTheRowCountKeepsEveryMove)
         press(VK_DOWN);
     press(VK_NEXT);
     EXPECT_EQ(viewer().page.pageStart, numberedLineStart(5 + rows));
-    pressWithCtrl(VK_NEXT);
+    pressWith(VK_CONTROL, VK_NEXT);
     EXPECT_EQ(viewer().page.pageStart, numberedLineStart(500 - rows));
     press(VK_PRIOR);
     press(VK_DOWN);
@@ -114,12 +88,12 @@ TEST_F(PageEdgesScenario, AHeldPageUpOnALogCutToNothingStaysCheap)
     for (int k = 0; k < 20; ++k)
         press(VK_NEXT);
     fs::resize_file(log, 0);
-    const long long before = readCalls();
+    const long long before = readCallsSoFar();
     constexpr int Repeats = 50;
     headlessKeyDown(VK_PRIOR, Repeats);
     headlessKeyUp(VK_PRIOR);
     const HeadlessPump pump = headlessPump();
-    const long long calls = readCalls() - before;
+    const long long calls = readCallsSoFar() - before;
     EXPECT_GE(pump.dispatched, Repeats + 2);
     EXPECT_LT(calls, (Repeats + 1) * 32 * 16)
         << "a handful of reads a step, not lineLimit + 1 per search";

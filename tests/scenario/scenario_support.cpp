@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "app/entry.h"
 #include "display/status_bar.h"
@@ -147,6 +148,40 @@ bool statusInk(int left, int right)
             if (headlessPixel(x, StatusTop + y) != gradientColor(y))
                 return true;
     return false;
+}
+
+void press(int virtualKey, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        headlessKeyPress(virtualKey);
+        headlessPump();
+    }
+}
+
+void pressWith(int modifier, int virtualKey)
+{
+    headlessKeyDown(modifier);
+    headlessKeyPress(virtualKey);
+    headlessKeyUp(modifier);
+    headlessPump();
+}
+
+void type(const char* letters)
+{
+    for (const char* p = letters; *p != '\0'; ++p)
+        headlessKeyPress(*p - 'a' + 'A');
+    headlessPump();
+}
+
+long long readCallsSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "syscr:")
+            return value;
+    return -1;
 }
 
 std::string wideLines(int count)

@@ -75,6 +75,16 @@ COLORREF rowBackground(int row, int blankColumn = 80);
 // Whether text is drawn over the status bar's gradient somewhere in x = left..right - 1.
 bool statusInk(int left, int right);
 
+// Keys as a user presses them, the viewer pumped after each: a key `times` times, a key with
+// a modifier (VK_SHIFT, VK_CONTROL) held, and lower-case letters typed into the search text.
+void press(int virtualKey, int times = 1);
+void pressWith(int modifier, int virtualKey);
+void type(const char* letters);
+
+// Read calls this process has made so far, as the kernel counts them (reading the count
+// itself takes the same few calls every time).
+long long readCallsSoFar();
+
 // Lines of 200 bytes, "row NNNN" then letters, so every page is wider than the window: line k
 // starts at byte 201 k.
 std::string wideLines(int count);
