@@ -2,7 +2,8 @@
 // the row above the page begins, or walks forward from pageStart to the line that reaches
 // backAnchor (the backward line search, for bytes before the page that cannot all be read).
 // A "line read" is one seek and one fgets of at most lineLimit - 1 bytes; a "row" is the
-// stored, sanitised bytes of one line read, up to its CR, LF or the measured end of the file.
+// stored, sanitised bytes of one line read, up to its CR, LF or the measured end of the file;
+// the next line starts after its LF, CR LF or lone CR.
 // A read that gets no byte is the end of the file, wherever the measured size puts it.
 #include "paging/page_loader.h"
 
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "paging/row_columns.h"
+#include "state/line_ends.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -31,11 +33,6 @@ int32_t readLimit()
     return std::min(viewer().layout.lineLimit, RowBytes);
 }
 
-bool isLineEnd(int byte)
-{
-    return byte == LineFeed || byte == CarriageReturn;
-}
-
 // Reads one line at pos into the zeroed lineBuffer. The seek is not checked: the reported
 // position is used whatever it is.
 LineRead readLine(FileOffset pos, int32_t limit)
@@ -47,22 +44,30 @@ LineRead readLine(FileOffset pos, int32_t limit)
     return {static_cast<FileOffset>(_ftelli64(s.document.file)), gotBytes};
 }
 
-// A read cut at lineLimit - 1 bytes right before its line's end takes that end with it (LF,
-// CR LF, or a CR and the bytes up to the next LF, as within a row), so that no empty row
-// stands for it. Returns the position after the line read.
-FileOffset pastCutLineEnd(FileOffset pos, const LineRead& read, int32_t limit)
+// The position where the line after the one read at pos starts: past the read's first line
+// end (LF, CR LF or a lone CR), reading the byte after a CR that ends the read. A read cut at
+// lineLimit - 1 bytes right before its line's end takes that end with it, so that no empty
+// row stands for it.
+FileOffset nextLineStart(FileOffset pos, const LineRead& read, int32_t limit)
 {
     ViewerState& s = viewer();
-    if (!read.gotBytes || limit < 2 || read.tell != pos + widen(limit - 1) ||
-        read.tell >= s.document.fileSize)
+    if (!read.gotBytes || read.tell <= pos || read.tell > pos + widen(limit - 1))
         return read.tell;
-    const auto last = static_cast<unsigned char>(s.page.lineBuffer[limit - 2]);
-    if (last == LineFeed)
+    const auto got = static_cast<int32_t>(read.tell - pos);
+    for (int32_t k = 0; k < got; ++k) {
+        const auto b = static_cast<unsigned char>(s.page.lineBuffer[k]);
+        if (!endsLineText(b))
+            continue;
+        const int next = k + 1 < got ? static_cast<unsigned char>(s.page.lineBuffer[k + 1])
+                                     : std::fgetc(s.document.file);
+        return pos + widen(k) + widen(lineEndLength(b, next));
+    }
+    if (limit < 2 || got != limit - 1 || read.tell >= s.document.fileSize)
         return read.tell;
-    const int next = std::fgetc(s.document.file);
-    if (next != LineFeed && (last == CarriageReturn || next != CarriageReturn))
+    const int end = std::fgetc(s.document.file);
+    if (!endsLineText(end))
         return read.tell;
-    return readLine(read.tell, limit).tell;
+    return read.tell + widen(lineEndLength(end, std::fgetc(s.document.file)));
 }
 
 // Copies the line read at pos into cleanBuffer with control bytes as blanks, up to and
@@ -77,7 +82,7 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     for (int32_t k = 0; k < limit; ++k) {
         const auto b = static_cast<unsigned char>(page.lineBuffer[k]);
         page.cleanBuffer[k] = static_cast<char>(b <= LastControl ? Blank : b);
-        if (isLineEnd(b) || pos + widen(k) >= fileSize) {
+        if (endsLineText(b) || pos + widen(k) >= fileSize) {
             written = k + 1;
             break;
         }
@@ -125,7 +130,7 @@ void loadRows(int32_t limit)
             return;
         }
         const int32_t stored = cleanLine(pos, limit);
-        const FileOffset tell = pastCutLineEnd(pos, read, limit);
+        const FileOffset tell = nextLineStart(pos, read, limit);
         if (recordOffsets) {
             if (row == 0)
                 page.secondRowStart = tell;
@@ -154,7 +159,7 @@ void findPrevious(int32_t limit)
     for (int32_t linesRead = 1;; ++linesRead) {
         const bool guardLine = linesRead > limit;
         const LineRead read = readLine(pos, limit);
-        FileOffset next = pastCutLineEnd(pos, read, limit) + 1;
+        FileOffset next = nextLineStart(pos, read, limit) + 1;
         // A read near the recorded end that made no progress counts as reaching it.
         if (pos + widen(limit) >= fileSize && next - pos < 2)
             next = fileSize;
@@ -170,13 +175,18 @@ void findPrevious(int32_t limit)
 }
 
 // The bytes of the file from `from` up to pageStart, as one read of at most lineLimit + 1
-// bytes: the first byte on its own, the rest in lineBuffer.
+// bytes: the first byte on its own, the rest in lineBuffer; and the byte at pageStart, which
+// tells whether a CR right before the page is a lone one.
 struct BytesBefore {
     FileOffset from;
+    FileOffset pageStart;
     int first;
+    int atPage;
 
     [[nodiscard]] int at(FileOffset offset) const
     {
+        if (offset == pageStart)
+            return atPage;
         if (offset == from)
             return first;
         return static_cast<unsigned char>(viewer().page.lineBuffer[offset - from - 1]);
@@ -187,10 +197,14 @@ bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
 {
     FILE* file = viewer().document.file;
     bytes.from = pageStart - count;
+    bytes.pageStart = pageStart;
     _fseeki64(file, static_cast<long long>(bytes.from), SEEK_SET);
     bytes.first = std::fgetc(file);
     const auto rest = static_cast<size_t>(count - 1);
-    return bytes.first != EOF && std::fread(viewer().page.lineBuffer, 1, rest, file) == rest;
+    if (bytes.first == EOF || std::fread(viewer().page.lineBuffer, 1, rest, file) != rest)
+        return false;
+    bytes.atPage = std::fgetc(file);
+    return true;
 }
 
 } // namespace
@@ -230,15 +244,16 @@ bool rowAboveStart(FileOffset& rowStart)
     BytesBefore bytes{};
     if (!readBytesBefore(pageStart, std::min(pageStart, rowBytes + 2), bytes))
         return false;
-    // The text of the line above ends before its LF or CR LF.
+    // The text of the line above ends before its LF, CR LF or lone CR.
     FileOffset textEnd = pageStart;
-    if (bytes.at(textEnd - 1) == LineFeed) {
+    if (startsLine(bytes.at(textEnd - 1), bytes.at(textEnd))) {
         --textEnd;
-        if (textEnd > bytes.from && bytes.at(textEnd - 1) == CarriageReturn)
+        if (bytes.at(textEnd) == LineFeed && textEnd > bytes.from &&
+            bytes.at(textEnd - 1) == CarriageReturn)
             --textEnd;
     }
     FileOffset lineStart = textEnd;
-    while (lineStart > bytes.from && bytes.at(lineStart - 1) != LineFeed)
+    while (lineStart > bytes.from && !startsLine(bytes.at(lineStart - 1), bytes.at(lineStart)))
         --lineStart;
     const bool startSeen = lineStart > bytes.from || bytes.from == 0;
     rowStart = startSeen && textEnd - lineStart <= rowBytes ? lineStart : textEnd - rowBytes;

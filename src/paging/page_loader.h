@@ -1,5 +1,5 @@
 // The page loader: the only code that reads the shown file for display.
-// A "row" is a stored piece of a line; a "line" is the bytes up to CR or LF.
+// A "row" is a stored piece of a line; a "line" ends at LF, CR LF or a lone CR (line_ends.h).
 #pragma once
 
 #include "state/viewer_state.h"
@@ -16,7 +16,8 @@ void loadPage();
 void loadPageUnlessCurrent();
 
 // Where the row above pageStart begins, from one read of the lineLimit + 1 bytes before it:
-// the start of the line holding the byte before the page's line end, or, when that line is
+// the start of the line holding the byte before the page's line end (LF, CR LF or a lone
+// CR), or, when that line is
 // longer than one read, lineLimit - 1 bytes before its text ends, so a step up passes one
 // stored row as a step down does. False when those bytes cannot all be read (the file shrank).
 bool rowAboveStart(FileOffset& rowStart);

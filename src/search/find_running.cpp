@@ -56,7 +56,8 @@ FileOffset readSize()
     return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes));
 }
 
-// Reads start..end (at most readSize bytes) into the buffer; the block holds what arrived.
+// Reads start..end (at most readSize bytes) into the buffer; the block holds what arrived,
+// with the byte after it.
 // The first read also picks the byte to look for from the file's own bytes.
 FindBlock readBlock(FileOffset start, FileOffset end)
 {
@@ -73,7 +74,9 @@ FindBlock readBlock(FileOffset start, FileOffset end)
                            : -1;
         find.anchorChosen = true;
     }
-    return FindBlock{find.buffer, start, got};
+    // The byte after the block tells whether a CR that ends it is lone; none past the end.
+    const int after = start + got < find.fileEnd ? std::fgetc(s.document.file) : NoByte;
+    return FindBlock{find.buffer, start, got, after == EOF ? NoByte : after};
 }
 
 Step forwardStep(ScanResult& result)

@@ -317,3 +317,36 @@ TEST_F(FindScenario, F3FindsInADroppedFile)
     EXPECT_EQ(viewer().page.pageStart, Line50);
     EXPECT_EQ(rowBackground(0, 86), MatchBackground);
 }
+
+// A progress line rewritten with CRs, and a file whose lines all end in a lone CR: every
+// record is shown, found and reached by the moves.
+TEST_F(FindScenario, TextAfterALoneCrIsShownAndFound)
+{
+    ASSERT_TRUE(startOn(temp.write("progress.log", "start\nprogress 10%\rerror: disk full\n")));
+    EXPECT_EQ(rowText(1), "progress 10%");
+    EXPECT_EQ(rowText(2), "error: disk full");
+    type("error");
+    press(VK_F3);
+    EXPECT_EQ(viewer().page.pageStart, 19u);
+    EXPECT_TRUE(cellHas(0, 0, Red));
+    EXPECT_STREQ(statusNote(), "");
+}
+
+TEST_F(FindScenario, ACrOnlyFileShowsEveryRecord)
+{
+    std::string records;
+    for (int k = 0; k < 200; ++k)
+        records += (k == 150 ? std::string("the needle") : numberedLine(k, "record ", 3)) + "\r";
+    ASSERT_TRUE(startOn(temp.write("mac.log", records)));
+    const int32_t rows = viewer().layout.rowCount;
+    for (int32_t row = 0; row < rows; ++row)
+        EXPECT_EQ(rowText(row), numberedLine(row, "record ", 3)) << "row " << row;
+    pressWith(VK_CONTROL, VK_NEXT);
+    EXPECT_EQ(rowText(rows - 1), "record 199");
+    press(VK_PRIOR);
+    EXPECT_EQ(rowText(rows - 1), numberedLine(199 - rows, "record ", 3));
+    type("needle");
+    press(VK_F3);
+    EXPECT_EQ(rowText(0), "the needle");
+    EXPECT_EQ(viewer().page.pageStart, 150u * 11);
+}
