@@ -41,7 +41,8 @@ finish() {
     exit 1
 }
 
-# Starts Xvfb on a display it picks itself (no race with other servers) and exports DISPLAY.
+# Starts Xvfb on a display it picks itself (no race with other servers), exports DISPLAY and
+# sets XVFB_PID (a script may end the server under the viewer).
 # No reset when the last client leaves: a server resetting drops a program connecting in that
 # moment ("Connection reset by peer"), which the next viewer start of a script can be. A script
 # may set another XVFB_SCREEN and add options of its own in XVFB_OPTIONS.
@@ -53,6 +54,7 @@ start_xvfb() {
         3>"$number_file" \
         >"$E2E_WORK/xvfb.log" 2>&1 &
     local pid=$!
+    XVFB_PID=$pid
     at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null"
     for _ in $(seq 1 100); do
         n=$(head -n 1 "$number_file" 2>/dev/null)
