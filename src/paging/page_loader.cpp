@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "paging/page_moves.h"
 #include "paging/row_columns.h"
 #include "state/line_ends.h"
 #include "state/viewer_state.h"
@@ -104,6 +105,13 @@ void storeRow(int32_t row, int32_t stored)
         page.widestRow = columns;
 }
 
+// A read at pos got no byte: before the measured size, the file has shrunk since.
+void noteEarlyEnd(FileOffset pos)
+{
+    if (pos < viewer().document.fileSize)
+        viewer().page.endMetEarly = true;
+}
+
 // The page ends at the end of the file: the rows after the last one read hold no line.
 void endPage(int32_t rowsRead)
 {
@@ -126,6 +134,7 @@ void loadRows(int32_t limit)
     for (int32_t row = 0; row < rowCount; ++row) {
         const LineRead read = readLine(pos, limit);
         if (!read.gotBytes) {
+            noteEarlyEnd(pos);
             endPage(row);
             return;
         }
@@ -168,6 +177,8 @@ void findPrevious(int32_t limit)
             page.pageStart = pos;
             return;
         }
+        if (!read.gotBytes)
+            noteEarlyEnd(pos);
         if (guardLine || !read.gotBytes)
             return;
         pos = candidate;
@@ -227,10 +238,12 @@ void loadPage()
 void loadPageUnlessCurrent()
 {
     PageState& page = viewer().page;
-    if (page.loadMode == LoadMode::Current)
-        return;
-    loadPage();
-    page.loadMode = LoadMode::Current;
+    if (page.loadMode != LoadMode::Current) {
+        loadPage();
+        page.loadMode = LoadMode::Current;
+    }
+    if (page.endMetEarly)
+        showRealEnd();
 }
 
 bool rowAboveStart(FileOffset& rowStart)

@@ -7,12 +7,14 @@
 // Reads the page at pageStart into the row store, or in FindPrevious mode walks forward
 // from pageStart to the line that reaches backAnchor. Reads loadMode, never changes it;
 // Initial and Reload loads record secondRowStart and pageEnd, and every load sets widestRow,
-// pageBytes and hitEnd. The rows after the last one read hold no line (rowLength 0). Does
-// nothing without an open, non-empty file.
+// pageBytes and hitEnd. The rows after the last one read hold no line (rowLength 0); a read
+// that gets no byte before fileSize sets endMetEarly. Does nothing without an open, non-empty
+// file.
 void loadPage();
 
 // The paint's step before drawing: loads the page unless loadMode is Current, then marks
-// it Current, so that repeated paints of an unchanged page read nothing.
+// it Current, so that repeated paints of an unchanged page read nothing. When a read met the
+// file's end before fileSize (endMetEarly), shows the last page of the file as it is now.
 void loadPageUnlessCurrent();
 
 // Where the row above pageStart begins, from one read of the lineLimit + 1 bytes before it:

@@ -66,6 +66,10 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     const size_t wanted = static_cast<size_t>(std::min(end - start, readSize()));
     _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
     const size_t got = fread_s(find.buffer, FindBufferBytes, 1, wanted, s.document.file);
+    // Fewer bytes than the measured size holds: the file shrank, and the paint that follows
+    // shows its real end.
+    if (got < wanted)
+        s.page.endMetEarly = true;
     if (!find.anchorChosen) {
         const size_t sample = std::min(got, AnchorSampleBytes);
         find.anchor = rarestAnchor(find.text, find.textLength, find.buffer, sample);

@@ -350,3 +350,35 @@ TEST_F(FindScenario, ACrOnlyFileShowsEveryRecord)
     EXPECT_EQ(rowText(0), "the needle");
     EXPECT_EQ(viewer().page.pageStart, 150u * 11);
 }
+
+// The file was cut far below the page while follow is off: a backward find, or a page up,
+// meets the end before the measured size, and the viewer takes the real size and shows the
+// last page instead of a blank one that no key leaves.
+TEST_F(FindScenario, AFindOrAMoveAfterTheFileShrankShowsItsLastPage)
+{
+    for (const bool byFind : {true, false}) {
+        SCOPED_TRACE(byFind ? "a backward find" : "Page Up");
+        const fs::path log = temp.write("cut.log", numberedLines(20000, "line ", 4));
+        ASSERT_TRUE(startOn(log));
+        pressWith(VK_CONTROL, VK_NEXT);
+        ASSERT_EQ(rowText(viewer().layout.rowCount - 1), "line 9999");
+        fs::resize_file(log, 100 * 10);
+        if (byFind) {
+            type("zebra");
+            pressWith(VK_SHIFT, VK_F3);
+            EXPECT_STREQ(statusNote(), NotFoundNote);
+        } else {
+            press(VK_PRIOR);
+        }
+        headlessPump();
+        EXPECT_EQ(viewer().document.fileSize, 1000u);
+        const int32_t last = viewer().layout.rowCount - 1;
+        EXPECT_EQ(rowText(last), "line 0099");
+        EXPECT_EQ(rowText(0), numberedLine(100 - viewer().layout.rowCount, "line ", 4));
+        press(VK_PRIOR);
+        EXPECT_EQ(viewer().page.pageStart, (100u - 2 * static_cast<unsigned>(last + 1)) * 10)
+            << "Page Up leaves the last page";
+        TearDown();
+        SetUp();
+    }
+}
