@@ -8,6 +8,7 @@
 #include "config/config_text.h"
 #include "config/file_replacing.h"
 #include "config/fingerprint.h"
+#include "config/stale_temporaries.h"
 #include "document/document_opening.h"
 #include "document/help_toggle.h"
 #include "document/program_paths.h"
@@ -66,6 +67,7 @@ void saveConfig()
     makeAnsiPath(s.document.documentPathAnsi, PathCapacity, s.document.documentPath);
     char text[ConfigBytes] = {};
     configText(text, sizeof text, fingerprint);
+    removeStaleTemporaries(s.document.configPath);
     s.configSaveFailed = !replaceFileText(s.document.configPath, text);
     closeDocument();
 }
