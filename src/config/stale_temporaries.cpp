@@ -39,8 +39,8 @@ bool ownedByThisUser(const wchar_t* path)
     PSID owner = nullptr;
     BOOL defaulted = FALSE;
     if (!known ||
-        GetFileSecurityW(path, OWNER_SECURITY_INFORMATION, descriptor, DescriptorBytes,
-                         &needed) == FALSE ||
+        GetFileSecurityW(path, OWNER_SECURITY_INFORMATION, descriptor, DescriptorBytes, &needed) ==
+            FALSE ||
         GetSecurityDescriptorOwner(descriptor, &owner, &defaulted) == FALSE || owner == nullptr)
         return false;
     return EqualSid(owner, reinterpret_cast<TOKEN_USER*>(user)->User.Sid) != FALSE;

@@ -54,6 +54,7 @@ start_xvfb() {
         3>"$number_file" \
         >"$E2E_WORK/xvfb.log" 2>&1 &
     local pid=$!
+    # shellcheck disable=SC2034 # read by the scripts that end the server
     XVFB_PID=$pid
     at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null"
     for _ in $(seq 1 100); do

@@ -32,11 +32,10 @@ ink_span() {
 
 # span_width R: the width of row R's ink, 0 for none.
 span_width() {
-    local span
-    span=$(ink_span "$1")
-    [ -n "$span" ] || { echo 0; return; }
-    set -- $span
-    echo $(($2 - $1))
+    local left right
+    read -r left right <<<"$(ink_span "$1")"
+    [ -n "$left" ] || { echo 0; return; }
+    echo $((right - left))
 }
 
 start_xvfb
@@ -52,7 +51,8 @@ m_width=$(span_width 4)
 # cells; a proportional one draws it at a fraction of the width.
 [ $((w_width - i_width)) -le 24 ] ||
     check_failed "rows of W and of i span $w_width and $i_width pixels: not monospace"
-[ $((w_width - m_width)) -le 4 ] && [ $((m_width - w_width)) -le 4 ] ||
+difference=$((w_width - m_width))
+[ "${difference#-}" -le 4 ] ||
     check_failed "rows of W and of M span $w_width and $m_width pixels: not monospace"
 [ -z "$(ink_span 2)" ] || check_failed "the empty row holds ink: $(ink_span 2)"
 # "NEW FILE line 2" is drawn alone: nothing of the rows above shows beside it.

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 TEST(Ownership, AProcessThatRunsAndOneThatDoesNot)
 {
     for (const pid_t id : {::getpid(), ::getppid()}) {
-        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
-                                     static_cast<DWORD>(id));
+        HANDLE process =
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
         ASSERT_NE(process, nullptr);
         DWORD code = 0;
         EXPECT_TRUE(GetExitCodeProcess(process, &code));
@@ -70,6 +70,5 @@ TEST(Ownership, FindsTheNamesOfAPattern)
     EXPECT_TRUE(FindClose(search));
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::wstring>{L"a.1.tmp", L"a.22.tmp"}));
-    EXPECT_EQ(FindFirstFileW((temp.path() / "c*").wstring().c_str(), &found),
-              INVALID_HANDLE_VALUE);
+    EXPECT_EQ(FindFirstFileW((temp.path() / "c*").wstring().c_str(), &found), INVALID_HANDLE_VALUE);
 }
