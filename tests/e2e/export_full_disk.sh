@@ -13,28 +13,14 @@ seq -f 'line %05g of the log' 1 500 >"$log"
 export_file="$folder/Tavrune.txt"
 limit=8192
 
-# White pixels of the status note's first 20 columns, right of the centred search line.
-note_pixels() {
-    count_client_colour 474 $((CLIENT_H - 22)) 200 18 FFFFFF
-}
-
 # refused_export_checks WHAT ROOM: an export file of limit - ROOM bytes, then Enter.
 refused_export_checks() {
-    local quiet
     head -c $((limit - $2)) /dev/zero | tr '\0' 'e' >"$export_file"
     cp "$export_file" "$E2E_WORK/before.txt"
     VIEWER_FILE_LIMIT=$limit open_window "$log" 900 619
-    point_at 450 300
-    screenshot "$1 before Enter"
-    quiet=$(note_pixels)
-    xdotool key Return
-    snapshot_now "$1 after Enter"
-    expect_pixel "$1: no green flash" 850 "$(row_y 0)" 000000
-    sleep 0.3
-    screenshot "$1 with the note"
+    expect_refused_enter "$1"
     cmp -s "$export_file" "$E2E_WORK/before.txt" ||
         check_failed "$1: the export file is $(stat -c %s "$export_file") bytes, not as before"
-    [ "$(note_pixels)" -gt $((quiet + 50)) ] || check_failed "$1: no note (see $SHOT)"
     expect_escape_ends_viewer
 }
 

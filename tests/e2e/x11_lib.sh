@@ -384,6 +384,27 @@ row_y() {
     echo $((2 + 18 * $1 + 9))
 }
 
+# White pixels of the status note's first 20 columns, right of the centred search line and
+# left of where the author credit stands without a note.
+note_pixels() {
+    count_client_colour 474 $((CLIENT_H - 22)) 200 18 FFFFFF
+}
+
+# expect_refused_enter WHAT: Enter on the shown page, as for an export that writes nothing:
+# no row flashes green and a status note shows; the note's screenshot stays in SHOT.
+expect_refused_enter() {
+    local quiet
+    point_at 450 300
+    screenshot "$1 before Enter"
+    quiet=$(note_pixels)
+    xdotool key Return
+    snapshot_now "$1 after Enter"
+    expect_pixel "$1: no green flash" 850 "$(row_y 0)" 000000
+    sleep 0.3
+    screenshot "$1 with the note"
+    [ "$(note_pixels)" -gt $((quiet + 50)) ] || check_failed "$1: no note (see $SHOT)"
+}
+
 # Holds a key down for a number of seconds, so the server repeats it, then releases it.
 hold_key() {
     xdotool keydown "$1"
