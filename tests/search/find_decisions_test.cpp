@@ -229,6 +229,7 @@ TEST_F(FindDecisionsTest, LandingScrollsOnlyWhenTheHitDoesNotShowWhole)
         {"shows already, scrolled", 50, 100, 5, 89, 300, 50},
         {"left of the view, near the row's start", 100, 10, 5, 89, 300, 0},
         {"ends on the last visible column", 0, 84, 5, 89, 300, 0},
+        {"ends on the last visible column, scrolled", 50, 134, 5, 89, 300, 50},
         {"one column past the view", 0, 85, 5, 89, 300, 56},
         {"far right: a third into the view", 0, 200, 6, 89, 300, 171},
         {"left of the view, far in", 250, 200, 6, 89, 300, 171},
