@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Holds the seam as wide as its users: every name the POSIX api headers declare (a constant, macro,
 # type, function or record field) must be used by the core, the core's tests, the benchmarks or a
-# backend, or be needed by another api declaration. Names only the layer uses live in its own
-# headers. Usage: check_api_use.sh ROOT (holding src, tests and bench); prints each unused name.
+# backend, or be needed by another api declaration; names only the layer uses live in its own
+# headers. Every api header has its row in ARCHITECTURE.md's table of them.
+# Usage: check_api_use.sh ROOT (holding src, tests, bench and ARCHITECTURE.md).
 set -euo pipefail
 root="${1:?usage: check_api_use.sh ROOT}"
 api_dir="$root/src/platform/posix"
@@ -87,7 +88,15 @@ for entry in "${!allowed[@]}"; do
     fi
 done
 
+for header in "$api_dir"/api_*.h; do
+    name=$(basename "$header")
+    if ! grep -q "^| \`$name\` |" "$root/ARCHITECTURE.md"; then
+        echo "$name: no row in ARCHITECTURE.md's table of the api headers" >&2
+        failures=$((failures + 1))
+    fi
+done
+
 if [ "$failures" -gt 0 ]; then
-    echo "$failures api name(s) wider than their users" >&2
+    echo "$failures finding(s) on the api headers" >&2
     exit 1
 fi
