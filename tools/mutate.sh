@@ -19,6 +19,8 @@ restore() {
     fi
 }
 trap restore EXIT
+# An interrupted pass still puts the mutated file back.
+trap 'exit 130' INT TERM
 
 # Whether the tests pass on the source as it is now; the build's output goes to the log.
 tests_pass() {
