@@ -193,16 +193,18 @@ struct BytesBefore {
     FileOffset pageStart;
     int first;
     int atPage;
-
-    [[nodiscard]] int at(FileOffset offset) const
-    {
-        if (offset == pageStart)
-            return atPage;
-        if (offset == from)
-            return first;
-        return static_cast<unsigned char>(viewer().page.lineBuffer[offset - from - 1]);
-    }
 };
+
+// The byte at a file offset inside what readBytesBefore read: the first one and the one at
+// pageStart kept aside, the rest in the line buffer.
+int byteAt(const BytesBefore& bytes, FileOffset offset)
+{
+    if (offset == bytes.pageStart)
+        return bytes.atPage;
+    if (offset == bytes.from)
+        return bytes.first;
+    return static_cast<unsigned char>(viewer().page.lineBuffer[offset - bytes.from - 1]);
+}
 
 bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
 {
@@ -259,14 +261,15 @@ bool rowAboveStart(FileOffset& rowStart)
         return false;
     // The text of the line above ends before its LF, CR LF or lone CR.
     FileOffset textEnd = pageStart;
-    if (startsLine(bytes.at(textEnd - 1), bytes.at(textEnd))) {
+    if (startsLine(byteAt(bytes, textEnd - 1), byteAt(bytes, textEnd))) {
         --textEnd;
-        if (bytes.at(textEnd) == LineFeed && textEnd > bytes.from &&
-            bytes.at(textEnd - 1) == CarriageReturn)
+        if (byteAt(bytes, textEnd) == LineFeed && textEnd > bytes.from &&
+            byteAt(bytes, textEnd - 1) == CarriageReturn)
             --textEnd;
     }
     FileOffset lineStart = textEnd;
-    while (lineStart > bytes.from && !startsLine(bytes.at(lineStart - 1), bytes.at(lineStart)))
+    while (lineStart > bytes.from &&
+           !startsLine(byteAt(bytes, lineStart - 1), byteAt(bytes, lineStart)))
         --lineStart;
     const bool startSeen = lineStart > bytes.from || bytes.from == 0;
     rowStart = startSeen && textEnd - lineStart <= rowBytes ? lineStart : textEnd - rowBytes;
