@@ -5,33 +5,24 @@
 // handle of this layer is, so CloseHandle ends it.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/posix/api_files.h"
 #include "platform/posix/api_types.h"
 
 constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x00000400;
 constexpr int MAX_PATH = 260;
 
+// The fields a listing fills: the entry's kind and its name.
 struct WIN32_FIND_DATAW {
     DWORD dwFileAttributes;
-    FILETIME ftCreationTime;
-    FILETIME ftLastAccessTime;
-    FILETIME ftLastWriteTime;
-    DWORD nFileSizeHigh;
-    DWORD nFileSizeLow;
-    DWORD dwReserved0;
-    DWORD dwReserved1;
     wchar_t cFileName[MAX_PATH];
-    wchar_t cAlternateFileName[14];
 };
 
 // The names in a folder that match the pattern after its last '/' ('*' any run of
 // characters, '?' one; letter case counts, unlike Windows), "." and ".." included. Attributes
 // are FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_REPARSE_POINT (a symbolic link, not followed)
-// or FILE_ATTRIBUTE_NORMAL; sizes and times are 0, and a name longer than cFileName holds is
-// passed over. At most two searches are open at once; INVALID_HANDLE_VALUE when no name
-// matches or the folder cannot be read.
+// or FILE_ATTRIBUTE_NORMAL; a name longer than cFileName holds is passed over. At most two
+// searches are open at once; INVALID_HANDLE_VALUE when no name matches or the folder cannot
+// be read.
 HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found);
 BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
 BOOL FindClose(HANDLE search);
@@ -48,23 +39,16 @@ HANDLE OpenProcess(DWORD access, BOOL inherit, DWORD processId);
 // STILL_ACTIVE while the process runs; its exit status is not kept, so 0 once it ended.
 BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode);
 
-// A user: the POSIX user id behind Win32's security identifier.
-struct SID {
-    uint32_t user;
-};
+// A user, as a token and a security descriptor name it (the layer's record of a user id).
+struct SID;
 using PSID = SID*;
 struct SID_AND_ATTRIBUTES {
     PSID Sid;
-    DWORD Attributes;
 };
 struct TOKEN_USER {
     SID_AND_ATTRIBUTES User;
 };
 enum TOKEN_INFORMATION_CLASS { TokenUser = 1 };
-// The owner of a file as a security descriptor holds it.
-struct SECURITY_DESCRIPTOR {
-    SID owner;
-};
 using PSECURITY_DESCRIPTOR = void*;
 
 // The process's own token (the effective user), TOKEN_QUERY only; only the own process.

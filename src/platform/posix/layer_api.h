@@ -40,10 +40,6 @@ constexpr DWORD WS_MINIMIZE = 0x20000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr UINT SWP_NOSIZE = 0x0001;
 
-// Sends WM_DESTROY; the window's timers, queued messages, focus and capture go with it. The
-// layer destroys a window on WM_CLOSE (DefWindowProcW).
-BOOL DestroyWindow(HWND window);
-
 // ---- files ----
 // CreateFileW opens a folder only with this flag, as on Windows.
 constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000;

@@ -15,8 +15,18 @@
 #include "platform/posix/api.h"
 #include "platform/posix/utf8_paths.h"
 
+// A user: the POSIX user id behind Win32's security identifier.
+struct SID {
+    uint32_t user;
+};
+
 namespace
 {
+
+// The owner of a file, as GetFileSecurityW writes it into the caller's descriptor.
+struct OwnerDescriptor {
+    SID owner;
+};
 
 constexpr int SearchSlots = 2;
 constexpr size_t EntryBytes = 4096;
@@ -183,7 +193,7 @@ BOOL GetTokenInformation(HANDLE, TOKEN_INFORMATION_CLASS kind, void* buffer, DWO
     auto* user = static_cast<TOKEN_USER*>(buffer);
     auto* sid = reinterpret_cast<SID*>(static_cast<char*>(buffer) + sizeof(TOKEN_USER));
     sid->user = ::geteuid();
-    user->User = SID_AND_ATTRIBUTES{sid, 0};
+    user->User = SID_AND_ATTRIBUTES{sid};
     return TRUE;
 }
 
@@ -191,15 +201,15 @@ BOOL GetFileSecurityW(LPCWSTR path, DWORD requested, PSECURITY_DESCRIPTOR descri
                       DWORD* needed)
 {
     if (needed != nullptr)
-        *needed = sizeof(SECURITY_DESCRIPTOR);
+        *needed = sizeof(OwnerDescriptor);
     char name[PATH_MAX];
     struct stat status {
     };
     if (requested != OWNER_SECURITY_INFORMATION || descriptor == nullptr ||
-        size < sizeof(SECURITY_DESCRIPTOR) || path == nullptr ||
+        size < sizeof(OwnerDescriptor) || path == nullptr ||
         !widePathToBytes(path, name, sizeof name) || ::lstat(name, &status) != 0)
         return FALSE;
-    static_cast<SECURITY_DESCRIPTOR*>(descriptor)->owner = SID{status.st_uid};
+    static_cast<OwnerDescriptor*>(descriptor)->owner = SID{status.st_uid};
     return TRUE;
 }
 
@@ -207,7 +217,7 @@ BOOL GetSecurityDescriptorOwner(PSECURITY_DESCRIPTOR descriptor, PSID* owner, BO
 {
     if (descriptor == nullptr || owner == nullptr)
         return FALSE;
-    *owner = &static_cast<SECURITY_DESCRIPTOR*>(descriptor)->owner;
+    *owner = &static_cast<OwnerDescriptor*>(descriptor)->owner;
     if (defaulted != nullptr)
         *defaulted = FALSE;
     return TRUE;
