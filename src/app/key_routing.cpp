@@ -50,7 +50,8 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 18> keyDownRoutes{{
+constexpr std::array<KeyRoute, 20> keyDownRoutes{{
+    {VK_BACK, KeyModifier::Ctrl, clearSearchText},
     {VK_BACK, KeyModifier::Any, eraseSearchChar},
     {VK_RETURN, KeyModifier::Any, onEnterDown},
     {VK_SHIFT, KeyModifier::Any, pressShift},
@@ -69,6 +70,7 @@ constexpr std::array<KeyRoute, 18> keyDownRoutes{{
     {VK_F1, KeyModifier::Any, toggleHelp},
     {VK_F3, KeyModifier::Any, onFindKeyDown},
     {VK_F5, KeyModifier::Any, toggleFollow},
+    {VK_F6, KeyModifier::Any, toggleAnyCase},
 }};
 
 constexpr std::array<KeyRoute, 7> keyUpRoutes{{

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "state/utf8_decoding.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -47,15 +48,22 @@ int32_t lineNumber(int line)
     return leadingNumber(viewer().config.lines[line]);
 }
 
-// The stored search text comes back whole, up to the characters typing allows.
+// The stored search text (UTF-8) comes back whole, up to the characters the text holds;
+// an invalid sequence ends it, so the text stays valid UTF-8.
 void applySearchText()
 {
     ViewerState& s = viewer();
     std::memset(s.search.searchText, 0, sizeof s.search.searchText);
-    int32_t length = s.config.lineLengths[SearchLine];
-    if (length > SearchLimit)
-        length = SearchLimit;
-    std::memcpy(s.search.searchText, s.config.lines[SearchLine], static_cast<size_t>(length));
+    const auto* line = reinterpret_cast<const unsigned char*>(s.config.lines[SearchLine]);
+    const int32_t length = s.config.lineLengths[SearchLine];
+    int32_t taken = 0;
+    for (int32_t characters = 0; taken < length && characters < SearchLimit; ++characters) {
+        const DecodedCharacter c = decodeUtf8(line + taken, length - taken);
+        if (!c.valid || taken + c.bytes > SearchCapacity - 1)
+            break;
+        taken += c.bytes;
+    }
+    std::memcpy(s.search.searchText, line, static_cast<size_t>(taken));
 }
 
 void applyLineLimit()

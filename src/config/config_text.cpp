@@ -11,7 +11,7 @@
 namespace
 {
 
-constexpr const char* ConfigFormat = "%d\n%d\n%d\n%d\n%d\n%llu\n%d\n%llu\n%s\n%s\n%.15s";
+constexpr const char* ConfigFormat = "%d\n%d\n%d\n%d\n%d\n%llu\n%d\n%llu\n%s\n%s\n%s";
 
 int formatConfig(char* text, size_t capacity, const char* path, const char* fingerprint)
 {

@@ -172,6 +172,16 @@ TEST_F(ConfigReading, CursorRowAndMaximized)
     }
 }
 
+TEST_F(ConfigReading, SearchTextOfTheMostCharactersComesBackWhole)
+{
+    std::string longest;
+    for (int k = 0; k < SearchLimit; ++k)
+        longest += k % 2 == 0 ? "\xC3\xBC" : "a"; // 255 characters, 383 bytes
+    startFresh();
+    read(fileWith("4096", "0", "0", "0", "0", (longest + "xyz").c_str()));
+    EXPECT_EQ(std::string(viewer().search.searchText), longest) << "cut after 255 characters";
+}
+
 TEST_F(ConfigReading, SearchTextComesBackWhole)
 {
     struct Case {
@@ -183,7 +193,8 @@ TEST_F(ConfigReading, SearchTextComesBackWhole)
         {"error", "error"},
         {"abcdefghijkl", "abcdefghijkl"},
         {"abcdefghijklmno", "abcdefghijklmno"},
-        {"abcdefghijklmnopqr", "abcdefghijklmno"},
+        {"abcdefghijklmnopqr", "abcdefghijklmnopqr"},
+        {"Z\xC3\xBCrich \xD0\x96", "Z\xC3\xBCrich \xD0\x96"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -251,12 +251,12 @@ TEST_F(FindTest, FindsPast4GiBInASparseFile)
     EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes), NotFound);
 }
 
-TEST_F(FindTest, AnEmptySearchTextDoesNothing)
+TEST_F(FindTest, AnEmptySearchTextSaysThereIsNothingToFind)
 {
     showFile(temp.write("a.log", "abc\nabc\n"));
     startFind(Forward);
     EXPECT_FALSE(findRunning());
-    EXPECT_STREQ(statusNote(), "");
+    EXPECT_STREQ(statusNote(), NothingToFindNote);
 }
 
 TEST_F(FindTest, LandingMovesTheColumnsToTheHit)
