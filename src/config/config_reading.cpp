@@ -1,12 +1,14 @@
-// Reading at start: the first 1024 bytes of the configuration file, split into eleven
-// lines at LF (a line keeps the CR of a CR LF end), and the values applied before the
-// window is created. Lines 6 to 10 are kept for the position restore.
+// Reading at start: the first 4096 bytes of the configuration file, split into eleven
+// lines at LF (a line keeps the CR of a CR LF end) and the saved settings after them, and the
+// values applied before the window is created. Lines 6 to 10 are kept for the position restore.
 #include "config/config_reading.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
+#include "config/saved_settings.h"
 #include "state/utf8_decoding.h"
 #include "state/viewer_state.h"
 
@@ -48,6 +50,17 @@ int32_t lineNumber(int line)
     return leadingNumber(viewer().config.lines[line]);
 }
 
+// Whether an LF ends the search text's line: saved settings follow, and a CR before that LF
+// (text mode on Windows) belongs to the line's end, not to the text.
+bool searchLineEnded()
+{
+    const ConfigRecord& config = viewer().config;
+    int lines = 0;
+    for (size_t i = 0; i < config.rawLength; ++i)
+        lines += config.raw[i] == '\n' ? 1 : 0;
+    return lines >= ConfigLines;
+}
+
 // The stored search text (UTF-8) comes back whole, up to the characters the text holds;
 // an invalid sequence ends it, so the text stays valid UTF-8.
 void applySearchText()
@@ -55,7 +68,9 @@ void applySearchText()
     ViewerState& s = viewer();
     std::memset(s.search.searchText, 0, sizeof s.search.searchText);
     const auto* line = reinterpret_cast<const unsigned char*>(s.config.lines[SearchLine]);
-    const int32_t length = s.config.lineLengths[SearchLine];
+    int32_t length = s.config.lineLengths[SearchLine];
+    if (length > 0 && line[length - 1] == '\r' && searchLineEnded())
+        --length;
     int32_t taken = 0;
     for (int32_t characters = 0; taken < length && characters < SearchLimit; ++characters) {
         const DecodedCharacter c = decodeUtf8(line + taken, length - taken);
@@ -146,11 +161,16 @@ void splitConfig()
     std::memset(config.lines, 0, sizeof config.lines);
     std::memset(config.lineLengths, 0, sizeof config.lineLengths);
     int line = 0;
-    for (char byte : config.raw) {
+    // The first ten lines come from the first ConfigBytes bytes, as an older reader takes
+    // them; the search text's line may run on past them by a whole search text, and the saved
+    // settings after it may reach further.
+    const auto limit = static_cast<size_t>(ConfigBytes + SearchCapacity);
+    for (size_t i = 0; i < config.rawLength && i < limit && line < ConfigLines; ++i) {
+        const char byte = config.raw[i];
+        if (line < SearchLine && i >= static_cast<size_t>(ConfigBytes))
+            break;
         if (byte == '\0')
             continue;
-        if (line == ConfigLines)
-            break;
         if (byte == '\n') {
             ++line;
             continue;
@@ -174,7 +194,7 @@ void readConfig()
         return;
     }
     std::memset(s.config.raw, 0, sizeof s.config.raw);
-    fread_s(s.config.raw, sizeof s.config.raw, 1, sizeof s.config.raw, in);
+    s.config.rawLength = fread_s(s.config.raw, sizeof s.config.raw, 1, sizeof s.config.raw, in);
     fclose(in);
     splitConfig();
     applySearchText();
@@ -182,4 +202,5 @@ void readConfig()
     applyWindowPosition();
     applyCursorRow();
     applyMaximized();
+    applySettings(savedSettings(), s.config.raw, s.config.rawLength);
 }
