@@ -73,8 +73,8 @@ void matchOverlay(int32_t row, const char* text, char* overlay)
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.page.rowText[row]);
     const int32_t stored = storedLength(row);
     MatchSpan span{};
-    for (int32_t from = offset; nextMatch(searchMatcher(), bytes, stored, from, span) &&
-                                span.start - offset < n;
+    for (int32_t from = offset;
+         nextMatch(searchMatcher(), bytes, stored, from, span) && span.start - offset < n;
          from = span.start + 1) {
         const int32_t first = span.start - offset;
         for (int32_t cell = first; cell < first + span.length && cell < n; ++cell)

@@ -61,12 +61,8 @@ StatusLayout currentStatusLayout()
     // The client width the visible columns come from (890 pixels of columns and the margins
     // of a normal window; a maximized one is at least this wide).
     const StatusLayoutInput input{
-        s.layout.columnCount * ColumnWidth + 10,
-        s.layout.columnCount,
-        s.document.sizeUnknown,
-        marksEnd > StatusMarkColumn ? marksEnd : 0,
-        searchCharacterCount(),
-        note[0] != '\0',
+        s.layout.columnCount * ColumnWidth + 10,    s.layout.columnCount,   s.document.sizeUnknown,
+        marksEnd > StatusMarkColumn ? marksEnd : 0, searchCharacterCount(), note[0] != '\0',
     };
     return statusLayout(input);
 }

@@ -7,8 +7,8 @@
 namespace
 {
 
-constexpr int32_t TextLeft = 4;     // pixels from the strip's edge to column 0
-constexpr int32_t ColumnWidth = 10; // pixels of one column
+constexpr int32_t TextLeft = 4;       // pixels from the strip's edge to column 0
+constexpr int32_t ColumnWidth = 10;   // pixels of one column
 constexpr int32_t CreditOffset = 225; // the credit starts this far left of the right edge
 constexpr int32_t SearchRightKnownSize = 122;
 constexpr int32_t SearchRightUnknownSize = 66;
@@ -36,7 +36,8 @@ StatusLayout statusLayout(const StatusLayoutInput& in)
     layout.noteColumn = noteColumnOf(in);
     layout.noteLimit = in.columnCount;
     layout.creditShown = !in.noteShown;
-    layout.searchRight = in.width - (in.sizeUnknown ? SearchRightUnknownSize : SearchRightKnownSize);
+    layout.searchRight =
+        in.width - (in.sizeUnknown ? SearchRightUnknownSize : SearchRightKnownSize);
     const int32_t left = in.marksEnd > 0 ? in.marksEnd + 1 : SizeNoteEnd;
     // The last column the search line may take.
     int32_t right = in.noteShown ? layout.noteColumn - 1 : columnAt(in.width - CreditOffset) - 1;
@@ -55,8 +56,8 @@ StatusLayout statusLayout(const StatusLayoutInput& in)
         right = in.columnCount - 1;
     }
     // As near its centred place as the room allows.
-    const int32_t nearest = right - wanted + 1 < columnAt(firstPixel) ? right - wanted + 1
-                                                                        : columnAt(firstPixel);
+    const int32_t nearest =
+        right - wanted + 1 < columnAt(firstPixel) ? right - wanted + 1 : columnAt(firstPixel);
     layout.searchColumn = nearest > left ? nearest : left;
     if (left + wanted - 1 > right) {
         layout.searchCut = true;

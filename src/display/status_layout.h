@@ -9,23 +9,23 @@
 
 // What the layout depends on.
 struct StatusLayoutInput {
-    int32_t width;          // client width in pixels
-    int32_t columnCount;    // visible columns of the page
-    bool sizeUnknown;       // the size note shows
-    int32_t marksEnd;       // the column after the last mark, 0 for none
-    int32_t searchColumns;  // columns of the search text (without the bar)
-    bool noteShown;         // a status note or a find's progress shows
+    int32_t width;         // client width in pixels
+    int32_t columnCount;   // visible columns of the page
+    bool sizeUnknown;      // the size note shows
+    int32_t marksEnd;      // the column after the last mark, 0 for none
+    int32_t searchColumns; // columns of the search text (without the bar)
+    bool noteShown;        // a status note or a find's progress shows
 };
 
 struct StatusLayout {
-    bool searchCentred;      // drawn centred in its old rectangle (searchRight its right edge)
-    int32_t searchRight;     // pixels: the right edge of the centred rectangle
-    int32_t searchColumn;    // not centred: the column the search line starts at
-    int32_t searchShown;     // characters of the text's end shown
-    bool searchCut;          // the text's start is cut off: a sign stands before what is shown
-    int32_t noteColumn;      // the status note from here
-    int32_t noteLimit;       // up to before here
-    bool creditShown;        // the author credit and the year span are drawn
+    bool searchCentred;   // drawn centred in its old rectangle (searchRight its right edge)
+    int32_t searchRight;  // pixels: the right edge of the centred rectangle
+    int32_t searchColumn; // not centred: the column the search line starts at
+    int32_t searchShown;  // characters of the text's end shown
+    bool searchCut;       // the text's start is cut off: a sign stands before what is shown
+    int32_t noteColumn;   // the status note from here
+    int32_t noteLimit;    // up to before here
+    bool creditShown;     // the author credit and the year span are drawn
 };
 
 // The fewest columns the search line keeps between the marks and the status note.

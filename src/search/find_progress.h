@@ -8,8 +8,8 @@
 #include "state/find_state.h"
 
 extern const char NotFoundNote[];
-extern const char NothingToFindNote[];     // F3 with an empty search text
-extern const char MissingCharacterNote[];  // a character the file's code page cannot hold
+extern const char NothingToFindNote[];    // F3 with an empty search text
+extern const char MissingCharacterNote[]; // a character the file's code page cannot hold
 
 // A find over at least this many bytes also shows its speed.
 constexpr FileOffset SpeedShownFrom = FileOffset{256} << 20;

@@ -117,9 +117,8 @@ Step backwardStep(ScanResult& result)
     BackwardCursor& cursor = find.backward;
     if (cursor.below == 0)
         return Step::Done;
-    const FileOffset end =
-        std::min(cursor.below - 1 + static_cast<FileOffset>(find.matcher.longestMatch),
-                 find.fileEnd);
+    const FileOffset end = std::min(
+        cursor.below - 1 + static_cast<FileOffset>(find.matcher.longestMatch), find.fileEnd);
     const FileOffset start = end > readSize() ? end - readSize() : 0;
     const FindBlock block = readBlock(start, end);
     if (block.length == 0)

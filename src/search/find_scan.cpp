@@ -149,8 +149,7 @@ size_t nextFiltered(const FindBlock& block, size_t from, size_t last, const Find
     if (text.partner >= 0 || anchor.valueCount > 1)
         return nextFilterCandidate(block, from, last, text);
     const auto offset = static_cast<size_t>(anchor.offset);
-    const void* found =
-        std::memchr(block.bytes + from + offset, anchor.values[0], last - from + 1);
+    const void* found = std::memchr(block.bytes + from + offset, anchor.values[0], last - from + 1);
     if (found == nullptr)
         return NoIndex;
     return static_cast<size_t>(static_cast<const char*>(found) - block.bytes) - offset;
@@ -180,8 +179,7 @@ Candidate nextCandidate(const FindBlock& block, size_t from, size_t last, size_t
 
 // Whether a candidate at index `at` lies within the stored bytes of the row that starts at
 // index rowAt: inside the row piece and after no CR of that row.
-bool storedInRow(const FindBlock& block, size_t rowAt, const Candidate& candidate,
-                 int32_t rowBytes)
+bool storedInRow(const FindBlock& block, size_t rowAt, const Candidate& candidate, int32_t rowBytes)
 {
     const size_t at = candidate.at;
     if (at + static_cast<size_t>(candidate.length) > rowAt + static_cast<size_t>(rowBytes))
@@ -203,8 +201,8 @@ size_t lastDecidable(const FindBlock& block, const FindText& text, FileOffset fi
 {
     const size_t end = decidableEnd(block, fileEnd);
     const bool fileEnds = block.start + end >= fileEnd;
-    const auto span = static_cast<size_t>(fileEnds ? text.matcher->shortestMatch
-                                                   : text.matcher->longestMatch);
+    const auto span =
+        static_cast<size_t>(fileEnds ? text.matcher->shortestMatch : text.matcher->longestMatch);
     if (end < span || !text.matcher->findable)
         return NoIndex;
     return end - span;
@@ -232,8 +230,7 @@ int32_t rarestAnchor(const Matcher& matcher, const char* sample, size_t sampleLe
     return anchor;
 }
 
-bool frequentAnchor(const Matcher& matcher, int32_t anchor, const char* sample,
-                    size_t sampleLength)
+bool frequentAnchor(const Matcher& matcher, int32_t anchor, const char* sample, size_t sampleLength)
 {
     if (anchor < 0)
         return false;
@@ -315,8 +312,7 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
     ScanResult best{ScanOutcome::Continue, 0, 0};
     size_t unknown = NoIndex;
     const size_t end = decidableEnd(block, rule.fileEnd);
-    for (Candidate candidate = nextCandidate(block, low, last, end, text);
-         candidate.at != NoIndex;
+    for (Candidate candidate = nextCandidate(block, low, last, end, text); candidate.at != NoIndex;
          candidate = nextCandidate(block, candidate.at + 1, last, end, text)) {
         const size_t at = candidate.at;
         const size_t lineFeed = lastLineFeed(block.bytes, scanned, at);

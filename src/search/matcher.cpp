@@ -163,8 +163,8 @@ int32_t utf8AnyCaseLengthAt(const Matcher& m, const unsigned char* at, size_t av
         if (at[pos] < 0x80) {
             code = m.byteMap[at[pos]];
         } else {
-            const DecodedCharacter c =
-                decodeUtf8(at + pos, static_cast<int32_t>(available - pos < 8 ? available - pos : 8));
+            const DecodedCharacter c = decodeUtf8(
+                at + pos, static_cast<int32_t>(available - pos < 8 ? available - pos : 8));
             if (!c.valid)
                 return 0;
             code = simpleFold(c.code);

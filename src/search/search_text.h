@@ -5,6 +5,8 @@
 // the controls (C0, DEL, C1), surrogates and code points past U+10FFFF.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/win32.h"
 
 // Appends one character when it is typeable and the text holds fewer than SearchLimit

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-constexpr int SearchLimit = 255;                  // characters the search text holds
+constexpr int SearchLimit = 255;                    // characters the search text holds
 constexpr int SearchCapacity = SearchLimit * 4 + 1; // its UTF-8 bytes with the terminator
 
 // Exact compares the text's bytes; AnyCase folds both sides by simple case folding. A

@@ -57,8 +57,7 @@ TEST_F(FindDecisionsTest, TheAnchorIsTheRarestNonBlankByteOfTheSample)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Matcher& m = compiledText(c.text, c.mode);
-        EXPECT_EQ(literalOffset(m, rarestAnchor(m, c.sample.data(), c.sample.size())),
-                  c.expected);
+        EXPECT_EQ(literalOffset(m, rarestAnchor(m, c.sample.data(), c.sample.size())), c.expected);
     }
 }
 
@@ -68,8 +67,8 @@ TEST_F(FindDecisionsTest, TheAnchorsPartnerIsTheLastOtherByteThatIsNotABlank)
         const char* text;
         int32_t anchorOffset;
         int32_t expected;
-    } const cases[] = {{"error", 0, 4}, {"error", 4, 3}, {"ab  ", 0, 1}, {"a  ", 0, -1},
-                       {"x", 0, -1},    {"   ", -1, -1}};
+    } const cases[] = {{"error", 0, 4}, {"error", 4, 3}, {"ab  ", 0, 1},
+                       {"a  ", 0, -1},  {"x", 0, -1},    {"   ", -1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const Matcher& m = compiledText(c.text, MatchMode::Exact);
@@ -93,8 +92,8 @@ TEST_F(FindDecisionsTest, AnAnchorIsFrequentWhenItComesMoreOftenThanOnceIn256Byt
     EXPECT_FALSE(frequentAnchor(err, -1, dense.data(), dense.size())) << "no anchor";
     EXPECT_FALSE(frequentAnchor(err, 0, "", 0)) << "no sample";
     const std::string upper = std::string(255, '.') + "E" + std::string(256, '.') + "ee";
-    EXPECT_TRUE(frequentAnchor(compiledText("err", MatchMode::AnyCase), 0, upper.data(),
-                               upper.size()))
+    EXPECT_TRUE(
+        frequentAnchor(compiledText("err", MatchMode::AnyCase), 0, upper.data(), upper.size()))
         << "any case counts the capital";
 }
 

@@ -148,9 +148,9 @@ std::string randomBytes(uint32_t& seed, size_t length, bool sparseLineEnds)
 // capital (two bytes each), a lone lead byte, blanks, tabs, NULs, CRs and LFs.
 std::string randomPieces(uint32_t& seed, size_t count)
 {
-    static const char* const pieces[] = {"a", "b",  "A",  "B",  "k",  "K",  "\xE2\x84\xAA",
-                                         " ", "\t", "\r", "\n", "\xC3\xA9", "\xC3\x89", "\xC3",
-                                         "x", "ab"};
+    static const char* const pieces[] = {
+        "a",  "b",        "A",        "B",    "k", "K", "\xE2\x84\xAA", " ", "\t", "\r",
+        "\n", "\xC3\xA9", "\xC3\x89", "\xC3", "x", "ab"};
     std::string bytes;
     for (size_t k = 0; k < count; ++k) {
         seed = seed * 1664525u + 1013904223u;
@@ -167,7 +167,14 @@ std::string randomPieces(uint32_t& seed, size_t count)
 // one that is not, with texts whose forms differ in length.
 TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
 {
-    const char* const texts[] = {"ab", "kA", "\xC3\xA9" "b", "K", "a k", "\xC3\x89", "b\xC3\xA9"};
+    const char* const texts[] = {"ab",
+                                 "kA",
+                                 "\xC3\xA9"
+                                 "b",
+                                 "K",
+                                 "a k",
+                                 "\xC3\x89",
+                                 "b\xC3\xA9"};
     uint32_t seed = 11;
     for (int round = 0; round < 400; ++round) {
         freshState();
@@ -182,8 +189,9 @@ TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
             const int64_t expected = landingByTheLoader(direction, pageStart);
             for (int32_t reads : {FindBufferBytes, SmallestReads}) {
                 SCOPED_TRACE(testing::Message()
-                             << "round " << round << (direction == Forward ? " forward" : " backward")
-                             << " from " << pageStart << (reads == SmallestReads ? ", small reads" : ""));
+                             << "round " << round
+                             << (direction == Forward ? " forward" : " backward") << " from "
+                             << pageStart << (reads == SmallestReads ? ", small reads" : ""));
                 EXPECT_EQ(find(direction, pageStart, reads), expected);
             }
         }

@@ -110,10 +110,18 @@ TEST(CaseFolding, NamedLettersOfTheCodePage)
         unsigned char folded;
     };
     const Case cases[] = {
-        {"A", 'A', 'a'},         {"a stays", 'a', 'a'},   {"A grave", 0xC0, 0xE0},
-        {"S caron", 0x8A, 0x9A}, {"Y diaeresis", 0x9F, 0xFF}, {"OE", 0x8C, 0x9C},
-        {"Z caron", 0x8E, 0x9E}, {"sharp s stays", 0xDF, 0xDF}, {"times sign stays", 0xD7, 0xD7},
-        {"micro sign stays", 0xB5, 0xB5}, {"digit", '7', '7'}, {"bracket", '[', '['},
+        {"A", 'A', 'a'},
+        {"a stays", 'a', 'a'},
+        {"A grave", 0xC0, 0xE0},
+        {"S caron", 0x8A, 0x9A},
+        {"Y diaeresis", 0x9F, 0xFF},
+        {"OE", 0x8C, 0x9C},
+        {"Z caron", 0x8E, 0x9E},
+        {"sharp s stays", 0xDF, 0xDF},
+        {"times sign stays", 0xD7, 0xD7},
+        {"micro sign stays", 0xB5, 0xB5},
+        {"digit", '7', '7'},
+        {"bracket", '[', '['},
     };
     for (const Case& c : cases)
         EXPECT_EQ(windows1252Fold(c.byte), c.folded) << c.name;
