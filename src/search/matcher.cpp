@@ -152,6 +152,25 @@ void takeCharacter(Matcher& m, char32_t code)
     m.pattern[m.patternLength++] = m.byteMap[byte];
 }
 
+// The bytes a match can start with: the first pattern byte's, or the first bytes of the
+// first character's forms.
+void markStarts(Matcher& m)
+{
+    if (!m.findable)
+        return;
+    if (m.mode != MatchMode::AnyCase || !m.utf8) {
+        for (int32_t b = 0; b < 256; ++b)
+            m.startsMatch[b] = m.byteMap[b] == m.pattern[0];
+        return;
+    }
+    for (int32_t b = 0; b < 0x80; ++b)
+        m.startsMatch[b] = m.byteMap[b] == m.characters[0];
+    const EncodedForms forms = encodedForms(m.characters[0]);
+    for (int32_t f = 0; f < forms.count; ++f)
+        if (forms.bytes[f][0] >= 0x80)
+            m.startsMatch[forms.bytes[f][0]] = true;
+}
+
 int32_t utf8AnyCaseLengthAt(const Matcher& m, const unsigned char* at, size_t available)
 {
     size_t pos = 0;
@@ -205,11 +224,12 @@ void compileMatcher(Matcher& m, const char* text, MatchMode mode, bool utf8)
         m.shortestMatch = m.longestMatch = m.patternLength;
         bytesLiteral(m);
     }
+    markStarts(m);
 }
 
 int32_t matchLengthAt(const Matcher& m, const unsigned char* at, size_t available)
 {
-    if (!m.findable || available < static_cast<size_t>(m.shortestMatch))
+    if (!m.findable || available < static_cast<size_t>(m.shortestMatch) || !m.startsMatch[at[0]])
         return 0;
     if (m.mode == MatchMode::AnyCase && m.utf8)
         return utf8AnyCaseLengthAt(m, at, available);
@@ -225,6 +245,8 @@ bool nextMatch(const Matcher& m, const unsigned char* bytes, int32_t length, int
     if (!m.findable || from < 0)
         return false;
     for (int32_t p = from; p + m.shortestMatch <= length; ++p) {
+        if (!m.startsMatch[bytes[p]])
+            continue; // most places: one look-up
         const int32_t n = matchLengthAt(m, bytes + p, static_cast<size_t>(length - p));
         if (n > 0) {
             span = MatchSpan{p, n};

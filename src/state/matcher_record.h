@@ -43,6 +43,7 @@ struct Matcher {
     char32_t characters[SearchLimit];
     int32_t characterCount;
     unsigned char byteMap[256]; // a row byte as compared: as the loader stores it, folded
+    bool startsMatch[256];      // whether a match may start with the byte
     int32_t shortestMatch;      // bytes
     int32_t longestMatch;
     MatchLiteral literal;
