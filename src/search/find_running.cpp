@@ -69,9 +69,14 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     if (!find.anchorChosen) {
         const size_t sample = std::min(got, AnchorSampleBytes);
         find.anchor = rarestAnchor(find.matcher, find.buffer, sample);
-        find.partner = frequentAnchor(find.matcher, find.anchor, find.buffer, sample)
-                           ? anchorPartner(find.matcher, find.anchor)
-                           : -1;
+        // memchr serves a rare anchor of one value; one of several values (any case) is
+        // looked for with a partner anyway, as the vector loop costs no more for two bytes.
+        const bool severalValues =
+            find.anchor >= 0 && find.matcher.literal.bytes[find.anchor].valueCount > 1;
+        find.partner =
+            severalValues || frequentAnchor(find.matcher, find.anchor, find.buffer, sample)
+                ? anchorPartner(find.matcher, find.anchor)
+                : -1;
         find.anchorChosen = true;
     }
     return FindBlock{find.buffer, start, got};

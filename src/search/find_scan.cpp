@@ -111,19 +111,37 @@ size_t nextFilterCandidate(const FindBlock& block, size_t from, size_t last, con
     return NoIndex;
 }
 
-// The same for single-valued anchor and partner, which exact matching has: one comparison
-// per lane and byte.
+// The same for an anchor and a partner of one value each, or of a letter and its capital:
+// one OR and one comparison per lane and byte.
 size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text)
 {
     const LiteralByte& anchor = literalByte(text, text.anchor);
     const LiteralByte& partner = literalByte(text, text.partner);
     const auto anchorAt = static_cast<size_t>(anchor.offset);
     const auto partnerAt = static_cast<size_t>(partner.offset);
-    const Lanes wantedAnchor = Lanes{} + anchor.values[0];
-    const Lanes wantedPartner = Lanes{} + partner.values[0];
+    const Lanes anchorMask = Lanes{} + anchor.mask;
+    const Lanes partnerMask = Lanes{} + partner.mask;
+    const Lanes wantedAnchor = Lanes{} + anchor.masked;
+    const Lanes wantedPartner = Lanes{} + partner.masked;
+    const auto bothAt = [&](size_t at) {
+        return ((lanesAt(block, at + anchorAt) | anchorMask) == wantedAnchor) &
+               ((lanesAt(block, at + partnerAt) | partnerMask) == wantedPartner);
+    };
+    // Two vectors a step: one test of both, as candidates are rare.
+    for (; from + 2 * LaneCount - 1 <= last; from += 2 * LaneCount) {
+        const LaneMask low = bothAt(from);
+        const LaneMask high = bothAt(from + LaneCount);
+        if (!anyLane(low | high))
+            continue;
+        for (size_t lane = 0; lane < LaneCount; ++lane)
+            if (low[lane] != 0)
+                return from + lane;
+        for (size_t lane = 0; lane < LaneCount; ++lane)
+            if (high[lane] != 0)
+                return from + LaneCount + lane;
+    }
     for (; from + LaneCount - 1 <= last; from += LaneCount) {
-        const auto both = (lanesAt(block, from + anchorAt) == wantedAnchor) &
-                          (lanesAt(block, from + partnerAt) == wantedPartner);
+        const LaneMask both = bothAt(from);
         if (!anyLane(both))
             continue;
         for (size_t lane = 0; lane < LaneCount; ++lane)
@@ -131,8 +149,8 @@ size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const
                 return from + lane;
     }
     for (; from <= last; ++from)
-        if (byteAt(block.bytes, from + anchorAt) == anchor.values[0] &&
-            byteAt(block.bytes, from + partnerAt) == partner.values[0])
+        if ((byteAt(block.bytes, from + anchorAt) | anchor.mask) == anchor.masked &&
+            (byteAt(block.bytes, from + partnerAt) | partner.mask) == partner.masked)
             return from;
     return NoIndex;
 }
@@ -143,8 +161,7 @@ size_t nextFiltered(const FindBlock& block, size_t from, size_t last, const Find
     if (text.anchor < 0)
         return from;
     const LiteralByte& anchor = literalByte(text, text.anchor);
-    if (text.partner >= 0 && anchor.valueCount == 1 &&
-        literalByte(text, text.partner).valueCount == 1)
+    if (text.partner >= 0 && anchor.maskable && literalByte(text, text.partner).maskable)
         return nextPairCandidate(block, from, last, text);
     if (text.partner >= 0 || anchor.valueCount > 1)
         return nextFilterCandidate(block, from, last, text);

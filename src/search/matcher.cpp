@@ -40,6 +40,10 @@ void addLiteralByte(MatchLiteral& literal, int32_t offset, const unsigned char* 
     entry.valueCount = count;
     for (int32_t k = 0; k < LiteralValuesMost; ++k)
         entry.values[k] = values[k < count ? k : 0];
+    const auto differ = static_cast<unsigned char>(entry.values[0] ^ entry.values[1]);
+    entry.maskable = count == 1 || (count == 2 && (differ & (differ - 1)) == 0);
+    entry.mask = count == 1 ? 0 : differ;
+    entry.masked = static_cast<unsigned char>(entry.values[0] | entry.mask);
 }
 
 // Adds a value unless already there; false when there is no more room.

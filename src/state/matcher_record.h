@@ -21,6 +21,11 @@ struct LiteralByte {
     int32_t offset;
     unsigned char values[LiteralValuesMost]; // places past valueCount repeat values[0]
     int32_t valueCount;
+    // One value, or two that differ in one bit (a letter and its capital, mostly): a byte
+    // holds one of them exactly when (byte | mask) == masked.
+    bool maskable;
+    unsigned char mask;
+    unsigned char masked;
 };
 
 // The fast filter's literal: the bytes a find may look for before it asks the matcher.
