@@ -108,14 +108,16 @@ TEST_F(FindDecisionsTest, EveryCandidateSearchFindsTheSameHits)
         seed = seed * 1103515245u + 12345u;
         return seed >> 16;
     };
-    const char alphabet[] = "abAB \n\t\r";
+    // 0x9F and 0xFF are Y diaeresis and its small letter: two bits apart, so no mask.
+    const char alphabet[] = "abAB \n\t\r\x9F\xFF";
+    const char* const characters[] = {"a", "b", "B", " ", "\xC3\xBF"};
     for (int round = 0; round < 400; ++round) {
         std::string bytes(static_cast<size_t>(20 + next() % 300), ' ');
         for (char& b : bytes)
             b = alphabet[next() % (sizeof alphabet - 1)];
-        std::string text(static_cast<size_t>(1 + next() % 5), ' ');
-        for (char& b : text)
-            b = "abB "[next() % 4];
+        std::string text;
+        for (uint32_t k = 0, length = 1 + next() % 5; k < length; ++k)
+            text += characters[next() % 5];
         const MatchMode mode = round % 2 == 0 ? MatchMode::Exact : MatchMode::AnyCase;
         const Matcher& m = compiledText(text, mode);
         const int32_t anchor = rarestAnchor(m, bytes.data(), bytes.size());
