@@ -164,7 +164,7 @@ void splitConfig()
     // The first ten lines come from the first ConfigBytes bytes, as an older reader takes
     // them; the search text's line may run on past them by a whole search text, and the saved
     // settings after it may reach further.
-    const auto limit = static_cast<size_t>(ConfigBytes + SearchCapacity);
+    const size_t limit = size_t{ConfigBytes} + size_t{SearchCapacity};
     for (size_t i = 0; i < config.rawLength && i < limit && line < ConfigLines; ++i) {
         const char byte = config.raw[i];
         if (line < SearchLine && i >= static_cast<size_t>(ConfigBytes))
