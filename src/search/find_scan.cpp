@@ -85,6 +85,39 @@ bool anyLane(const LaneMask& lanes)
     return (halves[0] | halves[1]) != 0;
 }
 
+// The first lane a mask marks, or LaneCount.
+size_t firstLane(const LaneMask& lanes)
+{
+    for (size_t lane = 0; lane < LaneCount; ++lane)
+        if (lanes[lane] != 0)
+            return lane;
+    return LaneCount;
+}
+
+// The first index in from..last that marksAt (sixteen indices from one) marks, two vectors a
+// step as candidates are rare, then one; the last few indices byte by byte with holdsAt.
+template <typename MarksAt, typename HoldsAt>
+size_t firstMarked(size_t from, size_t last, const MarksAt& marksAt, const HoldsAt& holdsAt)
+{
+    for (; from + 2 * LaneCount - 1 <= last; from += 2 * LaneCount) {
+        const LaneMask low = marksAt(from);
+        const LaneMask high = marksAt(from + LaneCount);
+        if (!anyLane(low | high))
+            continue;
+        const size_t lane = firstLane(low);
+        return lane < LaneCount ? from + lane : from + LaneCount + firstLane(high);
+    }
+    for (; from + LaneCount - 1 <= last; from += LaneCount) {
+        const LaneMask marked = marksAt(from);
+        if (anyLane(marked))
+            return from + firstLane(marked);
+    }
+    for (; from <= last; ++from)
+        if (holdsAt(from))
+            return from;
+    return NoIndex;
+}
+
 // The first index in from..last at which both the anchor and its partner byte hold, or
 // NoIndex, looked at sixteen indices at a time: two bytes rule out far more places than the
 // rarest alone, whose hits in a common word came every few dozen bytes. Without a partner,
@@ -95,20 +128,16 @@ size_t nextFilterCandidate(const FindBlock& block, size_t from, size_t last, con
     const LiteralByte& partner = literalByte(text, text.partner >= 0 ? text.partner : text.anchor);
     const auto anchorAt = static_cast<size_t>(anchor.offset);
     const auto partnerAt = static_cast<size_t>(partner.offset);
-    for (; from + LaneCount - 1 <= last; from += LaneCount) {
-        const auto both = holding(lanesAt(block, from + anchorAt), anchor) &
-                          holding(lanesAt(block, from + partnerAt), partner);
-        if (!anyLane(both))
-            continue;
-        for (size_t lane = 0; lane < LaneCount; ++lane)
-            if (both[lane] != 0)
-                return from + lane;
-    }
-    for (; from <= last; ++from)
-        if (holds(byteAt(block.bytes, from + anchorAt), anchor) &&
-            holds(byteAt(block.bytes, from + partnerAt), partner))
-            return from;
-    return NoIndex;
+    return firstMarked(
+        from, last,
+        [&](size_t at) {
+            return holding(lanesAt(block, at + anchorAt), anchor) &
+                   holding(lanesAt(block, at + partnerAt), partner);
+        },
+        [&](size_t at) {
+            return holds(byteAt(block.bytes, at + anchorAt), anchor) &&
+                   holds(byteAt(block.bytes, at + partnerAt), partner);
+        });
 }
 
 // The same for an anchor and a partner of one value each, or of a letter and its capital:
@@ -123,36 +152,16 @@ size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const
     const Lanes partnerMask = Lanes{} + partner.mask;
     const Lanes wantedAnchor = Lanes{} + anchor.masked;
     const Lanes wantedPartner = Lanes{} + partner.masked;
-    const auto bothAt = [&](size_t at) {
-        return ((lanesAt(block, at + anchorAt) | anchorMask) == wantedAnchor) &
-               ((lanesAt(block, at + partnerAt) | partnerMask) == wantedPartner);
-    };
-    // Two vectors a step: one test of both, as candidates are rare.
-    for (; from + 2 * LaneCount - 1 <= last; from += 2 * LaneCount) {
-        const LaneMask low = bothAt(from);
-        const LaneMask high = bothAt(from + LaneCount);
-        if (!anyLane(low | high))
-            continue;
-        for (size_t lane = 0; lane < LaneCount; ++lane)
-            if (low[lane] != 0)
-                return from + lane;
-        for (size_t lane = 0; lane < LaneCount; ++lane)
-            if (high[lane] != 0)
-                return from + LaneCount + lane;
-    }
-    for (; from + LaneCount - 1 <= last; from += LaneCount) {
-        const LaneMask both = bothAt(from);
-        if (!anyLane(both))
-            continue;
-        for (size_t lane = 0; lane < LaneCount; ++lane)
-            if (both[lane] != 0)
-                return from + lane;
-    }
-    for (; from <= last; ++from)
-        if ((byteAt(block.bytes, from + anchorAt) | anchor.mask) == anchor.masked &&
-            (byteAt(block.bytes, from + partnerAt) | partner.mask) == partner.masked)
-            return from;
-    return NoIndex;
+    return firstMarked(
+        from, last,
+        [&](size_t at) {
+            return ((lanesAt(block, at + anchorAt) | anchorMask) == wantedAnchor) &
+                   ((lanesAt(block, at + partnerAt) | partnerMask) == wantedPartner);
+        },
+        [&](size_t at) {
+            return (byteAt(block.bytes, at + anchorAt) | anchor.mask) == anchor.masked &&
+                   (byteAt(block.bytes, at + partnerAt) | partner.mask) == partner.masked;
+        });
 }
 
 // The first index in from..last where the literal holds, the filter's next place to ask.

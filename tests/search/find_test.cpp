@@ -57,6 +57,10 @@ class FindTest : public ViewerTest
         EXPECT_EQ(s.page.loadMode, LoadMode::Current);
         return static_cast<int64_t>(s.page.pageStart);
     }
+
+    // Finds both ways from pageStart, with full and with the smallest reads, and expects each
+    // to land where the loader's own rows say (landingByTheLoader).
+    void expectAgreement(int round, FileOffset pageStart);
 };
 
 struct FindCase {
@@ -161,6 +165,20 @@ std::string randomPieces(uint32_t& seed, size_t count)
     return bytes;
 }
 
+void FindTest::expectAgreement(int round, FileOffset pageStart)
+{
+    for (FindDirection direction : {Forward, Backward}) {
+        const int64_t expected = landingByTheLoader(direction, pageStart);
+        for (int32_t reads : {FindBufferBytes, SmallestReads}) {
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << (direction == Forward ? " forward" : " backward")
+                         << " from " << pageStart
+                         << (reads == SmallestReads ? ", small reads" : ""));
+            EXPECT_EQ(find(direction, pageStart, reads), expected);
+        }
+    }
+}
+
 } // namespace
 
 // The same agreement in the four modes: exact and any case, over a file shown as UTF-8 and
@@ -184,17 +202,7 @@ TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
         viewer().document.utf8 = round % 4 >= 2;
         viewer().search.anyCase = round % 4 == 1 || round % 4 == 3;
         setSearch(texts[round % 7]);
-        const auto pageStart = static_cast<FileOffset>(seed % (bytes.size() + 1));
-        for (FindDirection direction : {Forward, Backward}) {
-            const int64_t expected = landingByTheLoader(direction, pageStart);
-            for (int32_t reads : {FindBufferBytes, SmallestReads}) {
-                SCOPED_TRACE(testing::Message()
-                             << "round " << round
-                             << (direction == Forward ? " forward" : " backward") << " from "
-                             << pageStart << (reads == SmallestReads ? ", small reads" : ""));
-                EXPECT_EQ(find(direction, pageStart, reads), expected);
-            }
-        }
+        expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)));
     }
 }
 
@@ -210,17 +218,7 @@ TEST_F(FindTest, AgreesWithTheLoaderOnRandomFiles)
         const std::string bytes = randomBytes(seed, 1 + seed % 400, round % 3 == 0);
         showFile(temp.write("random.log", bytes));
         setSearch(texts[round % 5]);
-        const auto pageStart = static_cast<FileOffset>(seed % (bytes.size() + 1));
-        for (FindDirection direction : {Forward, Backward}) {
-            const int64_t expected = landingByTheLoader(direction, pageStart);
-            for (int32_t reads : {FindBufferBytes, SmallestReads}) {
-                SCOPED_TRACE(testing::Message()
-                             << "round " << round
-                             << (direction == Forward ? " forward" : " backward") << " from "
-                             << pageStart << (reads == SmallestReads ? ", small reads" : ""));
-                EXPECT_EQ(find(direction, pageStart, reads), expected);
-            }
-        }
+        expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)));
     }
 }
 
