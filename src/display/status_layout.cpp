@@ -21,11 +21,11 @@ int32_t columnAt(int32_t pixel)
 
 int32_t noteColumnOf(const StatusLayoutInput& in)
 {
-    const int32_t spec = in.columnCount / 2 + 3;
+    const int32_t usual = in.columnCount / 2 + 3;
     if (in.marksEnd == 0)
-        return spec;
+        return usual;
     const int32_t afterMarks = in.marksEnd + 1 + SearchColumnsLeast;
-    return spec > afterMarks ? spec : afterMarks;
+    return usual > afterMarks ? usual : afterMarks;
 }
 
 } // namespace
