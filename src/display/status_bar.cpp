@@ -8,7 +8,7 @@
 #include "display/status_marks.h"
 #include "search/find_running.h"
 #include "search/matching.h"
-#include "search/search_text.h"
+#include "state/character_columns.h"
 #include "state/page_grid.h"
 #include "state/utf8_decoding.h"
 #include "state/status_note.h"
@@ -60,10 +60,13 @@ StatusLayout currentStatusLayout()
     const int32_t marksEnd = placeStatusMarks(scratch, s.layout.columnCount);
     // The client width the visible columns come from (890 pixels of columns and the margins
     // of a normal window; a maximized one is at least this wide).
-    const StatusLayoutInput input{
-        s.layout.columnCount * ColumnWidth + 10,    s.layout.columnCount,   s.document.sizeUnknown,
-        marksEnd > StatusMarkColumn ? marksEnd : 0, searchCharacterCount(), note[0] != '\0',
-    };
+    StatusLayoutInput input{};
+    input.width = s.layout.columnCount * ColumnWidth + 10;
+    input.columnCount = s.layout.columnCount;
+    input.sizeUnknown = s.document.sizeUnknown;
+    input.marksEnd = marksEnd > StatusMarkColumn ? marksEnd : 0;
+    input.searchColumns = static_cast<int32_t>(utf8Columns(s.search.searchText, searchLength()));
+    input.noteShown = note[0] != '\0';
     return statusLayout(input);
 }
 
@@ -113,17 +116,22 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
 
 void searchLine(const StatusLayout& layout, wchar_t* line)
 {
-    const auto* text = reinterpret_cast<const unsigned char*>(viewer().search.searchText);
-    const int32_t bytes = searchLength();
-    const int32_t skipped = searchCharacterCount() - layout.searchShown;
+    const char* text = viewer().search.searchText;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    const int32_t length = searchLength();
+    // Columns still to pass before the shown end of the text begins.
+    auto skip = utf8Columns(text, length) - layout.searchShown;
     int32_t units = 0;
     if (layout.searchCut)
         line[units++] = CutSign;
-    int32_t character = 0;
-    for (int32_t at = 0; at < bytes; ++character) {
-        const DecodedCharacter c = decodeUtf8(text + at, bytes - at);
-        if (character >= skipped && units + 2 < SearchLineCapacity - 1)
-            units += wideUnits(c.valid ? c.code : windows1252Character(text[at]), line + units);
+    for (int32_t at = 0; at < length;) {
+        const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
+        const int32_t columns = characterColumns(decodedKind(c), at > 0);
+        if (skip > 0) {
+            skip -= columns;
+        } else if (units + 2 < SearchLineCapacity - 1) {
+            units += wideUnits(c.valid ? c.code : windows1252Character(bytes[at]), line + units);
+        }
         at += c.bytes;
     }
     line[units++] = L'|';

@@ -45,8 +45,9 @@ StatusLayout currentStatusLayout();
 // or the find's progress) where the layout puts it.
 void statusLine(int32_t vertical, int32_t horizontal, char* line);
 
-// The search line as wide text into line (SearchLineCapacity units): as much of the search
-// text's end as the layout shows, after an ellipsis when its start is cut off, then a bar.
+// The search line as wide text into line (SearchLineCapacity units): as many columns of the
+// search text's end as the layout shows (a wide character takes two), after an ellipsis when
+// its start is cut off, then a bar.
 void searchLine(const StatusLayout& layout, wchar_t* line);
 
 // The colour of line y (0..RowHeight - 1) of the gradient band: dark orange, brightest in

@@ -157,6 +157,8 @@ TEST_F(StatusBarTest, SearchLineIsTheTextsEndAndABar)
         {"Z\xC3\xBCrich", 6, false, L"Z\u00FCrich|"},
         {"0123456789", 4, true, L"\u20266789|"},
         {"ab\xD0\x96\xD0\x96", 2, true, L"\u2026\u0416\u0416|"},
+        {"ab\xE6\x97\xA5\xE6\x97\xA5", 4, true, L"\u2026\u65E5\u65E5|"},
+        {"ab\xE6\x97\xA5\xE6\x97\xA5", 2, true, L"\u2026\u65E5|"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.search);
