@@ -1,6 +1,8 @@
 // Any-case matching and the search text's editing keys, driven as a user would: F6 switches the
 // mode (the status bar shows its mark), Enter then exports every row holding the word in any
 // case, and Ctrl+Backspace clears the whole text.
+#include <string>
+
 #include "scenario/scenario_support.h"
 #include "search/search_text.h"
 
@@ -69,4 +71,17 @@ TEST_F(AnyCaseScenario, ACharacterBeyondWindows1252FindsNothingAndSaysSo)
     ASSERT_TRUE(appendSearchCharacter(U'\u0416'));
     press(VK_F3);
     EXPECT_STREQ(statusNote(), "not found: a character is not in Windows-1252");
+}
+
+// A text too long for the status bar starts right after the size note's place, at column 17
+// (x = 174), with the sign that its start is cut off; a short one stays centred, clear of it.
+TEST_F(AnyCaseScenario, ALongTextShowsItsEndAfterTheCutSign)
+{
+    ASSERT_TRUE(startOn(temp.write("cases.log", CaseLines)));
+    type("error");
+    EXPECT_FALSE(statusInk(174, 184));
+    for (int k = 0; k < 20; ++k)
+        type("error");
+    EXPECT_TRUE(statusInk(174, 184));
+    EXPECT_EQ(std::string(viewer().search.searchText).size(), 105u) << "all of it is kept";
 }
