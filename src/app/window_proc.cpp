@@ -10,6 +10,7 @@
 #include "display/row_drawing.h"
 #include "document/dropped_files.h"
 #include "document/follow.h"
+#include "document/follow_watch.h"
 #include "mouse/drag_scrolling.h"
 #include "paging/line_steps.h"
 #include "search/export_flash.h"
@@ -72,6 +73,8 @@ void onTimer(WPARAM id)
         onExportFlashTimer();
     else if (id == FollowTimer)
         onFollowTimer();
+    else if (id == FollowFrameTimer)
+        onFollowFrameTimer();
 }
 
 } // namespace
@@ -95,6 +98,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_PAINT:
         onPaint();
+        break;
+    case FollowNoticeMessage:
+        onFollowNotice(wParam);
         break;
     case WM_KEYDOWN:
         onKeyDown(wParam);

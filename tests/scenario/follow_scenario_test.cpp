@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/follow.h"
+#include "document/follow_wake.h"
 #include "scenario/scenario_support.h"
 #include "search/export_flash.h"
 #include "state/text.h"
@@ -78,7 +79,7 @@ class FollowScenario : public ScenarioTest
         EXPECT_EQ(rowText(0), lineText(count - Rows));
     }
 
-    static void tick() { headlessAdvance(FollowMilliseconds); }
+    static void tick() { headlessAdvance(FollowPollMilliseconds); }
 
     fs::path log;
 };
@@ -233,7 +234,7 @@ TEST_F(FollowScenario, WithFollowOffNothingLooksAtTheFile)
     followLog(100);
     press(VK_F5);
     append(log, linesFrom(100, 5));
-    HeadlessPump pump = headlessAdvance(10 * FollowMilliseconds);
+    HeadlessPump pump = headlessAdvance(10 * FollowPollMilliseconds);
     EXPECT_EQ(pump.dispatched, 0) << "no timer runs";
     EXPECT_EQ(viewer().document.fileSize, numberedLineStart(100));
     EXPECT_EQ(rowText(Rows - 1), lineText(99));
@@ -297,7 +298,7 @@ TEST_F(FollowScenario, KeysBetweenTicksKeepTheirOrder)
     followLog(100);
     headlessKeyPress('E');
     append(log, linesFrom(100, 5));
-    headlessSkipTime(FollowMilliseconds);
+    headlessSkipTime(FollowPollMilliseconds);
     headlessKeyPress('R');
     headlessPump();
     EXPECT_EQ(std::string(viewer().search.searchText), "er");

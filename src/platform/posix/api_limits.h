@@ -24,3 +24,5 @@ constexpr int GdiPenCapacity = 64;
 constexpr int GdiBrushCapacity = 64;
 constexpr int GdiBitmapCapacity = 32;
 constexpr int GdiFontCapacity = 8;
+// Folders whose changes are watched at once; ReadDirectoryChangesW fails beyond.
+constexpr int kFolderWatchCapacity = 2;

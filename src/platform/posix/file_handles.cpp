@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/posix/api.h"
+#include "platform/posix/folder_watches.h"
 #include "platform/posix/utf8_paths.h"
 
 namespace
@@ -43,10 +44,14 @@ FILETIME fileTime(const timespec& time)
     return {lowHalf(ticks), highHalf(ticks)};
 }
 
-// An existing file for reading, never waiting, or for status queries alone (O_PATH).
+// An existing file for reading, never waiting, for status queries alone (O_PATH), or a folder
+// whose entries are listed or watched.
 HANDLE openExisting(const char* name, DWORD access, DWORD flags)
 {
-    int fd = ::open(name, (access == GENERIC_READ ? O_RDONLY | O_NONBLOCK : O_PATH) | O_CLOEXEC);
+    const int mode = access == GENERIC_READ          ? O_RDONLY | O_NONBLOCK
+                     : access == FILE_LIST_DIRECTORY ? O_RDONLY | O_DIRECTORY
+                                                     : O_PATH;
+    int fd = ::open(name, mode | O_CLOEXEC);
     if (fd < 0)
         return INVALID_HANDLE_VALUE;
     struct stat status {
@@ -82,7 +87,8 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES secu
         return INVALID_HANDLE_VALUE;
     if (creation == CREATE_NEW && access == GENERIC_WRITE)
         return createNew(name, flags);
-    if (creation == OPEN_EXISTING && (access == GENERIC_READ || access == 0))
+    if (creation == OPEN_EXISTING &&
+        (access == GENERIC_READ || access == 0 || access == FILE_LIST_DIRECTORY))
         return openExisting(name, access, flags);
     return INVALID_HANDLE_VALUE;
 }
@@ -116,6 +122,7 @@ BOOL CloseHandle(HANDLE handle)
 {
     if (handle == INVALID_HANDLE_VALUE)
         return FALSE;
+    forgetFolderWatch(handle);
     return ::close(descriptorOf(handle)) == 0 ? TRUE : FALSE;
 }
 

@@ -1,0 +1,45 @@
+// When the follow mode looks at the file: the rule that turns a change notice, a lost or
+// failed watch and the poll's tick into a look now, a look at the next frame or nothing, and
+// that sets the poll's period. A look still decides what changed; a notice only wakes it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win32.h"
+
+constexpr uint32_t FollowFrameMilliseconds = 16;  // at most one look per frame
+constexpr uint32_t FollowPollMilliseconds = 250;  // the poll while the file changes
+constexpr uint32_t FollowQuietMilliseconds = 1000; // the poll of a quiet file, with notices
+constexpr uint64_t FollowQuietAfterMilliseconds = 10000;
+
+enum class WakeCause {
+    FileNotice,  // a notice names the shown file
+    OtherNotice, // notices about other entries of the folder only
+    LostNotices, // the notices overflowed: any change may have been missed
+    WatchFailed, // the watch ended or could not be renewed: no more notices
+    Tick,        // the poll's timer
+};
+
+struct WakeClock {
+    uint64_t now;
+    uint64_t lastLook;
+};
+
+struct Wake {
+    bool lookNow;
+    uint32_t lookInMs; // when not now: the rest of the frame, after which a look is due (0: none)
+};
+
+// What a wake-up asks for at a time (pure). Notices that come within a frame of the last look
+// merge into one look at the frame's end; the tick looks at once, its period being far longer.
+Wake wakeFor(WakeCause cause, const WakeClock& clock);
+
+// The poll's period (pure): 250 ms while the file changed in the last 10 s or notices do not
+// come; 1 s for a quiet file whose notices come.
+uint32_t pollPeriod(bool noticesWork, uint64_t now, uint64_t lastChange);
+
+// What a completed read of the folder's notices tells about the file of this name (pure):
+// error and bytes as the completion gives them, records FILE_NOTIFY_INFORMATION from records.
+// An error ends the watch; no bytes is an overflow; else whether one names the file, letter
+// case aside (a notice for another file at most costs a look).
+WakeCause causeOfNotices(DWORD error, const BYTE* records, DWORD bytes, const wchar_t* name);
