@@ -64,3 +64,23 @@ follow_checks() {
     press ctrl+Next
     expect_rows_match "back at the end" yak 29 31
 }
+
+# With the poll switched off: the shared checks, 2000 lines written one write each as fast as
+# a shell can (the last at the bottom, the one before it above), then the log renamed and a
+# new one written at its name, which only the folder's notices tell.
+follow_notice_checks() {
+    follow_checks
+    bash -c 'for k in $(seq -f %04g 0 1999); do echo "burst $k" >>"$1"; done' burst "$follow_log"
+    sleep 0.6
+    expect_rows_match "after a burst" 1999 31 31
+    expect_rows_match "the line before" 1998 30 30
+
+    mv "$follow_log" "$follow_log.1"
+    seq -f 'fresh %04g' 0 2 >"$follow_log"
+    sleep 0.6
+    expect_rows_match "renamed and re-created" fresh 0 2
+    [ "$(row_ink 3)" = 0 ] || check_failed "rows of the rotated log stay below the new file"
+    append_lines fresh 3 4
+    sleep 0.6
+    expect_rows_match "the new file grows" fresh 0 4
+}
