@@ -67,14 +67,16 @@ void onWheel(short delta)
 
 void onTimer(WPARAM id)
 {
-    if (id == DragTimer)
+    if (id == DragTimer) {
         dragScrollStep();
-    else if (id == ExportFlashTimer)
+    } else if (id == ExportFlashTimer) {
         onExportFlashTimer();
-    else if (id == FollowTimer)
+        lookAfterFlash();
+    } else if (id == FollowTimer) {
         onFollowTimer();
-    else if (id == FollowFrameTimer)
+    } else if (id == FollowFrameTimer) {
         onFollowFrameTimer();
+    }
 }
 
 } // namespace

@@ -206,6 +206,12 @@ void onFollowNotice(WPARAM cause)
         wake(static_cast<WakeCause>(cause));
 }
 
+void lookAfterFlash()
+{
+    if (viewer().follow.on)
+        lookAndRetime();
+}
+
 void followNewDocument()
 {
     if (viewer().follow.on)

@@ -27,6 +27,9 @@ void onFollowFrameTimer();
 // FollowNoticeMessage: a look now, or at the frame's end when one ran less than a frame ago;
 // nothing for notices about other files. cause is the message's wParam (a WakeCause).
 void onFollowNotice(WPARAM cause);
+// A look held off by the export flash runs once it has ended: a notice that came meanwhile
+// would otherwise wait for the poll. Nothing while the flash lasts or follow is off.
+void lookAfterFlash();
 // A dropped document is shown: the watch moves to its folder while following.
 void followNewDocument();
 

@@ -47,10 +47,11 @@ bool sameName(const wchar_t* recorded, size_t length, const wchar_t* name)
 
 WakeCause causeOfNotices(DWORD error, const BYTE* records, DWORD bytes, const wchar_t* name)
 {
+    // The system could not keep every notice: a buffer that overflowed says it either way.
+    if (error == ERROR_NOTIFY_ENUM_DIR || (error == 0 && bytes == 0))
+        return WakeCause::LostNotices;
     if (error != 0)
         return WakeCause::WatchFailed;
-    if (bytes == 0)
-        return WakeCause::LostNotices;
     constexpr size_t nameAt = offsetof(FILE_NOTIFY_INFORMATION, FileName);
     constexpr size_t RecordNameCapacity = 512;
     wchar_t recorded[RecordNameCapacity];

@@ -40,6 +40,6 @@ uint32_t pollPeriod(bool noticesWork, uint64_t now, uint64_t lastChange);
 
 // What a completed read of the folder's notices tells about the file of this name (pure):
 // error and bytes as the completion gives them, records FILE_NOTIFY_INFORMATION from records.
-// An error ends the watch; no bytes is an overflow; else whether one names the file, letter
-// case aside (a notice for another file at most costs a look).
+// No bytes or ERROR_NOTIFY_ENUM_DIR is an overflow; another error ends the watch; else whether
+// a record names the file, letter case aside (a notice for another file at most costs a look).
 WakeCause causeOfNotices(DWORD error, const BYTE* records, DWORD bytes, const wchar_t* name);
