@@ -8,19 +8,14 @@
 
 Wake wakeFor(WakeCause cause, const WakeClock& clock)
 {
-    switch (cause) {
-    case WakeCause::OtherNotice:
+    if (cause == WakeCause::OtherNotice)
         return Wake{false, 0};
-    case WakeCause::Tick:
-    case WakeCause::WatchFailed:
-        return Wake{true, 0};
-    case WakeCause::FileNotice:
-    case WakeCause::LostNotices:
-        break;
-    }
     const uint64_t since = clock.now - clock.lastLook;
     if (clock.now < clock.lastLook || since >= FollowFrameMilliseconds)
         return Wake{true, 0};
+    // A tick within a frame of a look has nothing to add: that look was its own.
+    if (cause == WakeCause::Tick)
+        return Wake{false, 0};
     return Wake{false, static_cast<uint32_t>(FollowFrameMilliseconds - since)};
 }
 

@@ -30,8 +30,10 @@ struct Wake {
     uint32_t lookInMs; // when not now: the rest of the frame, after which a look is due (0: none)
 };
 
-// What a wake-up asks for at a time (pure). Notices that come within a frame of the last look
-// merge into one look at the frame's end; the tick looks at once, its period being far longer.
+// What a wake-up asks for at a time (pure): a look at once when the last was a frame or more
+// ago. Within the frame, notices and a failed watch merge into one look at the frame's end,
+// and a tick asks for nothing, since a look has just been taken; other files' notices never
+// ask for a look.
 Wake wakeFor(WakeCause cause, const WakeClock& clock);
 
 // The poll's period (pure): 250 ms while the file changed in the last 10 s or notices do not

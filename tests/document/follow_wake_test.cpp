@@ -32,8 +32,10 @@ TEST(FollowWake, NoticesLookAtMostOnceAFrame)
         {"an overflow within the frame", WakeCause::LostNotices, 1010, 1000, false, 6},
         {"notices of other files only", WakeCause::OtherNotice, 5000, 1000, false, 0},
         {"... also within a frame", WakeCause::OtherNotice, 1001, 1000, false, 0},
-        {"a failed watch looks at once", WakeCause::WatchFailed, 1001, 1000, true, 0},
-        {"the tick looks at once", WakeCause::Tick, 1001, 1000, true, 0},
+        {"a failed watch, long after", WakeCause::WatchFailed, 9000, 1000, true, 0},
+        {"a failed watch within the frame", WakeCause::WatchFailed, 1001, 1000, false, 15},
+        {"the tick", WakeCause::Tick, 1250, 1000, true, 0},
+        {"a tick within a frame of a look", WakeCause::Tick, 1001, 1000, false, 0},
         {"a clock behind the last look", WakeCause::FileNotice, 900, 1000, true, 0},
         {"the first notice at the clock's start", WakeCause::FileNotice, 0, 0, false, 16},
     };
