@@ -134,6 +134,11 @@ void lookAndRetime()
     ViewerState& s = viewer();
     if (!mayLook())
         return;
+    // This look covers the notices a frame timer was waiting for.
+    if (s.follow.lookWaiting) {
+        KillTimer(s.mainWindow, FollowFrameTimer);
+        s.follow.lookWaiting = false;
+    }
     const uint64_t now = GetTickCount64();
     s.follow.lastLook = now;
     if (look())
@@ -197,7 +202,7 @@ void onFollowFrameTimer()
     KillTimer(s.mainWindow, FollowFrameTimer);
     s.follow.lookWaiting = false;
     if (s.follow.on)
-        lookAndRetime();
+        wake(WakeCause::FileNotice);
 }
 
 void onFollowNotice(WPARAM cause)

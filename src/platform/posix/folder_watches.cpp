@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -164,11 +165,15 @@ void takeKernelEvent(const inotify_event& event, const char* name)
     }
 }
 
-// Everything the kernel has queued, without waiting.
+// Everything the kernel has queued, without waiting. The queue is asked first whether it
+// holds anything, so that an idle wait makes no read call at all.
 void readKernelEvents()
 {
     alignas(inotify_event) char events[4096];
     for (;;) {
+        pollfd queue{kernelQueue, POLLIN, 0};
+        if (poll(&queue, 1, 0) <= 0)
+            return;
         const ssize_t got = ::read(kernelQueue, events, sizeof events);
         if (got <= 0)
             return;
