@@ -62,8 +62,7 @@ constexpr int RoundMilliseconds = 300;
 int report(const char* what, std::vector<double> latencies)
 {
     std::sort(latencies.begin(), latencies.end());
-    const size_t missed =
-        static_cast<size_t>(std::count(latencies.begin(), latencies.end(), -1.0));
+    const size_t missed = static_cast<size_t>(std::count(latencies.begin(), latencies.end(), -1.0));
     const std::vector<double> seen(latencies.begin() + static_cast<long>(missed), latencies.end());
     if (seen.empty()) {
         std::printf("%s: none of %zu seen\n", what, latencies.size());
@@ -152,8 +151,8 @@ int measureTail(const char* log, int count, int burst)
         Clock::time_point written;
         if (!writeRound(fd, round, burst, &written))
             return 1;
-        const std::string last = "appended line " + std::to_string(round) + "." +
-                                 std::to_string(burst - 1);
+        const std::string last =
+            "appended line " + std::to_string(round) + "." + std::to_string(burst - 1);
         double seen = -1;
         while (millisecondsSince(written) < RoundMilliseconds) {
             pollfd source{terminal, POLLIN, 0};

@@ -89,7 +89,6 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     return registered;
 }
 
-
 int runMessageLoop()
 {
     MSG& message = viewer().message;

@@ -7,8 +7,8 @@
 
 #include "platform/win32.h"
 
-constexpr uint32_t FollowFrameMilliseconds = 16;  // at most one look per frame
-constexpr uint32_t FollowPollMilliseconds = 250;  // the poll while the file changes
+constexpr uint32_t FollowFrameMilliseconds = 16;   // at most one look per frame
+constexpr uint32_t FollowPollMilliseconds = 250;   // the poll while the file changes
 constexpr uint32_t FollowQuietMilliseconds = 1000; // the poll of a quiet file, with notices
 constexpr uint64_t FollowQuietAfterMilliseconds = 10000;
 

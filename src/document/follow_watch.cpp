@@ -36,9 +36,8 @@ void CALLBACK noticesCame(DWORD error, DWORD bytes, LPOVERLAPPED overlapped);
 bool askForNotices()
 {
     FollowState& follow = viewer().follow;
-    return ReadDirectoryChangesW(follow.watchedFolder, follow.notices, sizeof follow.notices,
-                                 FALSE, NoticeKinds, nullptr, &follow.noticeRead,
-                                 noticesCame) != FALSE;
+    return ReadDirectoryChangesW(follow.watchedFolder, follow.notices, sizeof follow.notices, FALSE,
+                                 NoticeKinds, nullptr, &follow.noticeRead, noticesCame) != FALSE;
 }
 
 void endWatch()
@@ -107,10 +106,9 @@ void startWatching()
     wchar_t folder[PathCapacity] = {};
     folderOfShownFile(folder);
     FollowState& follow = viewer().follow;
-    HANDLE handle = CreateFileW(folder, FILE_LIST_DIRECTORY,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED,
-                                nullptr);
+    HANDLE handle = CreateFileW(
+        folder, FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         showReasonOnce("follow polls every 250 ms: the folder cannot be watched");
         return;

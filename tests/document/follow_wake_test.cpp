@@ -82,8 +82,7 @@ struct Records {
         const size_t size = (nameAt + length + 3) & ~size_t{3};
         FILE_NOTIFY_INFORMATION record{};
         record.Action = action;
-        record.FileNameLength =
-            claimedLength != 0 ? claimedLength : static_cast<DWORD>(length);
+        record.FileNameLength = claimedLength != 0 ? claimedLength : static_cast<DWORD>(length);
         if (used > 0) {
             const DWORD next = used - last;
             std::memcpy(bytes + last, &next, sizeof next);
@@ -119,8 +118,7 @@ TEST(FollowWake, ANoticeCountsWhenARecordNamesTheShownFile)
         Records records;
         for (const wchar_t* entry : c.entries)
             records.add(FILE_ACTION_MODIFIED, entry);
-        EXPECT_EQ(causeOfNotices(0, records.bytes, records.used, L"app.log"), c.expected)
-            << c.name;
+        EXPECT_EQ(causeOfNotices(0, records.bytes, records.used, L"app.log"), c.expected) << c.name;
     }
 }
 
@@ -130,8 +128,7 @@ TEST(FollowWake, EachActionOnTheNameCounts)
                          FILE_ACTION_RENAMED_OLD_NAME, FILE_ACTION_RENAMED_NEW_NAME}) {
         Records records;
         records.add(action, L"app.log");
-        EXPECT_EQ(causeOfNotices(0, records.bytes, records.used, L"app.log"),
-                  WakeCause::FileNotice)
+        EXPECT_EQ(causeOfNotices(0, records.bytes, records.used, L"app.log"), WakeCause::FileNotice)
             << "action " << action;
     }
 }
@@ -140,8 +137,7 @@ TEST(FollowWake, AnErrorEndsTheWatchAndAnOverflowLosesTheRecords)
 {
     Records records;
     records.add(FILE_ACTION_MODIFIED, L"app.log");
-    EXPECT_EQ(causeOfNotices(5, records.bytes, records.used, L"app.log"),
-              WakeCause::WatchFailed);
+    EXPECT_EQ(causeOfNotices(5, records.bytes, records.used, L"app.log"), WakeCause::WatchFailed);
     EXPECT_EQ(causeOfNotices(ERROR_NOTIFY_ENUM_DIR, records.bytes, 0, L"app.log"),
               WakeCause::LostNotices);
     EXPECT_EQ(causeOfNotices(0, records.bytes, 0, L"app.log"), WakeCause::LostNotices);
@@ -152,8 +148,7 @@ TEST(FollowWake, ARecordRunningPastTheBytesIsTakenAsLostNotices)
     Records records;
     records.add(FILE_ACTION_MODIFIED, L"other.log");
     records.add(FILE_ACTION_MODIFIED, L"app.log", 4000);
-    EXPECT_EQ(causeOfNotices(0, records.bytes, records.used, L"app.log"),
-              WakeCause::LostNotices);
+    EXPECT_EQ(causeOfNotices(0, records.bytes, records.used, L"app.log"), WakeCause::LostNotices);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ struct OVERLAPPED {
 };
 using LPOVERLAPPED = OVERLAPPED*;
 using LPOVERLAPPED_COMPLETION_ROUTINE = void(CALLBACK*)(DWORD errorCode, DWORD bytes,
-                                                         LPOVERLAPPED overlapped);
+                                                        LPOVERLAPPED overlapped);
 
 // One notice; the records follow each other at NextEntryOffset (0 ends them), DWORD-aligned.
 // The name is the entry's within the folder, FileNameLength bytes of wchar_t (UTF-32 here).

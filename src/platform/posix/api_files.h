@@ -59,9 +59,9 @@ BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES security);
 // Two uses, security and template null. OPEN_EXISTING with GENERIC_READ opens for reading
 // without blocking (a FIFO with no writer opens at once, and its reads never wait); with access
 // 0 for status queries only, which needs no read permission; with FILE_LIST_DIRECTORY a folder
-// alone (to watch it); a folder opens only with FILE_FLAG_BACKUP_SEMANTICS, as on Windows. CREATE_NEW with GENERIC_WRITE makes a new file;
-// FILE_FLAG_DELETE_ON_CLOSE then removes the name at once, not at the close, so the file can
-// never outlive the process.
+// alone (to watch it); a folder opens only with FILE_FLAG_BACKUP_SEMANTICS, as on Windows.
+// CREATE_NEW with GENERIC_WRITE makes a new file; FILE_FLAG_DELETE_ON_CLOSE then removes the name
+// at once, not at the close, so the file can never outlive the process.
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD shareMode, LPSECURITY_ATTRIBUTES security,
                    DWORD creation, DWORD flags, HANDLE templateFile);
 // The volume serial is the device number folded to 32 bits, the file index its inode; the

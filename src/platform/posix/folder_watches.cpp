@@ -20,15 +20,15 @@ constexpr DWORD ERROR_ACCESS_DENIED = 5;
 constexpr uint32_t FolderGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 
 struct FolderWatch {
-    HANDLE folder;     // null: the slot is free
-    int kernelWatch;   // the inotify watch, -1 when notices are fed
-    BYTE* buffer;      // the caller's, while a read is pending
+    HANDLE folder;   // null: the slot is free
+    int kernelWatch; // the inotify watch, -1 when notices are fed
+    BYTE* buffer;    // the caller's, while a read is pending
     DWORD length;
-    DWORD used;        // bytes of records written so far
-    DWORD lastRecord;  // offset of the last record written, to link the next
-    bool pending;      // a read waits for notices
-    bool overflowed;   // notices were lost: the read completes with 0 bytes
-    bool gone;         // the folder itself went: the read completes with an error
+    DWORD used;       // bytes of records written so far
+    DWORD lastRecord; // offset of the last record written, to link the next
+    bool pending;     // a read waits for notices
+    bool overflowed;  // notices were lost: the read completes with 0 bytes
+    bool gone;        // the folder itself went: the read completes with an error
     LPOVERLAPPED overlapped;
     LPOVERLAPPED_COMPLETION_ROUTINE routine;
 };

@@ -54,10 +54,10 @@ class FolderWatches : public ::testing::Test
         resetWindowLayer();
         useKernelChangeNotices(true);
         completion = Completion{};
-        folder = CreateFileW(temp.path().wstring().c_str(), FILE_LIST_DIRECTORY,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED,
-                             nullptr);
+        folder =
+            CreateFileW(temp.path().wstring().c_str(), FILE_LIST_DIRECTORY,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
         ASSERT_NE(folder, INVALID_HANDLE_VALUE);
     }
     void TearDown() override
