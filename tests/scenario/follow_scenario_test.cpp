@@ -14,6 +14,7 @@
 #include "document/follow_watch.h"
 #include "scenario/scenario_support.h"
 #include "search/export_flash.h"
+#include "state/status_note.h"
 #include "state/text.h"
 
 namespace fs = std::filesystem;
@@ -437,4 +438,78 @@ TEST_P(FollowWakeScenario, ALogStartedEmptyIsToldUtf8OnceItsTextArrives)
     append(log, "Z\xC3\xBCrich \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\n");
     tick();
     EXPECT_TRUE(viewer().document.utf8);
+}
+
+TEST_F(FollowScenario, NoticesWithinAFrameMergeIntoOneLookAtItsEnd)
+{
+    setenv("TAVRUNE_FOLLOW_WAKE", "notices", 1);
+    followLog(100);
+    const uint64_t followed = headlessNow();
+    headlessAdvance(20);
+    append(log, linesFrom(100, 1));
+    feedDirectoryChange(L"app.log", FILE_ACTION_MODIFIED);
+    headlessPump();
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(101)) << "a frame after: at once";
+
+    for (int k = 1; k <= 3; ++k) {
+        headlessAdvance(4);
+        append(log, linesFrom(100 + k, 1));
+        feedDirectoryChange(L"app.log", FILE_ACTION_MODIFIED);
+        headlessPump();
+    }
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(101)) << "within the frame: waits";
+    headlessAdvance(3);
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(101)) << "15 ms after the look";
+    headlessAdvance(1);
+    EXPECT_EQ(headlessNow(), followed + 20 + FollowFrameMilliseconds);
+    expectEndOf(104);
+    unsetenv("TAVRUNE_FOLLOW_WAKE");
+}
+
+TEST_F(FollowScenario, ThePollStretchesForAQuietLogAndComesBackAtAChange)
+{
+    followLog(100);
+    EXPECT_TRUE(watching());
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds);
+    headlessAdvance(FollowQuietAfterMilliseconds - FollowPollMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds) << "9.75 s quiet";
+    headlessAdvance(FollowPollMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowQuietMilliseconds) << "10 s quiet";
+
+    append(log, linesFrom(100, 1));
+    headlessAdvance(FollowQuietMilliseconds);
+    expectEndOf(101);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds) << "changed again";
+
+    press(VK_F5);
+    EXPECT_FALSE(watching()) << "follow off: no watch";
+    EXPECT_EQ(headlessAdvance(10 * FollowQuietMilliseconds).dispatched, 0) << "and no tick";
+}
+
+TEST_F(FollowScenario, WithoutNoticesThePollStaysAtAQuarterSecondAndTellsWhyOnce)
+{
+    log = temp.write("app.log", linesFrom(0, 100));
+    ASSERT_TRUE(startOn(log));
+    refuseFolderWatches(true);
+    press(VK_F5);
+    EXPECT_FALSE(watching());
+    EXPECT_STREQ(statusNote(), "follow polls every 250 ms: no change notices here");
+    headlessAdvance(2 * FollowQuietAfterMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds) << "never stretched";
+    append(log, linesFrom(100, 1));
+    headlessAdvance(FollowPollMilliseconds);
+    expectEndOf(101);
+
+    press(VK_F5);
+    press(VK_F5);
+    EXPECT_STREQ(statusNote(), "") << "told once a run";
+}
+
+TEST_F(FollowScenario, TheTestSwitchTurnsTheNoticesOff)
+{
+    setenv("TAVRUNE_FOLLOW_WAKE", "poll", 1);
+    followLog(100);
+    unsetenv("TAVRUNE_FOLLOW_WAKE");
+    EXPECT_FALSE(watching());
+    EXPECT_STREQ(statusNote(), "follow polls every 250 ms: change notices off");
 }
