@@ -7,7 +7,9 @@
 
 #include "platform/win32.h"
 
-constexpr uint32_t FollowFrameMilliseconds = 16;   // at most one look per frame
+// At most one look per frame: 60 frames a second are 16.7 ms, and 17 ticks of the millisecond
+// clock are at least 16 ms whatever the ticks cut off.
+constexpr uint32_t FollowFrameMilliseconds = 17;
 constexpr uint32_t FollowPollMilliseconds = 250;   // the poll while the file changes
 constexpr uint32_t FollowQuietMilliseconds = 1000; // the poll of a quiet file, with notices
 constexpr uint64_t FollowQuietAfterMilliseconds = 10000;

@@ -24,20 +24,20 @@ TEST(FollowWake, NoticesLookAtMostOnceAFrame)
 {
     const WakeCase cases[] = {
         {"a notice long after the last look", WakeCause::FileNotice, 5000, 1000, true, 0},
-        {"a notice a whole frame after", WakeCause::FileNotice, 1016, 1000, true, 0},
-        {"a notice 5 ms into a frame", WakeCause::FileNotice, 1005, 1000, false, 11},
-        {"a notice in the look's own millisecond", WakeCause::FileNotice, 1000, 1000, false, 16},
-        {"the burst's last notice, 15 ms in", WakeCause::FileNotice, 1015, 1000, false, 1},
+        {"a notice a whole frame after", WakeCause::FileNotice, 1017, 1000, true, 0},
+        {"a notice 5 ms into a frame", WakeCause::FileNotice, 1005, 1000, false, 12},
+        {"a notice in the look's own millisecond", WakeCause::FileNotice, 1000, 1000, false, 17},
+        {"the burst's last notice, 16 ms in", WakeCause::FileNotice, 1016, 1000, false, 1},
         {"an overflow, long after", WakeCause::LostNotices, 9000, 1000, true, 0},
-        {"an overflow within the frame", WakeCause::LostNotices, 1010, 1000, false, 6},
+        {"an overflow within the frame", WakeCause::LostNotices, 1010, 1000, false, 7},
         {"notices of other files only", WakeCause::OtherNotice, 5000, 1000, false, 0},
         {"... also within a frame", WakeCause::OtherNotice, 1001, 1000, false, 0},
         {"a failed watch, long after", WakeCause::WatchFailed, 9000, 1000, true, 0},
-        {"a failed watch within the frame", WakeCause::WatchFailed, 1001, 1000, false, 15},
+        {"a failed watch within the frame", WakeCause::WatchFailed, 1001, 1000, false, 16},
         {"the tick", WakeCause::Tick, 1250, 1000, true, 0},
         {"a tick within a frame of a look", WakeCause::Tick, 1001, 1000, false, 0},
         {"a clock behind the last look", WakeCause::FileNotice, 900, 1000, true, 0},
-        {"the first notice at the clock's start", WakeCause::FileNotice, 0, 0, false, 16},
+        {"the first notice at the clock's start", WakeCause::FileNotice, 0, 0, false, 17},
     };
     for (const WakeCase& c : cases) {
         const Wake wake = wakeFor(c.cause, WakeClock{c.now, c.lastLook});

@@ -458,8 +458,8 @@ TEST_F(FollowScenario, NoticesWithinAFrameMergeIntoOneLookAtItsEnd)
         headlessPump();
     }
     EXPECT_EQ(viewer().document.fileSize, numberedLineStart(101)) << "within the frame: waits";
-    headlessAdvance(3);
-    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(101)) << "15 ms after the look";
+    headlessAdvance(FollowFrameMilliseconds - 12 - 1);
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(101)) << "a millisecond before";
     headlessAdvance(1);
     EXPECT_EQ(headlessNow(), followed + 20 + FollowFrameMilliseconds);
     expectEndOf(104);
