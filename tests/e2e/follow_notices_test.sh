@@ -9,11 +9,5 @@ source "$(dirname "$0")/linux_lib.sh"
 # shellcheck source=tests/e2e/follow.sh
 source "$(dirname "$0")/follow.sh"
 use_program "${1:?usage: follow_notices_test.sh PATH_TO_TAVRUNE}"
-export TAVRUNE_FOLLOW_WAKE=notices
-
-start_xvfb
-prepare_program
-open_window "$follow_log" 900 619
-follow_notice_checks
-expect_escape_ends_viewer
+follow_by_notices_alone
 finish
