@@ -24,6 +24,11 @@ cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$VIEWER_PID/stat"
 }
 
+# The viewer's time on a processor so far in milliseconds, from the scheduler (finer than ticks).
+cpu_milliseconds() {
+    awk '/^se.sum_exec_runtime/ { print $3 }' "/proc/$VIEWER_PID/sched"
+}
+
 # The kernel's count of the viewer's read calls and the bytes they read, as "CALLS BYTES".
 read_counts() {
     awk '/^syscr/ { calls = $2 } /^rchar/ { bytes = $2 } END { print calls, bytes }' \
@@ -32,17 +37,20 @@ read_counts() {
 
 # The share of one core the viewer took over the given seconds, in percent, and its reads.
 cpu_share() {
-    local before after reads_before reads_after
+    local before after ran_before ran_after reads_before reads_after
     before=$(cpu_ticks)
+    ran_before=$(cpu_milliseconds)
     reads_before=$(read_counts)
     sleep "$1"
     after=$(cpu_ticks)
+    ran_after=$(cpu_milliseconds)
     reads_after=$(read_counts)
     awk -v d=$((after - before)) -v t="$ticks_per_second" -v s="$1" \
-        -v rb="$reads_before" -v ra="$reads_after" \
+        -v r0="$ran_before" -v r1="$ran_after" -v rb="$reads_before" -v ra="$reads_after" \
         'BEGIN { split(rb, b); split(ra, a)
-                 printf "%.3f %% of a core (%d ticks of 1/%d s in %d s), %d read calls, %d bytes",
-                        100 * d / (t * s), d, t, s, a[1] - b[1], a[2] - b[2] }'
+                 printf "%.4f %% of a core (%.1f ms on a processor in %d s; %d ticks of 1/%d s), " \
+                        "%d read calls, %d bytes",
+                        (r1 - r0) / (10 * s), r1 - r0, s, d, t, a[1] - b[1], a[2] - b[2] }'
 }
 
 resident_kib() {

@@ -128,8 +128,9 @@ void setPollTimer(uint32_t period)
     SetTimer(s.mainWindow, FollowTimer, period, nullptr);
 }
 
-// A look when one may be taken, with the times the wake-up rule reads.
-void lookAndRetime()
+// A look when one may be taken, with what the wake-up rule reads afterwards: its time,
+// whether it found a change, and whether notices kept up with that change.
+void lookAndRetime(WakeCause woke)
 {
     ViewerState& s = viewer();
     if (!mayLook())
@@ -141,9 +142,12 @@ void lookAndRetime()
     }
     const uint64_t now = GetTickCount64();
     s.follow.lastLook = now;
-    if (look())
+    const bool changed = look();
+    if (changed)
         s.follow.lastChange = now;
-    setPollTimer(pollPeriod(s.follow.noticesWork, now, s.follow.lastChange));
+    s.follow.noticesKeepUp = noticesKeepUp(s.follow.noticesKeepUp, woke, changed);
+    setPollTimer(
+        pollPeriod(s.follow.noticesWork && s.follow.noticesKeepUp, now, s.follow.lastChange));
 }
 
 void wake(WakeCause cause)
@@ -151,7 +155,7 @@ void wake(WakeCause cause)
     ViewerState& s = viewer();
     const Wake wake = wakeFor(cause, WakeClock{GetTickCount64(), s.follow.lastLook});
     if (wake.lookNow) {
-        lookAndRetime();
+        lookAndRetime(cause);
     } else if (wake.lookInMs != 0 && !s.follow.lookWaiting) {
         // Notices until the frame's end merge into the one look it ends with.
         s.follow.lookWaiting = true;
@@ -172,9 +176,10 @@ void toggleFollow()
         startWatching();
         s.follow.pollMilliseconds = 0;
         s.follow.lastChange = GetTickCount64();
+        s.follow.noticesKeepUp = true;
         if (wakeSources() != WakeSources::NoticesOnly)
             setPollTimer(FollowPollMilliseconds);
-        lookAndRetime();
+        lookAndRetime(WakeCause::Asked);
         goToEnd();
     } else {
         stopWatching();
@@ -214,7 +219,7 @@ void onFollowNotice(WPARAM cause)
 void lookAfterFlash()
 {
     if (viewer().follow.on)
-        lookAndRetime();
+        lookAndRetime(WakeCause::Asked);
 }
 
 void followNewDocument()

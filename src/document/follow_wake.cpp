@@ -10,6 +10,8 @@ Wake wakeFor(WakeCause cause, const WakeClock& clock)
 {
     if (cause == WakeCause::OtherNotice)
         return Wake{false, 0};
+    if (cause == WakeCause::Asked)
+        return Wake{true, 0};
     const uint64_t since = clock.now - clock.lastLook;
     if (clock.now < clock.lastLook || since >= FollowFrameMilliseconds)
         return Wake{true, 0};
@@ -19,10 +21,21 @@ Wake wakeFor(WakeCause cause, const WakeClock& clock)
     return Wake{false, static_cast<uint32_t>(FollowFrameMilliseconds - since)};
 }
 
-uint32_t pollPeriod(bool noticesWork, uint64_t now, uint64_t lastChange)
+uint32_t pollPeriod(bool noticesKeepUp, uint64_t now, uint64_t lastChange)
 {
     const bool quiet = now >= lastChange && now - lastChange >= FollowQuietAfterMilliseconds;
-    return noticesWork && quiet ? FollowQuietMilliseconds : FollowPollMilliseconds;
+    return noticesKeepUp && quiet ? FollowQuietMilliseconds : FollowPollMilliseconds;
+}
+
+bool noticesKeepUp(bool keptUp, WakeCause woke, bool changed)
+{
+    if (!changed)
+        return keptUp;
+    if (woke == WakeCause::Tick)
+        return false;
+    if (woke == WakeCause::FileNotice || woke == WakeCause::LostNotices)
+        return true;
+    return keptUp;
 }
 
 namespace

@@ -20,6 +20,7 @@ enum class WakeCause {
     LostNotices, // the notices overflowed: any change may have been missed
     WatchFailed, // the watch ended or could not be renewed: no more notices
     Tick,        // the poll's timer
+    Asked,       // F5, or the end of the export flash that held a look off
 };
 
 struct WakeClock {
@@ -32,15 +33,21 @@ struct Wake {
     uint32_t lookInMs; // when not now: the rest of the frame, after which a look is due (0: none)
 };
 
-// What a wake-up asks for at a time (pure): a look at once when the last was a frame or more
-// ago. Within the frame, notices and a failed watch merge into one look at the frame's end,
-// and a tick asks for nothing, since a look has just been taken; other files' notices never
-// ask for a look.
+// What a wake-up asks for at a time (pure): a look at once when asked for, or when the last
+// was a frame or more ago. Within the frame, notices and a failed watch merge into one look at the
+// frame's end, and a tick asks for nothing, since a look has just been taken; other files' notices
+// never ask for a look.
 Wake wakeFor(WakeCause cause, const WakeClock& clock);
 
 // The poll's period (pure): 250 ms while the file changed in the last 10 s or notices do not
-// come; 1 s for a quiet file whose notices come.
-uint32_t pollPeriod(bool noticesWork, uint64_t now, uint64_t lastChange);
+// keep up; 1 s for a quiet file whose notices keep up.
+uint32_t pollPeriod(bool noticesKeepUp, uint64_t now, uint64_t lastChange);
+
+// Whether notices keep up with the file after a look (pure): a change that the poll's tick
+// found came late or without a notice (a network share, a mount that sends none, sizes that
+// Windows writes late), so they do not; a change a notice woke the look for shows they do
+// again; a look that found nothing, or was asked for, leaves the verdict as it was.
+bool noticesKeepUp(bool keptUp, WakeCause woke, bool changed);
 
 // What a completed read of the folder's notices tells about the file of this name (pure):
 // error and bytes as the completion gives them, records FILE_NOTIFY_INFORMATION from records.

@@ -38,6 +38,7 @@ TEST(FollowWake, NoticesLookAtMostOnceAFrame)
         {"a tick within a frame of a look", WakeCause::Tick, 1001, 1000, false, 0},
         {"a clock behind the last look", WakeCause::FileNotice, 900, 1000, true, 0},
         {"the first notice at the clock's start", WakeCause::FileNotice, 0, 0, false, 17},
+        {"F5 or a flash's end, within a frame", WakeCause::Asked, 1001, 1000, true, 0},
     };
     for (const WakeCase& c : cases) {
         const Wake wake = wakeFor(c.cause, WakeClock{c.now, c.lastLook});
@@ -48,13 +49,13 @@ TEST(FollowWake, NoticesLookAtMostOnceAFrame)
 
 struct PeriodCase {
     const char* name;
-    bool noticesWork;
+    bool noticesKeepUp;
     uint64_t now;
     uint64_t lastChange;
     uint32_t expected;
 };
 
-TEST(FollowWake, ThePollStretchesForAQuietFileWhoseNoticesCome)
+TEST(FollowWake, ThePollStretchesForAQuietFileWhoseNoticesKeepUp)
 {
     const PeriodCase cases[] = {
         {"just changed", true, 20000, 20000, 250},
@@ -62,12 +63,36 @@ TEST(FollowWake, ThePollStretchesForAQuietFileWhoseNoticesCome)
         {"quiet for 10 s", true, 30000, 20000, 1000},
         {"quiet for an hour", true, 3620000, 20000, 1000},
         {"changed again: back to 250 ms", true, 3620000, 3620000, 250},
-        {"no notices, quiet for an hour", false, 3620000, 20000, 250},
-        {"no notices, just changed", false, 20000, 20000, 250},
+        {"notices behind, quiet for an hour", false, 3620000, 20000, 250},
+        {"notices behind, just changed", false, 20000, 20000, 250},
         {"a clock behind the last change", true, 10000, 30000, 250},
     };
     for (const PeriodCase& c : cases)
-        EXPECT_EQ(pollPeriod(c.noticesWork, c.now, c.lastChange), c.expected) << c.name;
+        EXPECT_EQ(pollPeriod(c.noticesKeepUp, c.now, c.lastChange), c.expected) << c.name;
+}
+
+struct KeepUpCase {
+    const char* name;
+    bool keptUp;
+    WakeCause woke;
+    bool changed;
+    bool expected;
+};
+
+TEST(FollowWake, NoticesFallBehindWhenThePollFindsAChangeFirst)
+{
+    const KeepUpCase cases[] = {
+        {"a tick finds a change", true, WakeCause::Tick, true, false},
+        {"a tick finds nothing", true, WakeCause::Tick, false, true},
+        {"a notice's look finds the change", false, WakeCause::FileNotice, true, true},
+        {"an overflow's look finds a change", false, WakeCause::LostNotices, true, true},
+        {"a notice's look finds nothing", false, WakeCause::FileNotice, false, false},
+        {"an asked-for look finds a change", false, WakeCause::Asked, true, false},
+        {"... while they kept up", true, WakeCause::Asked, true, true},
+        {"the look after a failed watch", true, WakeCause::WatchFailed, true, true},
+    };
+    for (const KeepUpCase& c : cases)
+        EXPECT_EQ(noticesKeepUp(c.keptUp, c.woke, c.changed), c.expected) << c.name;
 }
 
 // Records as the system writes them: each DWORD-aligned, linked by NextEntryOffset.

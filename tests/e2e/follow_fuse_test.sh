@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Linux program following a log on a file system that sends no change notices for writes
 # made beside it: a bindfs mount of a folder, written through the folder itself. The watch is
-# set up but stays silent, so the poll alone shows the new lines, also once a quiet log has
-# stretched its period to a second.
+# set up but stays silent, so the poll alone shows the new lines; once it has found a change
+# that no notice told, it stays at 250 ms however quiet the log is.
 # Usage: follow_fuse_test.sh PATH_TO_TAVRUNE
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh
@@ -36,10 +36,10 @@ press F5
 echo "written beside the mount" >>"$source_folder/app.log"
 sleep 0.6
 expect_last_row "at the poll" beside
-# Quiet for more than 10 s: the poll now runs once a second.
+# Quiet for more than 10 s, which stretches the poll only where notices keep up.
 sleep 11
 echo "after a quiet spell" >>"$source_folder/app.log"
-sleep 1.5
-expect_last_row "at the stretched poll" quiet
+sleep 0.4
+expect_last_row "after a quiet spell" quiet
 expect_escape_ends_viewer
 finish

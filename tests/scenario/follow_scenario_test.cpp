@@ -466,7 +466,7 @@ TEST_F(FollowScenario, NoticesWithinAFrameMergeIntoOneLookAtItsEnd)
     unsetenv("TAVRUNE_FOLLOW_WAKE");
 }
 
-TEST_F(FollowScenario, ThePollStretchesForAQuietLogAndComesBackAtAChange)
+TEST_F(FollowScenario, ThePollStretchesForAQuietLogWhileNoticesKeepUp)
 {
     followLog(100);
     EXPECT_TRUE(watching());
@@ -477,9 +477,26 @@ TEST_F(FollowScenario, ThePollStretchesForAQuietLogAndComesBackAtAChange)
     EXPECT_EQ(viewer().follow.pollMilliseconds, FollowQuietMilliseconds) << "10 s quiet";
 
     append(log, linesFrom(100, 1));
-    headlessAdvance(FollowQuietMilliseconds);
+    feedDirectoryChange(L"app.log", FILE_ACTION_MODIFIED);
+    headlessAdvance(FollowFrameMilliseconds);
     expectEndOf(101);
     EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds) << "changed again";
+    // The first tick past 10 s of quiet stretches the period.
+    headlessAdvance(FollowQuietAfterMilliseconds + FollowPollMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowQuietMilliseconds) << "quiet again";
+
+    append(log, linesFrom(101, 1));
+    headlessAdvance(FollowQuietMilliseconds);
+    expectEndOf(102);
+    headlessAdvance(2 * FollowQuietAfterMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds)
+        << "a change the poll found first: notices are behind, the poll stays at 250 ms";
+    append(log, linesFrom(102, 1));
+    feedDirectoryChange(L"app.log", FILE_ACTION_MODIFIED);
+    headlessAdvance(FollowQuietAfterMilliseconds + FollowPollMilliseconds);
+    expectEndOf(103);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowQuietMilliseconds)
+        << "a notice told the next change: stretched again once quiet";
 
     press(VK_F5);
     EXPECT_FALSE(watching()) << "follow off: no watch";
