@@ -122,7 +122,7 @@ bool look()
 void setPollTimer(uint32_t period)
 {
     ViewerState& s = viewer();
-    if (s.follow.pollMilliseconds == period || wakeSources() == WakeSources::NoticesOnly)
+    if (s.follow.pollMilliseconds == period || s.follow.pollOff)
         return;
     s.follow.pollMilliseconds = period;
     SetTimer(s.mainWindow, FollowTimer, period, nullptr);
@@ -177,8 +177,8 @@ void toggleFollow()
         s.follow.pollMilliseconds = 0;
         s.follow.lastChange = GetTickCount64();
         s.follow.noticesKeepUp = true;
-        if (wakeSources() != WakeSources::NoticesOnly)
-            setPollTimer(FollowPollMilliseconds);
+        s.follow.pollOff = wakeSources() == WakeSources::NoticesOnly;
+        setPollTimer(FollowPollMilliseconds);
         lookAndRetime(WakeCause::Asked);
         goToEnd();
     } else {

@@ -19,6 +19,7 @@ struct FollowState {
     HANDLE watchedFolder;
     OVERLAPPED noticeRead;
     bool noticesWork;
+    bool pollOff;              // the test switch leaves the notices alone to wake a look
     bool noticesKeepUp;        // no change was found by the poll alone since notices last told one
     bool lookWaiting;          // a notice came too soon after a look; the frame timer runs
     bool noticeNoteShown;      // the reason notices are missing was shown once this run
