@@ -66,7 +66,7 @@ WakeCause causeOfNotices(DWORD error, const BYTE* records, DWORD bytes, const wc
     for (size_t at = 0; at + nameAt <= bytes;) {
         FILE_NOTIFY_INFORMATION record{};
         std::memcpy(&record, records + at, nameAt);
-        const size_t characters = record.FileNameLength / sizeof(wchar_t);
+        const size_t characters = record.FileNameLength / sizeof record.FileName[0];
         if (at + nameAt + record.FileNameLength > bytes || characters >= RecordNameCapacity)
             return WakeCause::LostNotices;
         std::memcpy(recorded, records + at + nameAt, record.FileNameLength);

@@ -27,18 +27,10 @@ constexpr DWORD ERROR_NOTIFY_ENUM_DIR = 1022;
 constexpr DWORD INFINITE = 0xFFFFFFFF;
 constexpr DWORD QS_ALLINPUT = 0x04FF;
 constexpr DWORD MWMO_ALERTABLE = 0x0002;
-constexpr DWORD MWMO_INPUTAVAILABLE = 0x0004;
-constexpr DWORD WAIT_OBJECT_0 = 0x00000000;
-constexpr DWORD WAIT_IO_COMPLETION = 0x000000C0;
-constexpr DWORD WAIT_TIMEOUT = 0x00000102;
 constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 
+// The record an overlapped read is known by; the layer keeps nothing in it.
 struct OVERLAPPED {
-    ULONG_PTR Internal;
-    ULONG_PTR InternalHigh;
-    DWORD Offset;
-    DWORD OffsetHigh;
-    HANDLE hEvent;
 };
 using LPOVERLAPPED = OVERLAPPED*;
 using LPOVERLAPPED_COMPLETION_ROUTINE = void(CALLBACK*)(DWORD errorCode, DWORD bytes,
@@ -70,8 +62,8 @@ BOOL ReadDirectoryChangesW(HANDLE folder, void* buffer, DWORD length, BOOL watch
                            LPOVERLAPPED_COMPLETION_ROUTINE completionRoutine);
 
 // Waits until a message is ready, the time passes (WAIT_TIMEOUT), or, with MWMO_ALERTABLE,
-// completion routines have run (WAIT_IO_COMPLETION). Only count 0 is offered (no handles); any
-// ready message ends the wait, whatever wakeMask says, as with MWMO_INPUTAVAILABLE.
+// completion routines have run (WAIT_IO_COMPLETION); WAIT_FAILED when no input can ever come.
+// Only count 0 is offered (no handles); any ready message ends the wait, whatever wakeMask says.
 DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE* handles, DWORD milliseconds,
                                   DWORD wakeMask, DWORD flags);
 

@@ -11,6 +11,7 @@
 
 #include "platform/posix/backend.h"
 #include "platform/posix/folder_watches.h"
+#include "platform/posix/layer_api.h"
 #include "platform/posix/utf8_paths.h"
 
 namespace

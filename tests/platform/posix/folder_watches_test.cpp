@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/posix/backend.h"
+#include "platform/posix/layer_api.h"
 #include "support/fixture.h"
 
 namespace fs = std::filesystem;
