@@ -3,6 +3,8 @@
 // folder opens nothing and says so.
 #include "document/dropped_files.h"
 
+#include "document/follow.h"
+
 #include "document/document_opening.h"
 #include "search/export_file.h"
 #include "state/redraw.h"
@@ -60,6 +62,7 @@ void openDroppedFile(const wchar_t* path)
     s.search.exportHeaderWritten = false;
     makeExportPath();
     reopenDocument();
+    followNewDocument();
     s.document.dropOpening = false;
     s.input.busy = false;
 }

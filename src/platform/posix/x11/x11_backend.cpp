@@ -146,12 +146,15 @@ bool waitForInput(uint32_t timeoutMs)
 {
     endSessionIfAsked();
     if (XPending(x11.display) == 0) {
-        pollfd sources[2] = {{ConnectionNumber(x11.display), POLLIN, 0},
+        // An alertable wait also ends when the kernel has change notices, and any wait when a
+        // stop signal arrived (a negative descriptor is not watched).
+        pollfd sources[3] = {{ConnectionNumber(x11.display), POLLIN, 0},
+                             {alertableNoticeDescriptor(), POLLIN, 0},
                              {sessionEndDescriptor(), POLLIN, 0}};
         const int timeout = timeoutMs == kWaitForever ? -1
                             : timeoutMs > INT_MAX     ? INT_MAX
                                                       : static_cast<int>(timeoutMs);
-        if (poll(sources, 2, timeout) < 0 && errno != EINTR)
+        if (poll(sources, 3, timeout) < 0 && errno != EINTR)
             return false;
         endSessionIfAsked();
     }
@@ -297,6 +300,7 @@ bool startX11Backend()
     XSelectInput(x11.display, x11.root, PropertyChangeMask);
     fillIconData();
     startFrameStamps();
+    useKernelChangeNotices(true);
     setBackend(&x11Backend);
     return true;
 }
@@ -311,5 +315,6 @@ void stopX11Backend()
         slot = X11Window{};
     }
     setBackend(nullptr);
+    useKernelChangeNotices(false);
     closeX11Display();
 }
