@@ -12,8 +12,8 @@
 namespace
 {
 
-constexpr int16_t Unknown = -1;
-constexpr int16_t Matched = -2;
+constexpr int32_t Unknown = -1;
+constexpr int32_t Matched = -2;
 constexpr uint8_t AtStart = 1;
 constexpr uint8_t AfterWord = 2;
 
@@ -130,7 +130,7 @@ int32_t stateOf(const RegexProgram& program, RegexDfaCache& cache, const uint16_
     cache.instructionsUsed += count;
     cache.flags[state] = flags;
     cache.endMatches[state] = -1;
-    int16_t* row = cache.transitions + static_cast<ptrdiff_t>(state) * program.classCount;
+    int32_t* row = cache.transitions + static_cast<ptrdiff_t>(state) * program.classCount;
     for (int32_t k = 0; k < program.classCount; ++k)
         row[k] = Unknown;
     return state;
@@ -146,17 +146,17 @@ int32_t copyKernel(RegexDfaCache& cache, int32_t state)
 }
 
 // The state after reading `unit` in `state`, or Matched when a match ends before it.
-int16_t transition(const RegexProgram& program, RegexDfaCache& cache, int32_t state,
+int32_t transition(const RegexProgram& program, RegexDfaCache& cache, int32_t state,
                    const RegexUnit& unit, int32_t unitClass)
 {
     const uint8_t flags = cache.flags[state];
     const bool wordAfter = regexWordUnit(unit);
     const Place place{(flags & AtStart) != 0, false, (flags & AfterWord) != 0, wordAfter};
-    const int32_t reached = followFrom(program, cache, cache.kernel, copyKernel(cache, state),
-                                       place);
+    const int32_t reached =
+        followFrom(program, cache, cache.kernel, copyKernel(cache, state), place);
     const bool cacheable = unitClass != program.slowClass;
-    int16_t* slot = cache.transitions + static_cast<ptrdiff_t>(state) * program.classCount +
-                    unitClass;
+    int32_t* slot =
+        cache.transitions + static_cast<ptrdiff_t>(state) * program.classCount + unitClass;
     if (reached < 0) {
         if (cacheable)
             *slot = Matched;
@@ -181,12 +181,11 @@ int16_t transition(const RegexProgram& program, RegexDfaCache& cache, int32_t st
     if (next < 0) {
         resetCache(program, cache);
         ++cache.flushes;
-        next = stateOf(program, cache, cache.kernel, count, nextFlags);
-        return static_cast<int16_t>(next);
+        return stateOf(program, cache, cache.kernel, count, nextFlags);
     }
     if (cacheable)
-        *slot = static_cast<int16_t>(next);
-    return static_cast<int16_t>(next);
+        *slot = next * program.classCount;
+    return next;
 }
 
 bool matchesAtEnd(const RegexProgram& program, RegexDfaCache& cache, int32_t state)
@@ -195,7 +194,8 @@ bool matchesAtEnd(const RegexProgram& program, RegexDfaCache& cache, int32_t sta
         const uint8_t flags = cache.flags[state];
         const Place place{(flags & AtStart) != 0, true, (flags & AfterWord) != 0, false};
         const int32_t count = copyKernel(cache, state);
-        cache.endMatches[state] = followFrom(program, cache, cache.kernel, count, place) < 0;
+        cache.endMatches[state] =
+            followFrom(program, cache, cache.kernel, count, place) < 0 ? 1 : 0;
     }
     return cache.endMatches[state] != 0;
 }
@@ -218,8 +218,7 @@ size_t lineEndFrom(const unsigned char* block, size_t at, size_t length)
 
 // The row of the block that holds offset: its line's start found back from offset, then the
 // piece of rowBytes that holds it.
-RegexRowFound rowHolding(const unsigned char* block, size_t length, size_t offset,
-                         int32_t rowBytes)
+RegexRowFound rowHolding(const unsigned char* block, size_t length, size_t offset, int32_t rowBytes)
 {
     size_t lineStart = offset;
     while (lineStart > 0 && block[lineStart - 1] != '\n' && block[lineStart - 1] != '\r')
@@ -258,55 +257,50 @@ RegexRowFound scanAllRows(const RegexProgram& program, RegexDfaCache& cache,
 
 } // namespace
 
-bool regexRowMatches(const RegexProgram& program, RegexDfaCache& cache,
-                     const unsigned char* row, int32_t length)
+bool regexRowMatches(const RegexProgram& program, RegexDfaCache& cache, const unsigned char* row,
+                     int32_t length)
 {
-    int32_t state = startState(program, cache);
     const int32_t classes = program.classCount;
+    int32_t entry = startState(program, cache) * classes;
     for (int32_t at = 0; at < length;) {
         const int32_t unitClass = program.byteClass[row[at]];
-        int16_t next = cache.transitions[state * classes + unitClass];
+        const int32_t next = cache.transitions[entry + unitClass];
         if (next >= 0) {
-            state = next;
+            entry = next;
             ++at;
             continue;
         }
         const RegexUnit unit = regexUnitAt(row, length, at, program.utf8);
-        if (next == Unknown)
-            next = transition(program, cache, state, unit, unitClass);
-        if (next == Matched)
+        const int32_t state =
+            next == Unknown ? transition(program, cache, entry / classes, unit, unitClass) : next;
+        if (state == Matched)
             return true;
-        state = next;
+        entry = state * classes;
         at += unit.width;
     }
-    return matchesAtEnd(program, cache, state);
+    return matchesAtEnd(program, cache, entry / classes);
 }
 
 RegexRowFound regexFirstMatchingRow(const RegexProgram& program, RegexDfaCache& cache,
                                     const unsigned char* block, size_t length, int32_t rowBytes,
-                                    int32_t anchor)
+                                    bool useLiteral)
 {
-    if (program.literalLength == 0 || anchor < 0)
+    if (program.literalLength == 0 || !useLiteral)
         return scanAllRows(program, cache, block, length, rowBytes);
-    const auto before = static_cast<size_t>(anchor);
-    const auto after = static_cast<size_t>(program.literalLength - anchor);
-    for (size_t at = before; at + after <= length;) {
-        const auto* found = static_cast<const unsigned char*>(
-            std::memchr(block + at, program.literal[anchor], length - at - after + 1));
-        if (found == nullptr)
-            break;
-        const auto candidate = static_cast<size_t>(found - block) - before;
-        at = candidate + before + 1;
-        if (std::memcmp(block + candidate, program.literal,
-                        static_cast<size_t>(program.literalLength)) != 0)
+    const auto literalLength = static_cast<size_t>(program.literalLength);
+    const unsigned char last = program.literal[literalLength - 1];
+    for (size_t at = 0; at + literalLength <= length;) {
+        const unsigned char under = block[at + literalLength - 1];
+        if (under != last || std::memcmp(block + at, program.literal, literalLength - 1) != 0) {
+            at += program.literalShift[under];
             continue;
-        const RegexRowFound row = rowHolding(block, length, candidate, rowBytes);
-        if (candidate + static_cast<size_t>(program.literalLength) >
-            row.start + static_cast<size_t>(row.length))
-            continue;
-        if (regexRowMatches(program, cache, block + row.start, row.length))
+        }
+        const RegexRowFound row = rowHolding(block, length, at, rowBytes);
+        const size_t rowEnd = row.start + static_cast<size_t>(row.length);
+        if (at + literalLength <= rowEnd &&
+            regexRowMatches(program, cache, block + row.start, row.length))
             return row;
-        at = row.start + static_cast<size_t>(row.length) + before;
+        at = at + literalLength <= rowEnd ? rowEnd : at + 1;
     }
     return {};
 }

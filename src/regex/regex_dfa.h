@@ -9,7 +9,7 @@
 
 #include "regex/regex_program.h"
 
-constexpr int32_t RegexDfaStatesMost = 1024;      // states the cache holds
+constexpr int32_t RegexDfaStatesMost = 1024;        // states the cache holds
 constexpr int32_t RegexDfaInstructionsMost = 65536; // instruction indices of all its states
 
 struct RegexDfaCache {
@@ -27,8 +27,9 @@ struct RegexDfaCache {
     uint16_t instructions[RegexDfaInstructionsMost];
     int32_t instructionsUsed;
     int16_t hashSlots[RegexDfaStatesMost * 2]; // states by the hash of their contents, -1 free
-    // Transitions by state and byte class: a state, Unknown or Matched.
-    int16_t transitions[RegexDfaStatesMost * RegexUnitClassesMost];
+    // Transitions by state and byte class: the next state's first entry here (the state
+    // times the class count, so the scan adds a class without a multiply), Unknown or Matched.
+    int32_t transitions[RegexDfaStatesMost * RegexUnitClassesMost];
     // Scratch of one transition: the instructions reached, a mark per instruction.
     uint16_t reached[RegexInstructionsMost];
     uint16_t stack[RegexInstructionsMost * 3 + 1]; // the start, a kernel, two per split
@@ -39,8 +40,8 @@ struct RegexDfaCache {
 
 // Whether the row (length bytes) holds a match of the compiled program (error None). Uses and
 // fills the cache, which is reset first when it belongs to another program.
-bool regexRowMatches(const RegexProgram& program, RegexDfaCache& cache,
-                     const unsigned char* row, int32_t length);
+bool regexRowMatches(const RegexProgram& program, RegexDfaCache& cache, const unsigned char* row,
+                     int32_t length);
 
 // A row of a block of whole lines: its offset in the block and its length.
 struct RegexRowFound {
@@ -50,8 +51,9 @@ struct RegexRowFound {
 };
 
 // The first row of the block that holds a match. Rows are the pieces of rowBytes bytes of
-// each line (a line ends at CR or LF; the block's last line ends with the block). With a
-// required literal, only rows holding it are run, found by memchr on literal[anchor].
+// each line (a line ends at CR or LF; the block's last line ends with the block). With
+// useLiteral and a required literal, only rows holding the literal are run, found by a
+// Horspool search.
 RegexRowFound regexFirstMatchingRow(const RegexProgram& program, RegexDfaCache& cache,
                                     const unsigned char* block, size_t length, int32_t rowBytes,
-                                    int32_t anchor);
+                                    bool useLiteral);

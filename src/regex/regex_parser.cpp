@@ -1,6 +1,7 @@
 // The recursive-descent parser of patterns: alternation of concatenations of quantified
-// atoms. A missing ')' or ']' points at the character that opened it; every other fault at
-// the character where it is found.
+// atoms. It recurses once per group, at most RegexNestingMost deep, and so do the compiler's
+// walks over the nodes. A missing ')' or ']' points at the character that opened it; every other
+// fault at the character where it is found.
 #include "regex/regex_parser.h"
 
 #include "regex/regex_units.h"
@@ -14,6 +15,7 @@ struct Parser {
     int32_t length;
     int32_t at;
     RegexProgram& program;
+    int32_t depth; // groups open at `at`
 };
 
 bool failed(const Parser& parser)
@@ -85,7 +87,12 @@ bool isLetterOrDigit(char32_t character)
 bool isTypeLetter(char32_t character)
 {
     switch (character) {
-    case U'd': case U'w': case U's': case U'D': case U'W': case U'S':
+    case U'd':
+    case U'w':
+    case U's':
+    case U'D':
+    case U'W':
+    case U'S':
         return true;
     default:
         return false;
@@ -247,7 +254,7 @@ int32_t readCount(Parser& parser)
     int32_t value = -1;
     while (parser.at < parser.length && parser.text[parser.at] >= U'0' &&
            parser.text[parser.at] <= U'9') {
-        const int32_t digit = static_cast<int32_t>(parser.text[parser.at] - U'0');
+        const auto digit = static_cast<int32_t>(parser.text[parser.at] - U'0');
         value = value < 0 ? digit : (value > RegexRepeatMost ? value : value * 10 + digit);
         ++parser.at;
     }
@@ -304,7 +311,13 @@ int16_t parseGroup(Parser& parser)
         }
         parser.at += 2;
     }
+    if (parser.depth >= RegexNestingMost) {
+        fail(parser, RegexErrorKind::TooLarge, open);
+        return -1;
+    }
+    ++parser.depth;
     const int16_t inner = parseAlternation(parser);
+    --parser.depth;
     if (failed(parser))
         return -1;
     if (!atCharacter(parser, U')')) {
@@ -382,7 +395,7 @@ int16_t parseQuantified(Parser& parser)
     const int32_t after = parser.at;
     if (readQuantifier(parser).present)
         fail(parser, RegexErrorKind::NothingToRepeat, after);
-    return failed(parser) ? -1 : repeat;
+    return failed(parser) ? static_cast<int16_t>(-1) : repeat;
 }
 
 int16_t parseConcat(Parser& parser)
@@ -395,7 +408,7 @@ int16_t parseConcat(Parser& parser)
         if (item >= 0)
             last = appendChild(parser, concat, last, item);
     }
-    return failed(parser) ? -1 : concat;
+    return failed(parser) ? static_cast<int16_t>(-1) : concat;
 }
 
 int16_t parseAlternation(Parser& parser)
@@ -404,14 +417,15 @@ int16_t parseAlternation(Parser& parser)
     if (failed(parser) || !atCharacter(parser, U'|'))
         return first;
     const int16_t alternation = newNode(parser, RegexNodeKind::Alternation);
-    int16_t last = alternation < 0 ? -1 : appendChild(parser, alternation, -1, first);
+    int16_t last =
+        alternation < 0 ? static_cast<int16_t>(-1) : appendChild(parser, alternation, -1, first);
     while (!failed(parser) && atCharacter(parser, U'|')) {
         ++parser.at;
         const int16_t next = parseConcat(parser);
         if (next >= 0)
             last = appendChild(parser, alternation, last, next);
     }
-    return failed(parser) ? -1 : alternation;
+    return failed(parser) ? static_cast<int16_t>(-1) : alternation;
 }
 
 } // namespace
@@ -427,9 +441,9 @@ void parseRegex(const char32_t* text, int32_t length, RegexProgram& program)
         program.error = {RegexErrorKind::PatternTooLong, RegexPatternLimit};
         return;
     }
-    Parser parser{text, length, 0, program};
+    Parser parser{text, length, 0, program, 0};
     const int16_t root = parseAlternation(parser);
     if (!failed(parser) && parser.at < length)
         fail(parser, RegexErrorKind::UnmatchedParenthesis, parser.at);
-    program.root = failed(parser) ? -1 : root;
+    program.root = failed(parser) ? static_cast<int16_t>(-1) : root;
 }

@@ -6,15 +6,16 @@
 
 #include <cstdint>
 
-constexpr int32_t RegexPatternLimit = 256;       // characters of a pattern
-constexpr int32_t RegexNodesMost = 1024;         // syntax nodes of a parsed pattern
-constexpr int32_t RegexInstructionsMost = 2048;  // the compiled form's budget
-constexpr int32_t RegexSetsMost = 256;           // sets of one program
-constexpr int32_t RegexRangesMost = 1024;        // ranges above U+00FF, all sets together
-constexpr int32_t RegexLiteralMost = 64;         // bytes of the required literal kept
-constexpr int32_t RegexRepeatMost = 65535;       // the largest count of a {m,n}
-constexpr int32_t RegexUnitClassesMost = 257;    // byte classes, with the slow class
-constexpr int32_t RegexLoopDepthMost = 16;     // unbounded repetitions inside one another
+constexpr int32_t RegexPatternLimit = 256;         // characters of a pattern
+constexpr int32_t RegexNodesMost = 1024;           // syntax nodes of a parsed pattern
+constexpr int32_t RegexInstructionsMost = 2048;    // the compiled form's budget
+constexpr int32_t RegexSetsMost = 256;             // sets of one program
+constexpr int32_t RegexRangesMost = 1024;          // ranges above U+00FF, all sets together
+constexpr int32_t RegexLiteralMost = 64;           // bytes of the required literal kept
+constexpr int32_t RegexRepeatMost = 65535;         // the largest count of a {m,n}
+constexpr int32_t RegexUnitClassesMost = 257;      // byte classes, with the slow class
+constexpr int32_t RegexNestingMost = 64;           // groups inside one another
+constexpr int32_t RegexLoopDepthMost = 16;         // unbounded repetitions inside one another
 constexpr char32_t RegexFoldedUnitsLast = 0x1FFFF; // no character past it has a folding
 
 enum class RegexErrorKind : uint8_t {
@@ -82,14 +83,14 @@ enum class RegexNodeKind : uint8_t { Set, Assertion, Concat, Alternation, Repeat
 // A node of the parsed pattern; children are a list through `sibling`.
 struct RegexNode {
     RegexNodeKind kind;
-    RegexOp assertion;  // Assertion
-    bool greedy;        // Repeat
-    int16_t set;        // Set
-    int32_t literal;    // Set: the one unit it holds when that is all it matches, else -1
-    int16_t child;      // Concat, Alternation, Repeat: the first child, -1 for none
-    int16_t sibling;    // the next child of the parent, -1 for none
-    int32_t least;      // Repeat: the fewest repetitions
-    int32_t most;       // Repeat: the most, -1 for no limit
+    RegexOp assertion; // Assertion
+    bool greedy;       // Repeat
+    int16_t set;       // Set
+    int32_t literal;   // Set: the one unit it holds when that is all it matches, else -1
+    int16_t child;     // Concat, Alternation, Repeat: the first child, -1 for none
+    int16_t sibling;   // the next child of the parent, -1 for none
+    int32_t least;     // Repeat: the fewest repetitions
+    int32_t most;      // Repeat: the most, -1 for no limit
 };
 
 struct RegexProgram {
@@ -110,6 +111,9 @@ struct RegexProgram {
     // The longest byte string every match holds (cut to RegexLiteralMost), for fast filters.
     unsigned char literal[RegexLiteralMost];
     int32_t literalLength;
+    // How far a literal search may move on when the byte under the literal's last place is b
+    // (a Horspool shift table), set with the literal.
+    unsigned char literalShift[256];
     // The class of each byte for the lazy DFA: bytes of one class act alike in every set and
     // in \b. In UTF-8 mode every byte from 0x80 has the last class, slowClass, which the DFA
     // never caches and decodes instead.

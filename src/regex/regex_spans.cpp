@@ -92,8 +92,8 @@ void pushLoop(const RegexProgram& program, RegexThreads& threads, int32_t& depth
         push(program, threads, depth, instruction.next, fresh);
 }
 
-void pushLoopSplit(const RegexProgram& program, RegexThreads& threads, int32_t& depth,
-                   int32_t pc, const RegexInstruction& instruction, uint8_t fresh)
+void pushLoopSplit(const RegexProgram& program, RegexThreads& threads, int32_t& depth, int32_t pc,
+                   const RegexInstruction& instruction, uint8_t fresh)
 {
     const uint8_t level = program.loopDepth[pc + 1];
     const uint8_t bodyFresh = fresh == NotFresh ? level : fresh;

@@ -95,9 +95,8 @@ bool addFoldings(RegexProgram& program, RegexSet& set, const RegexClassItems& it
 void setRegexFolding(RegexProgram& program)
 {
     for (char32_t unit = 0; unit < 256; ++unit) {
-        program.lowFold[unit] = program.utf8
-                                    ? simpleFold(unit)
-                                    : windows1252Fold(static_cast<unsigned char>(unit));
+        program.lowFold[unit] =
+            program.utf8 ? simpleFold(unit) : windows1252Fold(static_cast<unsigned char>(unit));
     }
 }
 

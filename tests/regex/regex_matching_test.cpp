@@ -50,9 +50,8 @@ bool dfaVerdict(const std::string& row)
 
 Spans spansOf(const std::string& row, bool& matched)
 {
-    const RegexSpans found = regexMatchSpans(program, threads, bytesOf(row),
-                                             static_cast<int32_t>(row.size()), spans,
-                                             RegexPatternLimit);
+    const RegexSpans found = regexMatchSpans(
+        program, threads, bytesOf(row), static_cast<int32_t>(row.size()), spans, RegexPatternLimit);
     matched = found.matched;
     Spans out;
     for (int32_t k = 0; k < found.count; ++k)
@@ -92,7 +91,13 @@ TEST(RegexMatching, MarksFollowLeftmostFirstGlobalMatching)
         {"\\Boo", "foo oo", false, false, true, {{1, 3}}},
         {"colou?r", "COLOR Colour", false, true, true, {{0, 5}, {6, 12}}},
         {"[^a-z]+", "abCD1ef", false, true, true, {{4, 5}}},
-        {"a.c", "a\tc a\x01" "c", false, false, true, {{0, 3}, {4, 7}}},
+        {"a.c",
+         "a\tc a\x01"
+         "c",
+         false,
+         false,
+         true,
+         {{0, 3}, {4, 7}}},
         {"\\d+\\s\\w", "42 x 7\ty", false, false, true, {{0, 4}, {5, 8}}},
         {"\\D\\W\\S", "a-b", false, false, true, {{0, 3}}},
         {"timeout after \\d+ ms", "x timeout after 250 ms", false, false, true, {{2, 22}}},
@@ -100,8 +105,20 @@ TEST(RegexMatching, MarksFollowLeftmostFirstGlobalMatching)
         {".", "\xC3\xA9", true, false, true, {{0, 2}}},
         {".", "\xC3\xA9", false, false, true, {{0, 1}, {1, 2}}},
         {"\\w+", "na\xC3\xAFve", true, false, true, {{0, 2}, {4, 6}}},
-        {"[\xC3\xA0-\xC3\xBF]", "\xC3\xA9" "e", true, false, true, {{0, 2}}},
-        {"[\xC3\xA0-\xC3\xBF]", "\xE9" "e", false, false, true, {{0, 1}}},
+        {"[\xC3\xA0-\xC3\xBF]",
+         "\xC3\xA9"
+         "e",
+         true,
+         false,
+         true,
+         {{0, 2}}},
+        {"[\xC3\xA0-\xC3\xBF]",
+         "\xE9"
+         "e",
+         false,
+         false,
+         true,
+         {{0, 1}}},
         {"\xE2\x82\xAC", "\x80", false, false, true, {{0, 1}}}, // the euro sign is 0x80
         {"\\x80", "\xC2\x80", true, false, true, {{0, 2}}},
         // Any case by simple folding, in both modes.
@@ -110,12 +127,30 @@ TEST(RegexMatching, MarksFollowLeftmostFirstGlobalMatching)
         {"\xCF\x83", "\xCE\xA3\xCF\x82", true, true, true, {{0, 2}, {2, 4}}},
         {"[\xC5\xA0]", "\x9A", false, true, true, {{0, 1}}}, // S caron, small and capital
         {"k", "\xE2\x84\xAA", true, true, true, {{0, 3}}},   // the Kelvin sign folds to k
-        {"[^k]", "\xE2\x84\xAA" "K", true, true, false, {}},
-        {"\\W", "\xC3\x89", true, true, true, {{0, 2}}},      // \W does not fold
+        {"[^k]",
+         "\xE2\x84\xAA"
+         "K",
+         true,
+         true,
+         false,
+         {}},
+        {"\\W", "\xC3\x89", true, true, true, {{0, 2}}}, // \W does not fold
         // A byte that is not UTF-8 is one unit nothing takes, not even '.' or [^a].
-        {".", "\xFF" "b", true, false, true, {{1, 2}}},
+        {".",
+         "\xFF"
+         "b",
+         true,
+         false,
+         true,
+         {{1, 2}}},
         {"[^a]+", "x\x80y", true, false, true, {{0, 1}, {2, 3}}},
-        {"^.", "\xFF" "b", true, false, false, {}},
+        {"^.",
+         "\xFF"
+         "b",
+         true,
+         false,
+         false,
+         {}},
         {"b$", "b\xC3", true, false, false, {}},
     };
     expectCases(cases, std::size(cases));
@@ -131,9 +166,20 @@ TEST(RegexMatching, KnownDifferencesFromThePerlCompatibleReference)
         // In a UTF-8 row an invalid byte is a unit nothing takes and the row goes on; PCRE2
         // refuses such a subject, and its invalid-UTF mode misses matches after one
         // (.*σ in "éB\xFF€σé") and ^ before one.
-        {".*\xCF\x83", "\xC3\xA9" "B\xFF\xE2\x82\xAC\xCF\x83\xC3\xA9", true, false, true,
+        {".*\xCF\x83",
+         "\xC3\xA9"
+         "B\xFF\xE2\x82\xAC\xCF\x83\xC3\xA9",
+         true,
+         false,
+         true,
          {{4, 9}}},
-        {"^", "\x80" "a", true, false, true, {}},
+        {"^",
+         "\x80"
+         "a",
+         true,
+         false,
+         true,
+         {}},
         // A group repeated {0} is skipped; PCRE2 took the pattern for anchored and missed this.
         {"((?:( A1|^\\B|){0}))1", " 1", false, false, true, {{1, 2}}},
         // [[:alpha:]] is a class of '[', ':', 'a', 'l', 'p', 'h' and a ']'; PCRE2's POSIX class.
@@ -165,8 +211,8 @@ TEST(RegexMatching, SpansStopAtTheCapacityGiven)
 // the program), whatever the length.
 TEST(RegexMatching, HostilePatternsTakeAFixedBudgetOfStepsPerByte)
 {
-    const char* patterns[] = {"(a*)*b", "(a|a)*b", "(a+)+b", "(.*)*x", "(a?){20}a{20}b",
-                              "(?:a*)*(?:a*)*c"};
+    const char* patterns[] = {"(a*)*b", "(a|a)*b",        "(a+)+b",
+                              "(.*)*x", "(a?){20}a{20}b", "(?:a*)*(?:a*)*c"};
     for (const char* pattern : patterns) {
         SCOPED_TRACE(pattern);
         compilePattern(pattern, false, false);
@@ -214,21 +260,21 @@ struct ScanCase {
 TEST(RegexMatching, BlockScanFindsTheFirstMatchingRow)
 {
     const ScanCase cases[] = {
-        {"timeout after \\d+ ms", "ok\ntimeout after x ms\nlate: timeout after 12 ms\n", 64,
-         true, 22, 25},
-        {"^b", "ab\r\nb", 64, true, 4, 1},                // a CR and an LF both end a line
-        {"a b", "xxa\nb", 64, false, 0, 0},            // never across a line end
-        {"cd", "abcdef", 3, false, 0, 0},              // never across a row boundary
-        {"^d", "abcdef", 3, true, 3, 3},               // each row is matched on its own
+        {"timeout after \\d+ ms", "ok\ntimeout after x ms\nlate: timeout after 12 ms\n", 64, true,
+         22, 25},
+        {"^b", "ab\r\nb", 64, true, 4, 1},  // a CR and an LF both end a line
+        {"a b", "xxa\nb", 64, false, 0, 0}, // never across a line end
+        {"cd", "abcdef", 3, false, 0, 0},   // never across a row boundary
+        {"^d", "abcdef", 3, true, 3, 3},    // each row is matched on its own
         {"[a-z]+ms [a-z]+ retry", "2 ms retry\nnoms again retry\n", 64, true, 11, 16},
-        {"x*", "", 64, true, 0, 0},                    // an empty block is one empty row
+        {"x*", "", 64, true, 0, 0}, // an empty block is one empty row
     };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.pattern);
         compilePattern(c.pattern, false, false);
-        for (const int32_t anchor : {-1, program.literalLength > 0 ? program.literalLength - 1 : -1}) {
-            const RegexRowFound row = regexFirstMatchingRow(
-                program, cache, bytesOf(c.block), c.block.size(), c.rowBytes, anchor);
+        for (const bool useLiteral : {false, true}) {
+            const RegexRowFound row = regexFirstMatchingRow(program, cache, bytesOf(c.block),
+                                                            c.block.size(), c.rowBytes, useLiteral);
             EXPECT_EQ(row.found, c.found);
             if (c.found) {
                 EXPECT_EQ(row.start, c.start);

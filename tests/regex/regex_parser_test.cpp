@@ -33,12 +33,12 @@ TEST(RegexParser, ValidAndInvalidPatternsWithTheirErrorPositions)
         {"a|", K::None, 0},
         {"()", K::None, 0},
         {"(?:a)", K::None, 0},
-        {"[]a]", K::None, 0},         // a ']' first in a class is itself
+        {"[]a]", K::None, 0}, // a ']' first in a class is itself
         {"[^]a]", K::None, 0},
-        {"[a-]", K::None, 0},         // a '-' last is itself
+        {"[a-]", K::None, 0}, // a '-' last is itself
         {"[\\d-]", K::None, 0},
         {"a{2}b{2,}c{2,3}?", K::None, 0},
-        {"a{", K::None, 0},           // a '{' that opens no count is itself
+        {"a{", K::None, 0}, // a '{' that opens no count is itself
         {"a{x}", K::None, 0},
         {"a{2", K::None, 0},
         {"x{,3}", K::None, 0},
@@ -113,6 +113,14 @@ TEST(RegexParser, ArenasHoldTheirStatedLimitsAndRefuseOneMore)
     };
     EXPECT_EQ(compiled(nested(RegexLoopDepthMost)).kind, RegexErrorKind::None);
     EXPECT_EQ(compiled(nested(RegexLoopDepthMost + 1)).kind, RegexErrorKind::TooLarge);
+
+    // Groups inside one another; the error points at the first group past the limit.
+    const std::string deepest(RegexNestingMost, '(');
+    EXPECT_EQ(compiled(deepest + "a" + std::string(RegexNestingMost, ')')).kind,
+              RegexErrorKind::None);
+    const RegexError tooDeep = compiled(deepest + "(a" + std::string(RegexNestingMost + 1, ')'));
+    EXPECT_EQ(tooDeep.kind, RegexErrorKind::TooLarge);
+    EXPECT_EQ(tooDeep.position, RegexNestingMost);
 }
 
 struct LiteralCase {

@@ -34,13 +34,12 @@ struct Mode {
 // In byte mode with any case only ASCII letters appear in patterns (see the known differences).
 const std::vector<char32_t>& patternAlphabet(const Mode& mode)
 {
-    static const std::vector<char32_t> utf8Letters = {U'a', U'b', U'c', U'A', U'B', U'x', U'1',
-                                                      U'_', U' ', U'-', U'\u00E9', U'\u00C9',
-                                                      U'\u03A3', U'\u03C3', U'\u03C2',
-                                                      U'\u0436', U'\u65E5'};
-    static const std::vector<char32_t> byteLetters = {U'a', U'b', U'c', U'A', U'B', U'x',
-                                                      U'1', U'_', U' ', U'-', U'\u00E9',
-                                                      U'\u00C9', U'\u0160', U'\u20AC'};
+    static const std::vector<char32_t> utf8Letters = {
+        U'a', U'b',      U'c',      U'A',      U'B',      U'x',      U'1',      U'_',     U' ',
+        U'-', U'\u00E9', U'\u00C9', U'\u03A3', U'\u03C3', U'\u03C2', U'\u0436', U'\u65E5'};
+    static const std::vector<char32_t> byteLetters = {
+        U'a', U'b', U'c', U'A',      U'B',      U'x',      U'1',
+        U'_', U' ', U'-', U'\u00E9', U'\u00C9', U'\u0160', U'\u20AC'};
     static const std::vector<char32_t> asciiLetters = {U'a', U'b', U'c', U'A', U'B',
                                                        U'x', U'1', U'_', U' ', U'-'};
     if (mode.utf8)
@@ -52,7 +51,10 @@ struct Generator {
     std::mt19937 random;
     Mode mode;
 
-    int32_t below(int32_t count) { return static_cast<int32_t>(random() % static_cast<uint32_t>(count)); }
+    int32_t below(int32_t count)
+    {
+        return static_cast<int32_t>(random() % static_cast<uint32_t>(count));
+    }
 
     char32_t letter()
     {
@@ -154,8 +156,8 @@ struct Generator {
 
     void quantifier(std::u32string& out, bool zeroCount)
     {
-        static const char32_t* quantifiers[] = {U"*",     U"+",     U"?",     U"{2}",
-                                                U"{0,2}", U"{1,}",  U"{2,3}", U"{0}"};
+        static const char32_t* quantifiers[] = {U"*",     U"+",    U"?",     U"{2}",
+                                                U"{0,2}", U"{1,}", U"{2,3}", U"{0}"};
         if (below(3) != 0)
             return;
         out += quantifiers[below(zeroCount ? 8 : 7)];
@@ -319,16 +321,17 @@ TEST(RegexAgreement, RandomPatternsAndRowsAgreeWithPcre2)
             } while (text.size() > static_cast<size_t>(RegexPatternLimit));
             const std::string ours = encoded(text, true);
             const std::string theirs = encoded(text, mode.utf8);
-            compileRegex(ours.data(), static_cast<int32_t>(ours.size()), mode.utf8,
-                         mode.anyCase, program);
-            const uint32_t options = (mode.utf8 ? PCRE2_UTF : 0) |
-                                     (mode.anyCase ? PCRE2_CASELESS : 0);
+            compileRegex(ours.data(), static_cast<int32_t>(ours.size()), mode.utf8, mode.anyCase,
+                         program);
+            const uint32_t options =
+                (mode.utf8 ? PCRE2_UTF : 0) | (mode.anyCase ? PCRE2_CASELESS : 0);
             int errorCode = 0;
             PCRE2_SIZE errorOffset = 0;
-            pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(theirs.data()),
-                                             theirs.size(), options, &errorCode, &errorOffset,
-                                             nullptr);
-            const std::string context = "pattern " + shown(ours) + (mode.utf8 ? " utf8" : " bytes") +
+            pcre2_code* code =
+                pcre2_compile(reinterpret_cast<PCRE2_SPTR>(theirs.data()), theirs.size(), options,
+                              &errorCode, &errorOffset, nullptr);
+            const std::string context = "pattern " + shown(ours) +
+                                        (mode.utf8 ? " utf8" : " bytes") +
                                         (mode.anyCase ? " any case" : "");
             if (code == nullptr || program.error.kind != RegexErrorKind::None) {
                 ADD_FAILURE() << context << ": compiled by PCRE2 " << (code != nullptr)
@@ -363,9 +366,9 @@ TEST(RegexAgreement, RandomPatternsAndRowsAgreeWithPcre2)
                 detail += " | ours";
                 for (const auto& [start, end] : actual.spans)
                     detail += " " + std::to_string(start) + "-" + std::to_string(end);
-                ADD_FAILURE() << context << " row " << shown(row) << ": PCRE2 "
-                              << expected.matched << " DFA " << dfa << " spans "
-                              << actual.matched << "; PCRE2" << detail;
+                ADD_FAILURE() << context << " row " << shown(row) << ": PCRE2 " << expected.matched
+                              << " DFA " << dfa << " spans " << actual.matched << "; PCRE2"
+                              << detail;
             }
             pcre2_code_free(code);
         }
