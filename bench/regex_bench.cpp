@@ -1,10 +1,12 @@
-// Regular-expression benchmarks: the engine's scan of 8 GiB of real log lines for the first
-// matching row, against `cat FILE > /dev/null` in the same run (warm page cache), with a rare
-// required literal and without one; and a hostile pattern on long rows at 1x, 2x and 4x the
+// Regular-expression benchmarks: the scan of 8 GiB of real log lines for the first matching
+// row, against `cat FILE > /dev/null` in the same run (warm page cache): the pattern's
+// required literal fed to the find's fast filter with the DFA on the rows it gives, or the
+// DFA over every row; and a hostile pattern on long rows at 1x, 2x and 4x the
 // input, by the lazy DFA and by the span search, to show time linear in the bytes. The 8 GiB
 // log is kept at /tmp/tavrune-bench/regex-8g.log for later runs (bench/README.md).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "regex/regex_compiler.h"
 #include "regex/regex_dfa.h"
 #include "regex/regex_spans.h"
+#include "search/find_scan.h"
 
 namespace
 {
@@ -54,9 +57,45 @@ bool compilePattern(const char* pattern)
     return program.error.kind == RegexErrorKind::None;
 }
 
+// The find's filter for the program's required literal: its rarest byte in the sample, and a
+// second byte when that one is frequent, as the find picks them.
+FindText literalFilter(const unsigned char* sample, size_t sampleLength)
+{
+    const auto* bytes = reinterpret_cast<const char*>(program.literal);
+    const auto* sampled = reinterpret_cast<const char*>(sample);
+    FindText text{bytes, program.literalLength,
+                  rarestAnchor(bytes, program.literalLength, sampled, sampleLength)};
+    if (text.anchor >= 0 && frequentAnchor(bytes, text.anchor, sampled, sampleLength))
+        text.partner = anchorPartner(bytes, program.literalLength, text.anchor);
+    return text;
+}
+
+// The first matching row of a block of whole lines that starts the file's line at `start`,
+// the DFA run only on the rows the filter finds the literal in.
+RegexRowFound filteredScan(const FindText& text, const unsigned char* bytes, size_t length,
+                           FileOffset start, FileOffset fileEnd)
+{
+    ForwardCursor cursor{start, start, ~FileOffset{0}};
+    const FindBlock block{reinterpret_cast<const char*>(bytes), start, length};
+    const RowRule rule{RowBytes, fileEnd};
+    for (;;) {
+        const ScanResult result = scanForward(text, block, rule, cursor);
+        if (result.outcome != ScanOutcome::Found)
+            return {};
+        const auto rowAt = static_cast<size_t>(result.rowStart - start);
+        size_t end = rowAt;
+        while (end < length && end - rowAt < RowBytes && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const auto rowLength = static_cast<int32_t>(end - rowAt);
+        if (regexRowMatches(program, cache, bytes + rowAt, rowLength))
+            return {true, rowAt, rowLength};
+        cursor.next = start + end; // the rest of the row is decided
+    }
+}
+
 // Reads the file in blocks of whole lines and gives the file offset of the first matching
 // row, or -1.
-int64_t firstMatchInFile(const std::string& path, bool useLiteral)
+int64_t firstMatchInFile(const std::string& path, uint64_t size, bool useFilter)
 {
     static std::vector<unsigned char> buffer(BlockBytes + RowBytes + 1);
     FILE* file = std::fopen(path.c_str(), "rb");
@@ -65,11 +104,14 @@ int64_t firstMatchInFile(const std::string& path, bool useLiteral)
     int64_t blockStart = 0;
     size_t kept = 0;
     int64_t found = -1;
-    for (;;) {
+    FindText text{};
+    for (bool first = true;; first = false) {
         const size_t read = std::fread(buffer.data() + kept, 1, BlockBytes, file);
         const size_t filled = kept + read;
         if (filled == 0)
             break;
+        if (first)
+            text = literalFilter(buffer.data(), std::min<size_t>(filled, 1 << 16));
         // Whole lines only, unless the file ends here.
         size_t usable = filled;
         if (read != 0) {
@@ -79,7 +121,9 @@ int64_t firstMatchInFile(const std::string& path, bool useLiteral)
                 usable = filled;
         }
         const RegexRowFound row =
-            regexFirstMatchingRow(program, cache, buffer.data(), usable, RowBytes, useLiteral);
+            useFilter ? filteredScan(text, buffer.data(), usable,
+                                     static_cast<FileOffset>(blockStart), size)
+                      : regexFirstMatchingRow(program, cache, buffer.data(), usable, RowBytes);
         if (row.found) {
             found = blockStart + static_cast<int64_t>(row.start);
             break;
@@ -94,8 +138,7 @@ int64_t firstMatchInFile(const std::string& path, bool useLiteral)
     return found;
 }
 
-void BM_ScanAgainstCat(benchmark::State& state, const char* pattern, bool useLiteral,
-                       bool expectHit)
+void BM_ScanAgainstCat(benchmark::State& state, const char* pattern, bool useFilter, bool expectHit)
 {
     const std::string path = bench_logs::keptLog(RegexLogPath, RegexLogSize, HitLine);
     if (!compilePattern(pattern)) {
@@ -108,7 +151,7 @@ void BM_ScanAgainstCat(benchmark::State& state, const char* pattern, bool useLit
     for (auto _ : state) {
         catTotal += catSeconds(path);
         const Clock::time_point start = Clock::now();
-        const int64_t found = firstMatchInFile(path, useLiteral);
+        const int64_t found = firstMatchInFile(path, RegexLogSize, useFilter);
         const double seconds = secondsSince(start);
         if ((found >= 0) != expectHit) {
             state.SkipWithError(expectHit ? "the hit was not found" : "a row matched");
@@ -162,7 +205,7 @@ void BM_HostileDfa(benchmark::State& state)
     }
     for (auto _ : state) {
         const RegexRowFound row =
-            regexFirstMatchingRow(program, cache, lines.data(), lines.size(), RowBytes, false);
+            regexFirstMatchingRow(program, cache, lines.data(), lines.size(), RowBytes);
         benchmark::DoNotOptimize(row);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));

@@ -333,10 +333,6 @@ void compileRegex(const char* pattern, int32_t length, bool utf8, bool anyCase,
     const LiteralFacts facts = literalFacts(program, program.root);
     program.literalLength = facts.requiredLength;
     std::memcpy(program.literal, facts.required, static_cast<size_t>(facts.requiredLength));
-    std::memset(program.literalShift, program.literalLength, sizeof program.literalShift);
-    for (int32_t k = 0; k + 1 < program.literalLength; ++k)
-        program.literalShift[program.literal[k]] =
-            static_cast<unsigned char>(program.literalLength - 1 - k);
     assignByteClasses(program);
 }
 

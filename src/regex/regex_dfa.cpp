@@ -216,22 +216,10 @@ size_t lineEndFrom(const unsigned char* block, size_t at, size_t length)
     return at;
 }
 
-// The row of the block that holds offset: its line's start found back from offset, then the
-// piece of rowBytes that holds it.
-RegexRowFound rowHolding(const unsigned char* block, size_t length, size_t offset, int32_t rowBytes)
-{
-    size_t lineStart = offset;
-    while (lineStart > 0 && block[lineStart - 1] != '\n' && block[lineStart - 1] != '\r')
-        --lineStart;
-    const auto piece = static_cast<size_t>(rowBytes);
-    const size_t start = lineStart + (offset - lineStart) / piece * piece;
-    const size_t lineEnd = lineEndFrom(block, offset, length);
-    const size_t end = lineEnd - start > piece ? start + piece : lineEnd;
-    return {true, start, static_cast<int32_t>(end - start)};
-}
+} // namespace
 
-RegexRowFound scanAllRows(const RegexProgram& program, RegexDfaCache& cache,
-                          const unsigned char* block, size_t length, int32_t rowBytes)
+RegexRowFound regexFirstMatchingRow(const RegexProgram& program, RegexDfaCache& cache,
+                                    const unsigned char* block, size_t length, int32_t rowBytes)
 {
     const auto piece = static_cast<size_t>(rowBytes);
     for (size_t lineStart = 0; lineStart <= length;) {
@@ -255,8 +243,6 @@ RegexRowFound scanAllRows(const RegexProgram& program, RegexDfaCache& cache,
     return {};
 }
 
-} // namespace
-
 bool regexRowMatches(const RegexProgram& program, RegexDfaCache& cache, const unsigned char* row,
                      int32_t length)
 {
@@ -279,28 +265,4 @@ bool regexRowMatches(const RegexProgram& program, RegexDfaCache& cache, const un
         at += unit.width;
     }
     return matchesAtEnd(program, cache, entry / classes);
-}
-
-RegexRowFound regexFirstMatchingRow(const RegexProgram& program, RegexDfaCache& cache,
-                                    const unsigned char* block, size_t length, int32_t rowBytes,
-                                    bool useLiteral)
-{
-    if (program.literalLength == 0 || !useLiteral)
-        return scanAllRows(program, cache, block, length, rowBytes);
-    const auto literalLength = static_cast<size_t>(program.literalLength);
-    const unsigned char last = program.literal[literalLength - 1];
-    for (size_t at = 0; at + literalLength <= length;) {
-        const unsigned char under = block[at + literalLength - 1];
-        if (under != last || std::memcmp(block + at, program.literal, literalLength - 1) != 0) {
-            at += program.literalShift[under];
-            continue;
-        }
-        const RegexRowFound row = rowHolding(block, length, at, rowBytes);
-        const size_t rowEnd = row.start + static_cast<size_t>(row.length);
-        if (at + literalLength <= rowEnd &&
-            regexRowMatches(program, cache, block + row.start, row.length))
-            return row;
-        at = at + literalLength <= rowEnd ? rowEnd : at + 1;
-    }
-    return {};
 }

@@ -50,10 +50,8 @@ struct RegexRowFound {
     int32_t length;
 };
 
-// The first row of the block that holds a match. Rows are the pieces of rowBytes bytes of
-// each line (a line ends at CR or LF; the block's last line ends with the block). With
-// useLiteral and a required literal, only rows holding the literal are run, found by a
-// Horspool search.
+// The first row of the block that holds a match, every row run through the DFA. Rows are the
+// pieces of rowBytes bytes of each line (a line ends at CR or LF; the block's last line ends
+// with the block).
 RegexRowFound regexFirstMatchingRow(const RegexProgram& program, RegexDfaCache& cache,
-                                    const unsigned char* block, size_t length, int32_t rowBytes,
-                                    bool useLiteral);
+                                    const unsigned char* block, size_t length, int32_t rowBytes);

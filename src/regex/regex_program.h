@@ -108,12 +108,10 @@ struct RegexProgram {
     int32_t setCount;
     RegexRange ranges[RegexRangesMost];
     int32_t rangeCount;
-    // The longest byte string every match holds (cut to RegexLiteralMost), for fast filters.
+    // The longest byte string every match holds (cut to RegexLiteralMost), for the find's fast
+    // filter: only rows that hold it need the DFA.
     unsigned char literal[RegexLiteralMost];
     int32_t literalLength;
-    // How far a literal search may move on when the byte under the literal's last place is b
-    // (a Horspool shift table), set with the literal.
-    unsigned char literalShift[256];
     // The class of each byte for the lazy DFA: bytes of one class act alike in every set and
     // in \b. In UTF-8 mode every byte from 0x80 has the last class, slowClass, which the DFA
     // never caches and decodes instead.

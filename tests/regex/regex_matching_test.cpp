@@ -272,14 +272,12 @@ TEST(RegexMatching, BlockScanFindsTheFirstMatchingRow)
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.pattern);
         compilePattern(c.pattern, false, false);
-        for (const bool useLiteral : {false, true}) {
-            const RegexRowFound row = regexFirstMatchingRow(program, cache, bytesOf(c.block),
-                                                            c.block.size(), c.rowBytes, useLiteral);
-            EXPECT_EQ(row.found, c.found);
-            if (c.found) {
-                EXPECT_EQ(row.start, c.start);
-                EXPECT_EQ(row.length, c.length);
-            }
+        const RegexRowFound row =
+            regexFirstMatchingRow(program, cache, bytesOf(c.block), c.block.size(), c.rowBytes);
+        EXPECT_EQ(row.found, c.found);
+        if (c.found) {
+            EXPECT_EQ(row.start, c.start);
+            EXPECT_EQ(row.length, c.length);
         }
     }
 }
