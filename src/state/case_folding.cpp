@@ -57,7 +57,10 @@ char32_t simpleFold(char32_t code)
 
 int32_t windows1252Byte(char32_t code)
 {
-    for (int32_t byte = 0; byte < 256; ++byte) {
+    // Every byte outside 0x80..0x9F is the character of its own value.
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<int32_t>(code);
+    for (int32_t byte = 0x80; byte <= 0x9F; ++byte) {
         if (windows1252Character(static_cast<unsigned char>(byte)) == code)
             return byte;
     }
