@@ -299,6 +299,18 @@ std::string shown(const std::string& bytes)
     return out;
 }
 
+std::string shownSpans(const Outcome& outcome)
+{
+    std::string text;
+    for (const auto& [start, end] : outcome.spans) {
+        text += ' ';
+        text += std::to_string(start);
+        text += '-';
+        text += std::to_string(end);
+    }
+    return text;
+}
+
 TEST(RegexAgreement, RandomPatternsAndRowsAgreeWithPcre2)
 {
     constexpr int32_t patternsPerMode = 5000;
@@ -360,15 +372,9 @@ TEST(RegexAgreement, RandomPatternsAndRowsAgreeWithPcre2)
                 if (actual == expected && dfa == expected.matched)
                     continue;
                 ++failures;
-                std::string detail;
-                for (const auto& [start, end] : expected.spans)
-                    detail += " " + std::to_string(start) + "-" + std::to_string(end);
-                detail += " | ours";
-                for (const auto& [start, end] : actual.spans)
-                    detail += " " + std::to_string(start) + "-" + std::to_string(end);
                 ADD_FAILURE() << context << " row " << shown(row) << ": PCRE2 " << expected.matched
                               << " DFA " << dfa << " spans " << actual.matched << "; PCRE2"
-                              << detail;
+                              << shownSpans(expected) << " | ours" << shownSpans(actual);
             }
             pcre2_code_free(code);
         }
