@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -155,6 +156,23 @@ inline void generate(Log& log, const char* name, uint64_t size, size_t wideBytes
         }
     }
     close(fd);
+}
+
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// cat FILE > /dev/null, timed: what the scans of a log are measured against.
+inline double catSeconds(const std::string& path)
+{
+    const std::string command = "cat '" + path + "' > /dev/null";
+    const Clock::time_point start = Clock::now();
+    if (std::system(command.c_str()) != 0)
+        return 0;
+    return secondsSince(start);
 }
 
 // Where a log written with a hit line holds it: this many bytes before its end.

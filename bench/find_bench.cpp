@@ -26,7 +26,9 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using bench_logs::catSeconds;
+using bench_logs::Clock;
+using bench_logs::secondsSince;
 
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
 constexpr uint64_t RealLogSize = 8ull << 30;
@@ -64,21 +66,6 @@ uint64_t sizeOf(const std::string& path)
     struct stat info {
     };
     return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
-}
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// cat FILE > /dev/null, timed.
-double catSeconds(const std::string& path)
-{
-    const std::string command = "cat '" + path + "' > /dev/null";
-    const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0)
-        return 0;
-    return secondsSince(start);
 }
 
 // The viewer as the program starts it on the headless backend, with a search text.

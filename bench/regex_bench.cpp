@@ -23,7 +23,9 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using bench_logs::catSeconds;
+using bench_logs::Clock;
+using bench_logs::secondsSince;
 
 constexpr const char* RegexLogPath = "/tmp/tavrune-bench/regex-8g.log";
 constexpr uint64_t RegexLogSize = 8ull << 30;
@@ -36,20 +38,6 @@ RegexProgram program;
 RegexDfaCache cache;
 RegexThreads threads;
 RegexSpan spans[RowBytes];
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double catSeconds(const std::string& path)
-{
-    const std::string command = "cat '" + path + "' > /dev/null";
-    const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0)
-        return 0;
-    return secondsSince(start);
-}
 
 bool compilePattern(const char* pattern)
 {
@@ -195,20 +183,28 @@ const std::vector<unsigned char>& hostileLines(size_t bytes)
     return lines;
 }
 
-void BM_HostileDfa(benchmark::State& state)
+// The hostile pattern compiled and its lines for the run's size, or null after an error.
+const std::vector<unsigned char>* hostileSetUp(benchmark::State& state)
 {
-    const auto bytes = static_cast<size_t>(state.range(0)) << 20;
-    const std::vector<unsigned char>& lines = hostileLines(bytes);
     if (!compilePattern("(a*)*b")) {
         state.SkipWithError("the pattern does not compile");
-        return;
+        return nullptr;
     }
+    return &hostileLines(static_cast<size_t>(state.range(0)) << 20);
+}
+
+void BM_HostileDfa(benchmark::State& state)
+{
+    const std::vector<unsigned char>* hostile = hostileSetUp(state);
+    if (hostile == nullptr)
+        return;
+    const std::vector<unsigned char>& lines = *hostile;
     for (auto _ : state) {
         const RegexRowFound row =
             regexFirstMatchingRow(program, cache, lines.data(), lines.size(), RowBytes);
         benchmark::DoNotOptimize(row);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * lines.size()));
 }
 BENCHMARK(BM_HostileDfa)
     ->Name("regex/hostile/dfa-MiB")
@@ -219,12 +215,10 @@ BENCHMARK(BM_HostileDfa)
 
 void BM_HostileSpans(benchmark::State& state)
 {
-    const auto bytes = static_cast<size_t>(state.range(0)) << 20;
-    const std::vector<unsigned char>& lines = hostileLines(bytes);
-    if (!compilePattern("(a*)*b")) {
-        state.SkipWithError("the pattern does not compile");
+    const std::vector<unsigned char>* hostile = hostileSetUp(state);
+    if (hostile == nullptr)
         return;
-    }
+    const std::vector<unsigned char>& lines = *hostile;
     for (auto _ : state) {
         int32_t matched = 0;
         for (size_t at = 0; at + 4000 <= lines.size(); at += 4001)
@@ -232,7 +226,7 @@ void BM_HostileSpans(benchmark::State& state)
                 regexMatchSpans(program, threads, lines.data() + at, 4000, spans, RowBytes).matched;
         benchmark::DoNotOptimize(matched);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * lines.size()));
 }
 BENCHMARK(BM_HostileSpans)
     ->Name("regex/hostile/spans-MiB")

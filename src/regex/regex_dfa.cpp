@@ -17,30 +17,6 @@ constexpr int32_t Matched = -2;
 constexpr uint8_t AtStart = 1;
 constexpr uint8_t AfterWord = 2;
 
-// What the anchors see between the unit before and the unit after a place.
-struct Place {
-    bool atStart;
-    bool atEnd;
-    bool wordBefore;
-    bool wordAfter;
-};
-
-bool holds(RegexOp op, const Place& place)
-{
-    switch (op) {
-    case RegexOp::LineStart:
-        return place.atStart;
-    case RegexOp::LineEnd:
-        return place.atEnd;
-    case RegexOp::WordBoundary:
-        return place.wordBefore != place.wordAfter;
-    case RegexOp::NotWordBoundary:
-        return place.wordBefore == place.wordAfter;
-    default:
-        return true;
-    }
-}
-
 void resetCache(const RegexProgram& program, RegexDfaCache& cache)
 {
     cache.generation = program.generation;
@@ -54,7 +30,7 @@ void resetCache(const RegexProgram& program, RegexDfaCache& cache)
 // the place; leaves the Consume instructions reached in cache.reached and gives their count,
 // or -1 when Match is reached.
 int32_t followFrom(const RegexProgram& program, RegexDfaCache& cache, const uint16_t* kernel,
-                   int32_t count, const Place& place)
+                   int32_t count, const RegexPlace& place)
 {
     if (++cache.markRound == 0) {
         std::memset(cache.marks, 0, sizeof cache.marks);
@@ -83,7 +59,7 @@ int32_t followFrom(const RegexProgram& program, RegexDfaCache& cache, const uint
             cache.stack[depth++] = static_cast<uint16_t>(instruction.next);
             break;
         default:
-            if (holds(instruction.op, place))
+            if (regexAnchorHolds(instruction.op, place))
                 cache.stack[depth++] = static_cast<uint16_t>(instruction.next);
             break;
         }
@@ -151,7 +127,7 @@ int32_t transition(const RegexProgram& program, RegexDfaCache& cache, int32_t st
 {
     const uint8_t flags = cache.flags[state];
     const bool wordAfter = regexWordUnit(unit);
-    const Place place{(flags & AtStart) != 0, false, (flags & AfterWord) != 0, wordAfter};
+    const RegexPlace place{(flags & AtStart) != 0, false, (flags & AfterWord) != 0, wordAfter};
     const int32_t reached =
         followFrom(program, cache, cache.kernel, copyKernel(cache, state), place);
     const bool cacheable = unitClass != program.slowClass;
@@ -192,7 +168,7 @@ bool matchesAtEnd(const RegexProgram& program, RegexDfaCache& cache, int32_t sta
 {
     if (cache.endMatches[state] < 0) {
         const uint8_t flags = cache.flags[state];
-        const Place place{(flags & AtStart) != 0, true, (flags & AfterWord) != 0, false};
+        const RegexPlace place{(flags & AtStart) != 0, true, (flags & AfterWord) != 0, false};
         const int32_t count = copyKernel(cache, state);
         cache.endMatches[state] =
             followFrom(program, cache, cache.kernel, count, place) < 0 ? 1 : 0;

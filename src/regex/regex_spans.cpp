@@ -14,29 +14,6 @@ namespace
 constexpr int32_t Kernel = 0;
 constexpr int32_t Ready = 1;
 
-struct Place {
-    bool atStart;
-    bool atEnd;
-    bool wordBefore;
-    bool wordAfter;
-};
-
-bool holds(RegexOp op, const Place& place)
-{
-    switch (op) {
-    case RegexOp::LineStart:
-        return place.atStart;
-    case RegexOp::LineEnd:
-        return place.atEnd;
-    case RegexOp::WordBoundary:
-        return place.wordBefore != place.wordAfter;
-    case RegexOp::NotWordBoundary:
-        return place.wordBefore == place.wordAfter;
-    default:
-        return true;
-    }
-}
-
 struct Row {
     const unsigned char* bytes;
     int32_t length;
@@ -105,7 +82,7 @@ void pushLoopSplit(const RegexProgram& program, RegexThreads& threads, int32_t& 
 // Follows pc, for a thread that started at `start`, through everything that takes no unit at
 // the place, appending the Consume and Match instructions reached to the ready list once each.
 void follow(const RegexProgram& program, RegexThreads& threads, int32_t& ready, uint16_t pc,
-            int32_t start, const Place& place)
+            int32_t start, const RegexPlace& place)
 {
     int32_t depth = 0;
     push(program, threads, depth, pc, NotFresh);
@@ -139,7 +116,7 @@ void follow(const RegexProgram& program, RegexThreads& threads, int32_t& ready, 
             pushLoop(program, threads, depth, instruction, fresh);
             break;
         default:
-            if (holds(instruction.op, place))
+            if (regexAnchorHolds(instruction.op, place))
                 push(program, threads, depth, instruction.next, fresh);
             break;
         }
@@ -165,7 +142,7 @@ Found search(const RegexProgram& program, RegexThreads& threads, const Row& row,
         if (at < row.length)
             unit = regexUnitAt(row.bytes, row.length, at, row.utf8);
         const bool after = at < row.length && regexWordUnit(unit);
-        const Place place{at == 0, at == row.length, before, after};
+        const RegexPlace place{at == 0, at == row.length, before, after};
         newRound(threads);
         int32_t ready = 0;
         for (int32_t k = 0; k < waiting; ++k)

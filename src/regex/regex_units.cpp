@@ -113,6 +113,22 @@ RegexUnit regexUnitAt(const unsigned char* bytes, int32_t length, int32_t at, bo
     return {decoded.code, decoded.bytes, decoded.valid};
 }
 
+bool regexAnchorHolds(RegexOp op, const RegexPlace& place)
+{
+    switch (op) {
+    case RegexOp::LineStart:
+        return place.atStart;
+    case RegexOp::LineEnd:
+        return place.atEnd;
+    case RegexOp::WordBoundary:
+        return place.wordBefore != place.wordAfter;
+    case RegexOp::NotWordBoundary:
+        return place.wordBefore == place.wordAfter;
+    default:
+        return true;
+    }
+}
+
 bool regexWordUnit(const RegexUnit& unit)
 {
     return unit.valid && isWordCode(unit.code);

@@ -15,6 +15,18 @@ struct RegexUnit {
 // The unit at bytes[at] of a row of `length` bytes (at < length) (pure).
 RegexUnit regexUnitAt(const unsigned char* bytes, int32_t length, int32_t at, bool utf8);
 
+// What the anchors see at a place of a row: its ends, and the units before and after it.
+struct RegexPlace {
+    bool atStart;
+    bool atEnd;
+    bool wordBefore;
+    bool wordAfter;
+};
+
+// Whether an instruction that takes no unit lets a thread on at the place: the anchors by
+// their rule, every other one always (pure).
+bool regexAnchorHolds(RegexOp op, const RegexPlace& place);
+
 // Whether a unit is a word unit for \b and \w: an ASCII letter, digit or underscore (pure).
 bool regexWordUnit(const RegexUnit& unit);
 
