@@ -97,6 +97,20 @@ TEST(RegexParser, ArenasHoldTheirStatedLimitsAndRefuseOneMore)
     EXPECT_EQ(tooLong.kind, RegexErrorKind::PatternTooLong);
     EXPECT_EQ(tooLong.position, RegexPatternLimit);
 
+    // The patterns with the most nodes for their length: a concatenation per '|', a set and a
+    // repetition per "a*", a concatenation per "()".
+    const auto repeated = [](const std::string& piece) {
+        std::string pattern;
+        while (pattern.size() < static_cast<size_t>(RegexPatternLimit))
+            pattern += piece;
+        return pattern;
+    };
+    for (const std::string& dense : {repeated("|"), repeated("a*"), repeated("()")}) {
+        SCOPED_TRACE(dense);
+        EXPECT_EQ(compiled(dense).kind, RegexErrorKind::None);
+        EXPECT_LE(program.nodeCount, RegexNodesMost);
+    }
+
     // a{n} is n instructions and Match.
     EXPECT_EQ(compiled("a{" + std::to_string(RegexInstructionsMost - 1) + "}").kind,
               RegexErrorKind::None);
