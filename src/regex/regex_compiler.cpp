@@ -335,34 +335,3 @@ void compileRegex(const char* pattern, int32_t length, bool utf8, bool anyCase,
     std::memcpy(program.literal, facts.required, static_cast<size_t>(facts.requiredLength));
     assignByteClasses(program);
 }
-
-const char* regexErrorText(RegexErrorKind kind)
-{
-    switch (kind) {
-    case RegexErrorKind::None:
-        return "";
-    case RegexErrorKind::MissingParenthesis:
-        return "missing )";
-    case RegexErrorKind::UnmatchedParenthesis:
-        return "unmatched )";
-    case RegexErrorKind::MissingBracket:
-        return "missing ]";
-    case RegexErrorKind::BadRange:
-        return "bad range";
-    case RegexErrorKind::BadEscape:
-        return "bad escape";
-    case RegexErrorKind::BadHex:
-        return "\\x needs two hex digits";
-    case RegexErrorKind::NothingToRepeat:
-        return "nothing to repeat";
-    case RegexErrorKind::BadRepeat:
-        return "bad repeat count";
-    case RegexErrorKind::UnsupportedGroup:
-        return "only (?: groups";
-    case RegexErrorKind::PatternTooLong:
-        return "pattern too long";
-    case RegexErrorKind::TooLarge:
-        return "pattern too large";
-    }
-    return "";
-}

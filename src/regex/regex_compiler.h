@@ -12,6 +12,3 @@
 // where the pattern goes wrong (TooLarge: the compiled form would pass a budget).
 void compileRegex(const char* pattern, int32_t length, bool utf8, bool anyCase,
                   RegexProgram& program);
-
-// Short English words for an error kind, for the status bar ("missing )") (pure).
-const char* regexErrorText(RegexErrorKind kind);
