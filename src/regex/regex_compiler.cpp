@@ -12,8 +12,6 @@
 namespace
 {
 
-uint32_t lastGeneration = 0;
-
 bool overBudget(RegexProgram& program)
 {
     if (program.codeLength < RegexInstructionsMost)
@@ -318,7 +316,7 @@ void compileRegex(const char* pattern, int32_t length, bool utf8, bool anyCase,
 {
     program.utf8 = utf8;
     program.anyCase = anyCase;
-    program.generation = ++lastGeneration;
+    program.generation = program.generation + 1 == 0 ? 1 : program.generation + 1;
     program.codeLength = 0;
     program.literalLength = 0;
     setRegexFolding(program);

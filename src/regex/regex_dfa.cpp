@@ -19,6 +19,7 @@ constexpr uint8_t AfterWord = 2;
 
 void resetCache(const RegexProgram& program, RegexDfaCache& cache)
 {
+    cache.program = &program;
     cache.generation = program.generation;
     cache.stateCount = 0;
     cache.startState = -1;
@@ -178,7 +179,7 @@ bool matchesAtEnd(const RegexProgram& program, RegexDfaCache& cache, int32_t sta
 
 int32_t startState(const RegexProgram& program, RegexDfaCache& cache)
 {
-    if (cache.generation != program.generation)
+    if (cache.program != &program || cache.generation != program.generation)
         resetCache(program, cache);
     if (cache.startState < 0 || cache.startState >= cache.stateCount)
         cache.startState = stateOf(program, cache, cache.kernel, 0, AtStart);

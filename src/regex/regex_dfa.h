@@ -13,7 +13,8 @@ constexpr int32_t RegexDfaStatesMost = 1024;        // states the cache holds
 constexpr int32_t RegexDfaInstructionsMost = 65536; // instruction indices of all its states
 
 struct RegexDfaCache {
-    uint32_t generation; // the program's generation the states belong to, 0 for none
+    const RegexProgram* program; // the program the states belong to, null for none
+    uint32_t generation;         // and its generation then
     int32_t stateCount;
     int32_t startState; // -1 until made
     uint32_t flushes;   // times the cache was full and started again
@@ -39,7 +40,7 @@ struct RegexDfaCache {
 };
 
 // Whether the row (length bytes) holds a match of the compiled program (error None). Uses and
-// fills the cache, which is reset first when it belongs to another program.
+// fills the cache, which is reset first when it belongs to another program or compile.
 bool regexRowMatches(const RegexProgram& program, RegexDfaCache& cache, const unsigned char* row,
                      int32_t length);
 

@@ -97,7 +97,7 @@ struct RegexProgram {
     bool utf8;    // units are characters of UTF-8 text, else bytes
     bool anyCase; // units compare by simple case folding
     RegexError error;
-    uint32_t generation; // differs after every compile, so a cache knows its program
+    uint32_t generation; // changes at every compile of this record, so a cache knows it, never 0
     RegexInstruction code[RegexInstructionsMost];
     int32_t codeLength;
     // How many unbounded repetitions hold each instruction in their body, at most

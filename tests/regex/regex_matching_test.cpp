@@ -248,6 +248,20 @@ TEST(RegexMatching, DfaCacheFlushesWhenFullAndKeepsItsVerdicts)
     EXPECT_FALSE(dfaVerdict(row));
 }
 
+// One cache serves whichever program asks: another record, or the same one compiled again,
+// starts it afresh.
+TEST(RegexMatching, DfaCacheFollowsTheProgramItServes)
+{
+    static RegexProgram other;
+    compileRegex("b", 1, false, false, other);
+    compilePattern("a", false, false);
+    EXPECT_TRUE(dfaVerdict("a"));
+    EXPECT_FALSE(regexRowMatches(other, cache, bytesOf("a"), 1));
+    EXPECT_TRUE(dfaVerdict("a"));
+    compilePattern("c", false, false);
+    EXPECT_FALSE(dfaVerdict("a"));
+}
+
 struct ScanCase {
     const char* pattern;
     std::string block;
