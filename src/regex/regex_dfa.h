@@ -12,6 +12,7 @@
 constexpr int32_t RegexDfaStatesMost = 1024;        // states the cache holds
 constexpr int32_t RegexDfaInstructionsMost = 65536; // instruction indices of all its states
 
+// A zeroed cache is ready for any program.
 struct RegexDfaCache {
     const RegexProgram* program; // the program the states belong to, null for none
     uint32_t generation;         // and its generation then

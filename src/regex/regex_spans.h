@@ -21,6 +21,7 @@ struct RegexSpan {
 // this place (those at that nesting level and deeper), since such a turn that comes round
 // matching nothing leaves its repetition; each instruction is visited once per level.
 constexpr int32_t RegexFreshLevels = RegexLoopDepthMost + 1; // none, or levels 1 to the most
+// A zeroed record is ready for any program.
 struct RegexThreads {
     uint16_t pcs[2][RegexInstructionsMost];
     int32_t starts[2][RegexInstructionsMost];
