@@ -23,7 +23,8 @@ constexpr int PathCapacity = 2048; // wide characters of a path buffer
 constexpr int NameCapacity = 1024; // wide characters of a name or title buffer
 constexpr int CommandCapacity =
     32768;                        // wide characters of the command line, the most Windows passes
-constexpr int ConfigBytes = 1024; // configuration file block and line buffers
+constexpr int ConfigBytes = 1024; // the eleven configuration lines' block and line buffers
+constexpr int ConfigFileBytes = 4096; // the configuration file read: the lines and the settings
 constexpr int ConfigLines = 11;
 constexpr int DefaultLineLimit = 4096;
 
@@ -115,11 +116,10 @@ struct InputState {
     bool dragLeft;
     bool dragDown;
     bool dragUp;
-    bool dragTimerOn;     // timer 5 runs
+    bool dragTimerOn;     // the DragTimer runs
     bool busy;            // starting, opening a drop or switching with F1
     bool resizing;        // the program itself resizes the window
-    bool batchScroll;     // a multi-step movement runs
-    bool jumping;         // a jump to the end or by a fraction runs
+    bool batchScroll;     // a multi-step movement runs: its steps ask for no redraw
     bool eraseBackground; // the next paint first fills the client area
 };
 
@@ -136,7 +136,8 @@ struct HelpState {
 };
 
 struct ConfigRecord {
-    char raw[ConfigBytes];                // first 1024 bytes of the file
+    char raw[ConfigFileBytes];            // first 4096 bytes of the file
+    size_t rawLength;                     // bytes of raw read
     char lines[ConfigLines][ConfigBytes]; // each line without its LF, terminated
     int32_t lineLengths[ConfigLines];
 };
@@ -158,9 +159,10 @@ struct ViewerState {
     HWND mainWindow;
     HINSTANCE instance;
     HFONT rowFont;
-    HDC rowDc;    // off-screen strip one row high
-    HDC windowDc; // the window's surface while painting
-    MSG message;  // the loop's message record
+    HDC rowDc;               // off-screen strip one row high
+    HDC windowDc;            // the window's surface while painting
+    MSG message;             // the loop's message record
+    uint32_t redrawRequests; // every requestRedraw of the run, which shows a move asks once
     COLORREF backgroundColor;
     COLORREF matchTextColor;
 };
