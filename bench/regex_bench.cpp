@@ -19,6 +19,7 @@
 #include "regex/regex_dfa.h"
 #include "regex/regex_spans.h"
 #include "search/find_scan.h"
+#include "search/matcher.h"
 
 namespace
 {
@@ -45,17 +46,21 @@ bool compilePattern(const char* pattern)
     return program.error.kind == RegexErrorKind::None;
 }
 
-// The find's filter for the program's required literal: its rarest byte in the sample, and a
-// second byte when that one is frequent, as the find picks them.
+// The find's filter for the program's required literal: an exact matcher of the literal,
+// looked for by its rarest byte in the sample and a second one when that is frequent, as the
+// find picks them.
+Matcher literalMatcher;
+
 FindText literalFilter(const unsigned char* sample, size_t sampleLength)
 {
-    const auto* bytes = reinterpret_cast<const char*>(program.literal);
+    char text[RegexLiteralMost + 1] = {};
+    std::memcpy(text, program.literal, static_cast<size_t>(program.literalLength));
+    compileMatcher(literalMatcher, text, MatchMode::Exact, false);
     const auto* sampled = reinterpret_cast<const char*>(sample);
-    FindText text{bytes, program.literalLength,
-                  rarestAnchor(bytes, program.literalLength, sampled, sampleLength)};
-    if (text.anchor >= 0 && frequentAnchor(bytes, text.anchor, sampled, sampleLength))
-        text.partner = anchorPartner(bytes, program.literalLength, text.anchor);
-    return text;
+    FindText filter{&literalMatcher, rarestAnchor(literalMatcher, sampled, sampleLength)};
+    if (filter.anchor >= 0 && frequentAnchor(literalMatcher, filter.anchor, sampled, sampleLength))
+        filter.partner = anchorPartner(literalMatcher, filter.anchor);
+    return filter;
 }
 
 // The first matching row of a block of whole lines that starts the file's line at `start`,
