@@ -101,6 +101,10 @@ TEST(RegexMatching, MarksFollowLeftmostFirstGlobalMatching)
         {"\\d+\\s\\w", "42 x 7\ty", false, false, true, {{0, 4}, {5, 8}}},
         {"\\D\\W\\S", "a-b", false, false, true, {{0, 3}}},
         {"timeout after \\d+ ms", "x timeout after 250 ms", false, false, true, {{2, 22}}},
+        // A turn of a repetition that matches nothing leaves it, where the next turn would
+        // have been tried, so the empty alternative ends the match at the first 'a' it can.
+        {"(?:|.){1,}a", "xaa", false, false, true, {{0, 2}, {2, 3}}},
+        {"(?:(?:$1||c+)|.)*", "c_", false, false, true, {{0, 1}, {1, 2}}},
         // Characters in a UTF-8 row, bytes as Windows-1252 characters elsewhere.
         {".", "\xC3\xA9", true, false, true, {{0, 2}}},
         {".", "\xC3\xA9", false, false, true, {{0, 1}, {1, 2}}},
