@@ -176,31 +176,10 @@ void appendExact(LiteralFacts& facts, const unsigned char* bytes, int32_t length
 
 int32_t unitBytes(const RegexProgram& program, int32_t unit, unsigned char* out)
 {
-    if (!program.utf8) {
-        out[0] = static_cast<unsigned char>(unit);
-        return 1;
-    }
-    const auto code = static_cast<uint32_t>(unit);
-    if (code < 0x80) {
-        out[0] = static_cast<unsigned char>(code);
-        return 1;
-    }
-    if (code < 0x800) {
-        out[0] = static_cast<unsigned char>(0xC0 | (code >> 6));
-        out[1] = static_cast<unsigned char>(0x80 | (code & 0x3F));
-        return 2;
-    }
-    if (code < 0x10000) {
-        out[0] = static_cast<unsigned char>(0xE0 | (code >> 12));
-        out[1] = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
-        out[2] = static_cast<unsigned char>(0x80 | (code & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<unsigned char>(0xF0 | (code >> 18));
-    out[1] = static_cast<unsigned char>(0x80 | ((code >> 12) & 0x3F));
-    out[2] = static_cast<unsigned char>(0x80 | ((code >> 6) & 0x3F));
-    out[3] = static_cast<unsigned char>(0x80 | (code & 0x3F));
-    return 4;
+    if (program.utf8)
+        return encodeUtf8(static_cast<char32_t>(unit), out);
+    out[0] = static_cast<unsigned char>(unit);
+    return 1;
 }
 
 LiteralFacts literalFacts(const RegexProgram& program, int16_t index);

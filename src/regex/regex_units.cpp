@@ -131,7 +131,8 @@ bool regexAnchorHolds(RegexOp op, const RegexPlace& place)
 
 bool regexWordUnit(const RegexUnit& unit)
 {
-    return unit.valid && isWordCode(unit.code);
+    // An invalid byte stands for a character from 0x80, never an ASCII word character.
+    return isWordCode(unit.code);
 }
 
 bool regexSetAccepts(const RegexProgram& program, const RegexSet& set, const RegexUnit& unit)

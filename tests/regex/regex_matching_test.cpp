@@ -125,6 +125,9 @@ TEST(RegexMatching, MarksFollowLeftmostFirstGlobalMatching)
          {{0, 1}}},
         {"\xE2\x82\xAC", "\x80", false, false, true, {{0, 1}}}, // the euro sign is 0x80
         {"\\x80", "\xC2\x80", true, false, true, {{0, 2}}},
+        // Characters from 0x80 share one class whose steps are never kept: here the same state
+        // reads n tilde, then e acute.
+        {"\xC3\xA9", "\xC3\xB1\xC3\xB1\xC3\xA9", true, false, true, {{4, 6}}},
         // Any case by simple folding, in both modes.
         {"\xC3\xA9", "\xC3\x89", true, true, true, {{0, 2}}},
         {"\xC3\xA9", "\xC9", false, true, true, {{0, 1}}},

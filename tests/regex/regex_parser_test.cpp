@@ -36,6 +36,7 @@ TEST(RegexParser, ValidAndInvalidPatternsWithTheirErrorPositions)
         {"[]a]", K::None, 0}, // a ']' first in a class is itself
         {"[^]a]", K::None, 0},
         {"[a-]", K::None, 0}, // a '-' last is itself
+        {"[a-a]", K::None, 0},
         {"[\\d-]", K::None, 0},
         {"a{2}b{2,}c{2,3}?", K::None, 0},
         {"a{", K::None, 0}, // a '{' that opens no count is itself
@@ -154,6 +155,7 @@ TEST(RegexParser, RequiredLiteralIsTheLongestRunEveryMatchHolds)
         {"(abc){2}", false, false, "abcabc"},
         {"(ab){2,3}", false, false, "abab"},
         {"x?yz", false, false, "yz"},
+        {"(a+bc)?x", false, false, "x"},
         {"^start$", false, false, "start"},
         {"\\x41BC\\.", false, false, "ABC."},
         {"ab", false, true, ""},
