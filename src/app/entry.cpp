@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/start_document.h"
 #include "app/window_proc.h"
+#include "mouse/wheel.h"
 #include "search/find_running.h"
 #include "search/key_map.h"
 #include "state/page_grid.h"
@@ -49,6 +50,7 @@ void openViewer(const wchar_t* commandLine)
     openStartDocument();
     s.rowFont = createRowFont();
     buildKeyMap();
+    readWheelLines();
 }
 
 } // namespace

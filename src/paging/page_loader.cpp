@@ -109,16 +109,14 @@ void endPage(int32_t rowsRead)
         s.page.rowLength[row] = 0;
 }
 
-// Reads rows 0 to rowCount - 1 from pageStart, ending early at the end of the file.
-void loadRows(int32_t limit)
+// Reads rows firstRow to rowCount - 1 from pos, ending early at the end of the file; every
+// row's end is kept in rowEnd, so a page that shrinks knows where it ends.
+void loadRows(int32_t limit, int32_t firstRow, FileOffset pos, bool recordOffsets)
 {
     ViewerState& s = viewer();
     PageState& page = s.page;
     const int32_t rowCount = std::min(s.layout.rowCount, MaxRows);
-    const bool recordOffsets =
-        page.loadMode == LoadMode::Initial || page.loadMode == LoadMode::Reload;
-    FileOffset pos = page.pageStart;
-    for (int32_t row = 0; row < rowCount; ++row) {
+    for (int32_t row = firstRow; row < rowCount; ++row) {
         const LineRead read = readLine(pos, limit);
         if (!read.gotBytes) {
             endPage(row);
@@ -126,6 +124,7 @@ void loadRows(int32_t limit)
         }
         const int32_t stored = cleanLine(pos, limit);
         const FileOffset tell = pastCutLineEnd(pos, read, limit);
+        page.rowEnd[row] = tell;
         if (recordOffsets) {
             if (row == 0)
                 page.secondRowStart = tell;
@@ -207,7 +206,33 @@ void loadPage()
     if (s.page.loadMode == LoadMode::FindPrevious)
         findPrevious(readLimit());
     else
-        loadRows(readLimit());
+        loadRows(readLimit(), 0, s.page.pageStart,
+                 s.page.loadMode == LoadMode::Initial || s.page.loadMode == LoadMode::Reload);
+}
+
+void loadRowsFrom(int32_t firstRow)
+{
+    ViewerState& s = viewer();
+    PageState& page = s.page;
+    for (int32_t row = firstRow; row < s.layout.rowCount && row < MaxRows; ++row)
+        page.rowLength[row] = 0;
+    if (s.document.file == nullptr || s.document.fileSize == 0 || page.hitEnd || firstRow <= 0 ||
+        firstRow > MaxRows)
+        return;
+    loadRows(readLimit(), firstRow, page.rowEnd[firstRow - 1], true);
+}
+
+void endPageAt(int32_t rowCount)
+{
+    PageState& page = viewer().page;
+    if (rowCount <= 0 || rowCount > MaxRows || page.rowLength[rowCount - 1] == 0)
+        return;
+    page.pageBytes = 0;
+    for (int32_t row = 0; row < rowCount; ++row)
+        page.pageBytes += page.rowLength[row];
+    const FileOffset fileSize = viewer().document.fileSize;
+    page.hitEnd = page.rowEnd[rowCount - 1] + 1 > fileSize;
+    page.pageEnd = page.hitEnd ? fileSize : page.rowEnd[rowCount - 1];
 }
 
 void loadPageUnlessCurrent()

@@ -210,8 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         CancelCase{"F1", [](const fs::path&) { headlessKeyPress(VK_F1); },
                    [] { EXPECT_TRUE(viewer().help.helpShown); }},
+        // Three rows down: the first line, then two reads of 4095 zero bytes.
         CancelCase{"the wheel", [](const fs::path&) { headlessWheel(-120); },
-                   [] { EXPECT_EQ(viewer().page.pageStart, 11u); }},
+                   [] { EXPECT_EQ(viewer().page.pageStart, 11u + 2 * 4095u); }},
         CancelCase{"a right-button drag",
                    [](const fs::path&) {
                        headlessMovePointerToClient(450, 200);

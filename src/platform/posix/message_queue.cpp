@@ -56,6 +56,10 @@ void runCommand(const Entry& entry)
         moveWindowTo(*window, static_cast<int>(entry.message.wParam),
                      static_cast<int>(entry.message.lParam));
         break;
+    case QueuedCommand::Resize:
+        resizeWindowTo(*window, static_cast<int>(entry.message.wParam),
+                       static_cast<int>(entry.message.lParam));
+        break;
     case QueuedCommand::None:
         break;
     }

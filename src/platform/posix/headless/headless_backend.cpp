@@ -156,6 +156,11 @@ void headlessWheel(int delta)
     feedWheel(delta);
 }
 
+void headlessHorizontalWheel(int delta)
+{
+    feedHorizontalWheel(delta);
+}
+
 void headlessMaximize()
 {
     feedMaximize(headlessMainWindow());
@@ -183,6 +188,10 @@ void headlessFocusGain()
 void headlessMoveWindow(int left, int top)
 {
     feedUserMove(headlessMainWindow(), left, top);
+}
+void headlessResizeWindow(int width, int height)
+{
+    feedUserResize(headlessMainWindow(), width, height);
 }
 
 bool headlessDropFiles(const wchar_t* const* paths, int count)

@@ -1,6 +1,6 @@
 // X events to the window layer's input: keys by key code, Caps Lock from the event's modifier
 // state, the pointer in screen coordinates (the client origin the layer knows plus the
-// event's position), wheel notches from buttons 4 and 5, focus, the close box, moves and the
+// event's position), wheel notches from buttons 4 and 5 (6 and 7 sideways), focus, the close box, moves and the
 // window manager's minimise and maximise, exposes (answered without a paint) and drops.
 #include "platform/posix/x11/x11_events.h"
 
@@ -16,6 +16,10 @@
 
 namespace
 {
+
+// Buttons 6 and 7 are the horizontal wheel's notches (Xlib names buttons up to 5 only).
+constexpr unsigned HorizontalWheelLeft = 6;
+constexpr unsigned HorizontalWheelRight = 7;
 
 // Keys held down, by key code: a press of a held key is an auto-repeat.
 bool keyDown[256];
@@ -66,6 +70,10 @@ void onButton(const XButtonEvent& button)
         feedWheel(120);
     else if (button.button == Button5 && down)
         feedWheel(-120);
+    else if (button.button == HorizontalWheelLeft && down)
+        feedHorizontalWheel(-120);
+    else if (button.button == HorizontalWheelRight && down)
+        feedHorizontalWheel(120);
 }
 
 void onFocus(const XFocusChangeEvent& focus)
