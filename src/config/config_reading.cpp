@@ -1,12 +1,14 @@
-// Reading at start: the first 1024 bytes of the configuration file, split into eleven
-// lines at LF (a line keeps the CR of a CR LF end), and the values applied before the
-// window is created. Lines 6 to 10 are kept for the position restore.
+// Reading at start: the first 4096 bytes of the configuration file, split into eleven
+// lines at LF (a line keeps the CR of a CR LF end) and the saved settings after them, and the
+// values applied before the window is created. Lines 6 to 10 are kept for the position restore.
 #include "config/config_reading.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
+#include "config/saved_settings.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -138,7 +140,9 @@ void splitConfig()
     std::memset(config.lines, 0, sizeof config.lines);
     std::memset(config.lineLengths, 0, sizeof config.lineLengths);
     int line = 0;
-    for (char byte : config.raw) {
+    // The eleven lines come from the first ConfigBytes bytes, as the configuration text writes
+    // them; the saved settings after them may reach further.
+    for (char byte : std::span(config.raw).first(ConfigBytes)) {
         if (byte == '\0')
             continue;
         if (line == ConfigLines)
@@ -166,7 +170,7 @@ void readConfig()
         return;
     }
     std::memset(s.config.raw, 0, sizeof s.config.raw);
-    fread_s(s.config.raw, sizeof s.config.raw, 1, sizeof s.config.raw, in);
+    s.config.rawLength = fread_s(s.config.raw, sizeof s.config.raw, 1, sizeof s.config.raw, in);
     fclose(in);
     splitConfig();
     applySearchText();
@@ -174,4 +178,5 @@ void readConfig()
     applyWindowPosition();
     applyCursorRow();
     applyMaximized();
+    applySettings(savedSettings(), s.config.raw, s.config.rawLength);
 }

@@ -1,6 +1,7 @@
-// Reading at start: the first 1024 bytes of the configuration file, split into eleven lines
-// at LF (a line keeps the CR of a CR LF end), and the values applied before the window is
-// created. The lines stay in the configuration record for the position restore.
+// Reading at start: the first 4096 bytes of the configuration file, split into eleven
+// lines at LF (a line keeps the CR of a CR LF end) and the saved settings after them, and
+// the values applied before the window is created. The lines stay in the configuration
+// record for the position restore.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +27,13 @@ int32_t leadingNumber(const char* text);
 // The same, as an unsigned 64-bit number (a minus sign negates modulo 2^64; pure).
 uint64_t leadingOffset(const char* text);
 
-// Splits the raw block of the configuration record into its eleven lines: zero bytes are
-// skipped, bytes after the eleventh line ignored, a line keeps at most 1023 bytes.
+// Splits the first 1024 bytes of the raw block of the configuration record into its eleven
+// lines: zero bytes are skipped, bytes after the eleventh line ignored, a line keeps at most
+// 1023 bytes.
 void splitConfig();
 
-// Applies the line-length limit, window position, maximized state, cursor row and search
-// text of the configuration file at configPath. Nothing once configDone is set, or when the
-// file cannot be opened; needs screenWidth and screenHeight measured and rowCount set.
+// Applies the line-length limit, window position, maximized state, cursor row, search
+// text and saved settings of the configuration file at configPath. Nothing once configDone
+// is set, or when the file cannot be opened; needs screenWidth and screenHeight measured and
+// rowCount set.
 void readConfig();

@@ -1,6 +1,7 @@
 // Saving at exit: the configuration file is written once per run, describing the
-// document (put back first if the help text is shown), then the document is closed.
-// The file is replaced whole, in text mode (each LF as CR LF), or left as it was.
+// document (put back first if the help text is shown) in eleven lines and the saved
+// settings after them, then the document is closed. The file is replaced whole, in text
+// mode (each LF as CR LF), or left as it was.
 #include "config/config_saving.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "config/config_text.h"
 #include "config/file_replacing.h"
 #include "config/fingerprint.h"
+#include "config/saved_settings.h"
 #include "document/document_opening.h"
 #include "document/help_toggle.h"
 #include "document/program_paths.h"
@@ -64,8 +66,9 @@ void saveConfig()
     char fingerprint[FingerprintCapacity] = {};
     makeFingerprint(fingerprint, sizeof fingerprint);
     makeAnsiPath(s.document.documentPathAnsi, PathCapacity, s.document.documentPath);
-    char text[ConfigBytes] = {};
-    configText(text, sizeof text, fingerprint);
+    char text[ConfigFileBytes] = {};
+    size_t length = configText(text, ConfigBytes, fingerprint);
+    settingsText(savedSettings(), text, length, sizeof text);
     s.configSaveFailed = !replaceFileText(s.document.configPath, text);
     closeDocument();
 }

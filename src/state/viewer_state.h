@@ -23,7 +23,8 @@ constexpr int PathCapacity = 2048; // wide characters of a path buffer
 constexpr int NameCapacity = 1024; // wide characters of a name or title buffer
 constexpr int CommandCapacity =
     32768;                        // wide characters of the command line, the most Windows passes
-constexpr int ConfigBytes = 1024; // configuration file block and line buffers
+constexpr int ConfigBytes = 1024; // the eleven configuration lines' block and line buffers
+constexpr int ConfigFileBytes = 4096; // the configuration file read: the lines and the settings
 constexpr int ConfigLines = 11;
 constexpr int DefaultLineLimit = 4096;
 
@@ -139,7 +140,8 @@ struct HelpState {
 };
 
 struct ConfigRecord {
-    char raw[ConfigBytes];                // first 1024 bytes of the file
+    char raw[ConfigFileBytes];            // first 4096 bytes of the file
+    size_t rawLength;                     // bytes of raw read
     char lines[ConfigLines][ConfigBytes]; // each line without its LF, terminated
     int32_t lineLengths[ConfigLines];
 };

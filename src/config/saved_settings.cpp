@@ -1,0 +1,87 @@
+// The saved settings after the eleven configuration lines: their table, the lines written at
+// exit and the lines applied at start ("name=value", one a line).
+#include "config/saved_settings.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "state/viewer_state.h"
+
+namespace
+{
+
+// Every setting the program keeps beyond the eleven lines, one row each.
+constexpr std::array<SavedSetting, 0> Settings{};
+
+// Where the bytes after the eleventh LF begin, or length when there are none.
+size_t afterElevenLines(const char* text, size_t length)
+{
+    int lines = 0;
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] == '\n' && ++lines == ConfigLines)
+            return i + 1;
+    return length;
+}
+
+const SavedSetting* settingNamed(std::span<const SavedSetting> table, std::string_view name)
+{
+    for (const SavedSetting& setting : table)
+        if (name == setting.name)
+            return &setting;
+    return nullptr;
+}
+
+void applyLine(std::span<const SavedSetting> table, std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return;
+    const SavedSetting* setting = settingNamed(table, line.substr(0, equals));
+    std::string_view value = line.substr(equals + 1);
+    if (setting == nullptr || value.size() >= SettingValueCapacity)
+        return;
+    char terminated[SettingValueCapacity] = {};
+    value.copy(terminated, value.size());
+    setting->apply(terminated);
+}
+
+} // namespace
+
+std::span<const SavedSetting> savedSettings()
+{
+    return Settings;
+}
+
+size_t settingsText(std::span<const SavedSetting> table, char* text, size_t length, size_t capacity)
+{
+    for (const SavedSetting& setting : table) {
+        char value[SettingValueCapacity] = {};
+        setting.write(value, sizeof value);
+        size_t nameLength = std::strlen(setting.name);
+        size_t valueLength = std::strlen(value);
+        size_t lineLength = nameLength + 1 + valueLength + 1;
+        if (valueLength == 0 || length + lineLength >= capacity)
+            continue;
+        std::memcpy(text + length, setting.name, nameLength);
+        text[length + nameLength] = '=';
+        std::memcpy(text + length + nameLength + 1, value, valueLength);
+        text[length + lineLength - 1] = '\n';
+        length += lineLength;
+        text[length] = '\0';
+    }
+    return length;
+}
+
+void applySettings(std::span<const SavedSetting> table, const char* text, size_t length)
+{
+    std::string_view rest(text, length);
+    rest.remove_prefix(afterElevenLines(text, length));
+    while (!rest.empty()) {
+        size_t end = rest.find('\n');
+        applyLine(table, rest.substr(0, end));
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+}

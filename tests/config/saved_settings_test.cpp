@@ -1,0 +1,118 @@
+// The saved settings after the eleven configuration lines: the lines written and the lines
+// applied, over a table of two settings of the test's own.
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "config/saved_settings.h"
+#include "support/fixture.h"
+
+namespace
+{
+
+std::string written[2]; // what each setting writes
+std::string applied[2]; // what each setting was given, "-" for nothing
+int applications = 0;   // calls of either apply
+
+template <int Index> void writeValue(char* value, size_t capacity)
+{
+    std::strncpy(value, written[Index].c_str(), capacity - 1);
+}
+
+template <int Index> void applyValue(const char* value)
+{
+    applied[Index] = value;
+    ++applications;
+}
+
+constexpr std::array<SavedSetting, 2> TestSettings{{
+    {"alpha", writeValue<0>, applyValue<0>},
+    {"beta2", writeValue<1>, applyValue<1>},
+}};
+
+const std::string ElevenLines =
+    "4096\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n100\r\n/a.log\r\nfp\r\nabc\r\n";
+
+class SavedSettings : public ViewerTest
+{
+  protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        applied[0] = applied[1] = "-";
+        applications = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(SavedSettings, WritesOneLineForEachValueThatIsNotEmpty)
+{
+    struct Case {
+        const char* name;
+        std::string alpha, beta;
+        size_t capacity;
+        std::string text; // what follows the lines already in the buffer ("L\n")
+    };
+    const Case cases[] = {
+        {"both", "1", "x y", 64, "alpha=1\nbeta2=x y\n"},
+        {"an empty value is left out", "", "7", 64, "beta2=7\n"},
+        {"none", "", "", 64, ""},
+        // "L\n" + "alpha=1\n" is 10 bytes: 11 leave room for the terminator, 10 do not.
+        {"fits with its terminator", "1", "", 11, "alpha=1\n"},
+        {"left out whole, never cut", "1", "", 10, ""},
+        {"a later one that fits still comes", "12345678", "1", 12, "beta2=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        written[0] = c.alpha;
+        written[1] = c.beta;
+        char text[64] = "L\n";
+        size_t length = settingsText(TestSettings, text, 2, c.capacity);
+        EXPECT_EQ(std::string(text), "L\n" + c.text);
+        EXPECT_EQ(length, 2 + c.text.size());
+    }
+}
+
+TEST_F(SavedSettings, AppliesTheKnownNamesAfterTheEleventhLine)
+{
+    struct Case {
+        const char* name;
+        std::string after; // bytes after the eleven lines
+        std::string alpha, beta;
+        int applications;
+    };
+    const std::string tooLong(SettingValueCapacity, 'v');
+    const Case cases[] = {
+        {"LF ends", "alpha=1\nbeta2=two\n", "1", "two", 2},
+        {"CR LF ends and no last line end", "beta2=2\r\nalpha=on", "on", "2", 2},
+        {"an empty value", "alpha=\n", "", "-", 1},
+        {"unknown names, no '=', a prefix of a name", "gamma=1\nalpha\nalph=1\nalpha1=1\n", "-",
+         "-", 0},
+        {"the last of one name wins", "alpha=1\nalpha=2\n", "2", "-", 2},
+        {"'=' in the value", "alpha=a=b\n", "a=b", "-", 1},
+        {"a value too long for its buffer", "alpha=" + tooLong + "\nbeta2=ok\n", "-", "ok", 1},
+        {"the longest value", "alpha=" + tooLong.substr(1) + "\n", tooLong.substr(1), "-", 1},
+        {"nothing after the eleven lines", "", "-", "-", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::string text = ElevenLines + c.after;
+        applySettings(TestSettings, text.data(), text.size());
+        EXPECT_EQ(applied[0], c.alpha);
+        EXPECT_EQ(applied[1], c.beta);
+        EXPECT_EQ(applications, c.applications);
+    }
+}
+
+TEST_F(SavedSettings, LinesAmongTheElevenAreNeverSettings)
+{
+    // A file of fewer than eleven lines has no settings, whatever its lines say; nor does a
+    // search text that looks like one.
+    const std::string shortFile = "alpha=1\nbeta2=2\n";
+    applySettings(TestSettings, shortFile.data(), shortFile.size());
+    std::string searchLooksLikeOne = ElevenLines.substr(0, ElevenLines.size() - 5) + "alpha=1\n";
+    applySettings(TestSettings, searchLooksLikeOne.data(), searchLooksLikeOne.size());
+    EXPECT_EQ(applications, 0);
+}
