@@ -15,6 +15,13 @@ constexpr int CreationClientHeight = 225; // client height of that size with the
 constexpr DWORD MainWindowStyle =
     WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
+// A stored size within what a user could drag the window to on this screen.
+int32_t fittedSize(int32_t size, int32_t smallest, int32_t screen)
+{
+    const int32_t largest = screen > smallest ? screen : smallest;
+    return size < smallest ? smallest : size > largest ? largest : size;
+}
+
 } // namespace
 
 // The frame is measured while the window is still hidden at its created size: measured
@@ -37,8 +44,11 @@ void createMainWindow()
     const int frameWidth = (outer.right - outer.left) - (client.right - client.left);
     const int frameHeight = (outer.bottom - outer.top) - (client.bottom - client.top);
     layout.captionHeight += CreationClientHeight - (CreationSize - frameHeight);
-    layout.windowWidth = NormalClientWidth + frameWidth;
-    layout.windowHeight = NormalClientHeight + frameHeight;
+    layout.clientWidth = fittedSize(layout.clientWidth, MinimumClientWidth, layout.screenWidth);
+    layout.clientHeight =
+        fittedSize(layout.clientHeight, MinimumClientHeight, layout.screenHeight);
+    layout.windowWidth = layout.clientWidth + frameWidth;
+    layout.windowHeight = layout.clientHeight + frameHeight;
     SetWindowPos(s.mainWindow, nullptr, 0, 0, layout.windowWidth, layout.windowHeight,
                  SWP_NOMOVE | SWP_NOZORDER);
     ShowWindow(s.mainWindow, layout.showCommand);

@@ -9,8 +9,10 @@ constexpr const wchar_t* WindowClassName = L"WindowsApp";
 
 // Creates the resizable window titled windowTitle at initialLeft, initialTop, measures its
 // frame (captionHeight takes the caption's difference from the usual one, windowWidth and
-// windowHeight the outer size of a 900 x 619 client area), gives it that size and shows it
-// with showCommand, then maximized when the configuration said so.
+// windowHeight the outer size of the normal client area: clientWidth x clientHeight, 900 x 619
+// unless the configuration kept another, fitted between the smallest size and the screen),
+// gives it that size and shows it with showCommand, then maximized when the configuration
+// said so.
 void createMainWindow();
 // WM_MOVE: keeps the last positive outer position, so a window pushed past the screen's top
 // or left edge saves where it was last fully placed.

@@ -130,14 +130,17 @@ void onNormalResize(int width, int height)
     requestRedraw();
 }
 
-// The outer size of a restored window is the normal size the configuration keeps.
-void keepNormalSize()
+// The size of a restored window is the normal size the configuration keeps.
+void keepNormalSize(int width, int height)
 {
     RECT outer{};
     if (!GetWindowRect(viewer().mainWindow, &outer))
         return;
-    viewer().layout.windowWidth = outer.right - outer.left;
-    viewer().layout.windowHeight = outer.bottom - outer.top;
+    LayoutState& layout = viewer().layout;
+    layout.windowWidth = outer.right - outer.left;
+    layout.windowHeight = outer.bottom - outer.top;
+    layout.clientWidth = width;
+    layout.clientHeight = height;
 }
 
 } // namespace
@@ -174,7 +177,7 @@ void onSize(WPARAM kind, int width, int height)
         onNormalResize(width, height);
     else
         requestRedraw();
-    keepNormalSize();
+    keepNormalSize(width, height);
 }
 
 void onGetMinMaxInfo(HWND window, MINMAXINFO* info)

@@ -37,7 +37,8 @@ ClientGrid clientGrid(int width, int height);
 // grid follows, the page keeps pageStart, the column offset stays within the new room and
 // a cursor row past the new last row moves to it; when the page is loaded (Current) only
 // the rows it gains are read, else the next paint reads it. Every change asks for an erasing
-// redraw; a restored size is kept in windowWidth and windowHeight as the normal size.
+// redraw. A size restored while normal is the normal size: clientWidth and clientHeight, and
+// the outer windowWidth and windowHeight (once the window exists).
 void onSize(WPARAM kind, int width, int height);
 
 // WM_GETMINMAXINFO: the smallest outer size is the minimum client area plus the window's

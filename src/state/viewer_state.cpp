@@ -17,6 +17,8 @@ void setInitialValues(ViewerState& s)
     s.layout.cursorRow = -1;
     s.layout.windowWidth = 906;
     s.layout.windowHeight = 644;
+    s.layout.clientWidth = 900;
+    s.layout.clientHeight = 619;
     s.layout.captionHeight = 22;
     s.layout.percentJumps = true;
     s.page.loadMode = LoadMode::Initial;

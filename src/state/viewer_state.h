@@ -46,6 +46,8 @@ struct LayoutState {
     int32_t windowTop;
     int32_t windowWidth;   // outer size in the normal state
     int32_t windowHeight;
+    int32_t clientWidth;   // client area in the normal state, saved beyond the eleven lines
+    int32_t clientHeight;
     int32_t captionHeight; // screen y to row distance
     int32_t screenWidth;   // full-screen client size
     int32_t screenHeight;
