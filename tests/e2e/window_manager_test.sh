@@ -13,19 +13,6 @@ source "$(dirname "$0")/window.sh"
 use_program "${1:?usage: window_manager_test.sh PATH_TO_TAVRUNE}"
 config="$E2E_WORK/program/data/config.txt"
 
-# Starts openbox on the display and waits until it announces itself on the root window.
-start_window_manager() {
-    openbox --sm-disable --config-file /dev/null >"$E2E_WORK/openbox.log" 2>&1 &
-    local pid=$!
-    at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null"
-    for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    echo "openbox did not start: $(cat "$E2E_WORK/openbox.log")" >&2
-    exit 1
-}
-
 # Sets CLIENT_* once the window manager has mapped and placed the client.
 open_managed() {
     open_window "$window_log" 900 619

@@ -126,7 +126,7 @@ POINT smallestClientSize(HWND handle)
 
 void resizeWindowTo(Window& window, int width, int height)
 {
-    if (window.maximized || window.minimized) {
+    if (window.minimized) {
         return;
     }
     const POINT smallest = smallestClientSize(handleOf(&window));
@@ -142,7 +142,7 @@ void resizeWindowTo(Window& window, int width, int height)
     const RECT& old = window.outer;
     const RECT outer{old.left, old.top, old.left + clientWidth + frameWidth,
                      old.top + clientHeight + frameHeight};
-    applyOuter(window, outer, SIZE_RESTORED, false);
+    applyOuter(window, outer, window.maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, false);
 }
 
 BOOL ShowWindow(HWND handle, int command)

@@ -120,26 +120,8 @@ void onExpose(const XExposeEvent& expose)
     }
 }
 
-// A move by the user or the window manager, in root coordinates.
-void onConfigure(const XConfigureEvent& configure)
-{
-    X11Window* slot = x11WindowOf(configure.window);
-    if (slot == nullptr || configure.serial < slot->moveSerial)
-        return;
-    int x = configure.x;
-    int y = configure.y;
-    if (!configure.send_event && slot->parent != x11.root) {
-        Window child = 0;
-        XTranslateCoordinates(x11.display, slot->window, x11.root, 0, 0, &x, &y, &child);
-    }
-    const POINT origin = clientOriginOf(slot->handle);
-    if (origin.x != x || origin.y != y) {
-        const POINT corner = outerCornerOf(POINT{x, y});
-        feedUserMove(slot->handle, corner.x, corner.y);
-    }
-}
-
 // The window manager's _NET_WM_STATE: hidden is minimised, maximised both ways is maximised.
+// Read again at each change, so a second reading of one state changes nothing.
 void onWindowState(X11Window& slot)
 {
     long states[32] = {};
@@ -163,6 +145,45 @@ void onWindowState(X11Window& slot)
         feedRestore(slot.handle);
     slot.minimized = hidden;
     slot.maximized = maximized;
+}
+
+// A move or resize by the user or the window manager, in root coordinates, kept until the
+// events that came with it are read (applyConfigures).
+void onConfigure(const XConfigureEvent& configure)
+{
+    X11Window* slot = x11WindowOf(configure.window);
+    if (slot == nullptr || configure.serial < slot->moveSerial)
+        return;
+    int x = configure.x;
+    int y = configure.y;
+    if (!configure.send_event && slot->parent != x11.root) {
+        Window child = 0;
+        XTranslateCoordinates(x11.display, slot->window, x11.root, 0, 0, &x, &y, &child);
+    }
+    slot->configured = RECT{x, y, x + configure.width, y + configure.height};
+    slot->configurePending = true;
+}
+
+// A new size goes to the layer after the window manager's state: a maximise sets the state
+// just after the size, and the layer must maximise first, or it keeps the maximised size as
+// the window's normal one.
+void applyConfigure(X11Window& slot)
+{
+    slot.configurePending = false;
+    RECT outer{};
+    GetWindowRect(slot.handle, &outer);
+    const RECT client = clientAreaOf(outer);
+    const RECT& now = slot.configured;
+    if (client.right - client.left != now.right - now.left ||
+        client.bottom - client.top != now.bottom - now.top) {
+        onWindowState(slot);
+        const RECT wanted = outerOf(now);
+        feedUserResize(slot.handle, wanted.right - wanted.left, wanted.bottom - wanted.top);
+    }
+    if (client.left != now.left || client.top != now.top) {
+        const POINT corner = outerCornerOf(POINT{now.left, now.top});
+        feedUserMove(slot.handle, corner.x, corner.y);
+    }
 }
 
 void onClientMessage(const XClientMessageEvent& message)
@@ -230,4 +251,24 @@ void translateX11Event(const XEvent& event)
     default:
         break;
     }
+}
+
+void applyConfigures()
+{
+    bool pending = false;
+    for (int index = 0; index < windowCount(); ++index)
+        if (const X11Window* slot = x11WindowOfHandle(windowAt(index)))
+            pending = pending || slot->configurePending;
+    if (!pending)
+        return;
+    // What the window manager sent with the configure is in the queue after one round trip.
+    XSync(x11.display, False);
+    while (XPending(x11.display) > 0) {
+        XEvent event;
+        XNextEvent(x11.display, &event);
+        translateX11Event(event);
+    }
+    for (int index = 0; index < windowCount(); ++index)
+        if (X11Window* slot = x11WindowOfHandle(windowAt(index)); slot && slot->configurePending)
+            applyConfigure(*slot);
 }
