@@ -11,7 +11,6 @@ namespace
 {
 
 constexpr int CreationSize = 250;         // outer size the window is created with
-constexpr int CreationClientHeight = 225; // client height of that size with the usual frame
 constexpr DWORD MainWindowStyle =
     WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -43,7 +42,9 @@ void createMainWindow()
     // smallest size, so the outer rectangle is measured too.
     const int frameWidth = (outer.right - outer.left) - (client.right - client.left);
     const int frameHeight = (outer.bottom - outer.top) - (client.bottom - client.top);
-    layout.captionHeight += CreationClientHeight - (CreationSize - frameHeight);
+    // The caption and the top border: the frame's height less the bottom border, which is as
+    // wide as each side's (3 pixels without a sizing border, 4 or more with one).
+    layout.captionHeight = frameHeight - frameWidth / 2;
     layout.clientWidth = fittedSize(layout.clientWidth, MinimumClientWidth, layout.screenWidth);
     layout.clientHeight =
         fittedSize(layout.clientHeight, MinimumClientHeight, layout.screenHeight);

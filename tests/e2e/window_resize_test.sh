@@ -13,22 +13,6 @@ config="$E2E_WORK/program/data/config.txt"
 log="$E2E_WORK/numbered.log"
 seq -f 'line %04g' 0 999 >"$log"
 
-# The rows a client area of height H holds: one per 19 pixels, all above the status bar.
-rows_of_height() {
-    local by_pitch=$(($1 / 19)) above=$((($1 - 24) / 18))
-    echo $((by_pitch < above ? by_pitch : above))
-}
-
-# expect_rows WHAT N: rows 0 and N - 1 hold their line's text, the space below row N - 1 down
-# to the status bar is blank, and the status bar lies at the client area's bottom.
-expect_rows() {
-    local last=$(($2 - 1))
-    brighter_than "$1: row 0 holds its line" 5 2 90 18 0.05
-    brighter_than "$1: row $last holds its line" 5 $((2 + 18 * last)) 90 18 0.05
-    darker_than "$1: nothing below row $last" 5 $((2 + 18 * $2)) 90 $((CLIENT_H - 24 - 18 * $2)) 0.001
-    expect_status_bar
-}
-
 # Waits for the client area to become something other than W x H.
 wait_for_other_size() {
     for _ in $(seq 1 100); do
