@@ -2,8 +2,8 @@
 # The Linux program's window under a window manager (openbox) on Xvfb, maximised, restored and
 # resized as a user does it: wmctrl's _NET_WM_STATE request and a double-click on the title
 # bar maximise it with more rows drawn down to a status bar at the new bottom, the same ways
-# restore the first size, a resize to 1200 x 800 shows 42 rows, and the next start comes back
-# at 1200 x 800.
+# restore the first size, a resize to 1200 x 800 shows 42 rows, the next start comes back at
+# 1200 x 800, and a start in the saved maximised state restores to that size and place.
 # Usage: window_resize_test.sh PATH_TO_TAVRUNE
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh
@@ -84,6 +84,26 @@ screenshot restarted
 [ "$CLIENT_W"x"$CLIENT_H" = 1200x800 ] ||
     check_failed "the next start: client area ${CLIENT_W}x$CLIENT_H"
 expect_rows "the next start" 42
+resized="$CLIENT_X,$CLIENT_Y"
+
+# Ended maximised, the next run starts maximised and restores to the size and place it had.
+wmctrl -i -r "$WINDOW" -b add,maximized_vert,maximized_horz
+wait_for_other_size 1200 800
 press Escape
 wait_for_exit 5 || check_failed "Esc did not end the second run within 5 s"
+open_in_viewer "$log"
+find_window "Tavrune: " || exit 1
+wait_for_client_size 1280 1005
+screenshot maximised-start
+[ "$CLIENT_W"x"$CLIENT_H" = 1280x1005 ] ||
+    check_failed "the saved maximised state: client area ${CLIENT_W}x$CLIENT_H"
+expect_rows "started maximised" "$(rows_of_height "$CLIENT_H")"
+wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz
+wait_for_client_size 1200 800
+[ "$CLIENT_X,$CLIENT_Y,$CLIENT_W,$CLIENT_H" = "$resized,1200,800" ] ||
+    check_failed "restored after a maximised start: ${CLIENT_W}x$CLIENT_H at $CLIENT_X,$CLIENT_Y"
+screenshot restored-after-maximised-start
+expect_rows "restored after a maximised start" 42
+press Escape
+wait_for_exit 5 || check_failed "Esc did not end the third run within 5 s"
 finish

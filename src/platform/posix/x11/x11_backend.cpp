@@ -2,7 +2,8 @@
 // requests and no round trip (hints, class, protocols, icon, drop awareness); a present puts
 // the store at once when the window is mapped, else the expose that follows the map puts it
 // (x11_picture.h says how). Maximise and restore are explicit moves and resizes done by the
-// layer; a size the window manager or the user gives comes back as the layer's own resize.
+// layer, told to the window manager; a size the window manager or the user gives comes back
+// as the layer's own resize.
 #include "platform/posix/x11/x11_backend.h"
 
 #include <X11/Xatom.h>
@@ -222,11 +223,41 @@ void windowShown(HWND handle, bool visible)
     XFlush(x11.display);
 }
 
+// Tells the window manager the layer's own maximise or restore (a saved maximised state at
+// start), so its frame and its idea of the window's size follow: the property while the
+// window is not mapped yet, and the EWMH request that changes it once it may be.
+void askWindowManagerState(X11Window& slot, bool maximized)
+{
+    slot.maximized = maximized;
+    const long states[2] = {static_cast<long>(x11.atoms.netWmStateMaximizedVert),
+                            static_cast<long>(x11.atoms.netWmStateMaximizedHorz)};
+    if (!slot.mapped)
+        XChangeProperty(x11.display, slot.window, x11.atoms.netWmState, XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(states),
+                        maximized ? 2 : 0);
+    if (!x11.managed)
+        return;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = slot.window;
+    request.xclient.message_type = x11.atoms.netWmState;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = maximized ? 1 : 0; // add or remove
+    request.xclient.data.l[1] = states[0];
+    request.xclient.data.l[2] = states[1];
+    request.xclient.data.l[3] = 1; // from an application
+    XSendEvent(x11.display, x11.root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+}
+
 void windowMoved(HWND handle, const RECT* outer)
 {
     X11Window* slot = x11WindowOfHandle(handle);
     if (slot == nullptr)
         return;
+    const bool maximized = (static_cast<DWORD>(GetWindowLongA(handle, GWL_STYLE)) & WS_MAXIMIZE) != 0;
+    if (maximized != slot->maximized)
+        askWindowManagerState(*slot, maximized);
     const RECT client = clientAreaOf(*outer);
     setSizeHints(handle, slot->window, client);
     if (client.left == slot->configured.left && client.top == slot->configured.top &&
