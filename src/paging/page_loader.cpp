@@ -19,6 +19,7 @@ constexpr unsigned char Blank = 0x20;
 constexpr unsigned char LastControl = 0x1F;
 constexpr unsigned char LineFeed = 0x0A;
 constexpr unsigned char CarriageReturn = 0x0D;
+constexpr unsigned char Tab = 0x09;
 
 struct LineRead {
     FileOffset tell; // the position reported after the read
@@ -65,7 +66,8 @@ FileOffset pastCutLineEnd(FileOffset pos, const LineRead& read, int32_t limit)
     return readLine(read.tell, limit).tell;
 }
 
-// Copies the line read at pos into cleanBuffer with control bytes as blanks, up to and
+// Copies the line read at pos into cleanBuffer with control bytes but the tab as blanks (the
+// tab keeps its place for the column rule, and the search reads it as a blank), up to and
 // including its terminator (CR, LF, the first byte at or past fileSize, or the closing NUL
 // of a cut read); returns the stored length, the terminator excluded.
 int32_t cleanLine(FileOffset pos, int32_t limit)
@@ -76,7 +78,7 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     int32_t written = limit;
     for (int32_t k = 0; k < limit; ++k) {
         const auto b = static_cast<unsigned char>(page.lineBuffer[k]);
-        page.cleanBuffer[k] = static_cast<char>(b <= LastControl ? Blank : b);
+        page.cleanBuffer[k] = static_cast<char>(b <= LastControl && b != Tab ? Blank : b);
         if (isLineEnd(b) || pos + widen(k) >= fileSize) {
             written = k + 1;
             break;

@@ -9,7 +9,8 @@
 // Reads the page at pageStart into the row store, or in FindPrevious mode walks forward
 // from pageStart to the line that reaches backAnchor. Reads loadMode, never changes it;
 // Initial and Reload loads record secondRowStart and pageEnd, and every load sets widestRow,
-// pageBytes, hitEnd and the rowEnd of each row it reads. The rows after the last one read hold no line (rowLength 0). Does
+// pageBytes, hitEnd and the rowEnd of each row it reads. The rows after the last one read
+// hold no line (rowLength 0). Does
 // nothing without an open, non-empty file.
 void loadPage();
 

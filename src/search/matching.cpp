@@ -40,7 +40,7 @@ bool rowMatchesSearch(int32_t row)
     const char* wanted = s.search.searchText;
     for (int32_t p = 0; p <= stored - n; ++p) {
         int32_t j = 0;
-        while (j < n && bytes[p + j] == wanted[j])
+        while (j < n && matchedByte(bytes[p + j]) == wanted[j])
             ++j;
         if (j == n) {
             s.search.rowMatches = true;

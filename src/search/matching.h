@@ -13,7 +13,15 @@ int32_t storedLength(int32_t row);
 // Whether the row stands for bytes of the file: rows after the end of the file hold no line.
 bool rowHoldsLine(int32_t row);
 
-// Exact, case-sensitive byte search of searchText in the row's stored bytes. Sets
+// How a stored byte reads to the search: a control byte (a tab, the one a row keeps) as a
+// blank, every other byte as itself (pure).
+constexpr char matchedByte(char stored)
+{
+    return static_cast<unsigned char>(stored) < 0x20 ? ' ' : stored;
+}
+
+// Exact, case-sensitive byte search of searchText in the row's stored bytes, a tab read as
+// a blank. Sets
 // rowMatches to the result, which the row colours read afterwards, and pageHasMatch on a
 // hit (never clears it). False for an empty search text.
 bool rowMatchesSearch(int32_t row);
