@@ -10,7 +10,7 @@
 namespace
 {
 
-constexpr int CreationSize = 250;         // outer size the window is created with
+constexpr int CreationSize = 250; // outer size the window is created with
 constexpr DWORD MainWindowStyle =
     WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
@@ -46,8 +46,7 @@ void createMainWindow()
     // wide as each side's (3 pixels without a sizing border, 4 or more with one).
     layout.captionHeight = frameHeight - frameWidth / 2;
     layout.clientWidth = fittedSize(layout.clientWidth, MinimumClientWidth, layout.screenWidth);
-    layout.clientHeight =
-        fittedSize(layout.clientHeight, MinimumClientHeight, layout.screenHeight);
+    layout.clientHeight = fittedSize(layout.clientHeight, MinimumClientHeight, layout.screenHeight);
     layout.windowWidth = layout.clientWidth + frameWidth;
     layout.windowHeight = layout.clientHeight + frameHeight;
     SetWindowPos(s.mainWindow, nullptr, 0, 0, layout.windowWidth, layout.windowHeight,

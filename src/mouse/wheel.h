@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-constexpr int WheelNotch = 120;       // delta of one notch, as Windows reports it
+constexpr int WheelNotch = 120;          // delta of one notch, as Windows reports it
 constexpr int32_t DefaultWheelLines = 3; // lines per notch where the system tells none
 
 // Steps for a delta at perNotch steps a notch: whole notches times perNotch, and at least

@@ -1,5 +1,5 @@
-// Sideways moves by one column or by a page's width, to column 0 and to the end of a row. They change only
-// columnOffset: the stored rows stay valid, so the page is marked Current.
+// Sideways moves by one column or by a page's width, to column 0 and to the end of a row. They
+// change only columnOffset: the stored rows stay valid, so the page is marked Current.
 #include "paging/column_moves.h"
 
 #include "paging/row_columns.h"

@@ -1,6 +1,6 @@
-// Sideways moves by one column or by a page's width, to column 0 and to the end of a row. They change only
-// columnOffset and leave the stored rows valid: a move marks the page Current and asks for
-// a redraw; a move that cannot happen changes nothing.
+// Sideways moves by one column or by a page's width, to column 0 and to the end of a row. They
+// change only columnOffset and leave the stored rows valid: a move marks the page Current and asks
+// for a redraw; a move that cannot happen changes nothing.
 #pragma once
 
 #include <cstdint>

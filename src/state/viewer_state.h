@@ -44,9 +44,9 @@ struct LayoutState {
     int32_t cursorRow;    // highlighted row, -1 for none
     int32_t windowLeft;   // last known outer position
     int32_t windowTop;
-    int32_t windowWidth;   // outer size in the normal state
+    int32_t windowWidth; // outer size in the normal state
     int32_t windowHeight;
-    int32_t clientWidth;   // client area in the normal state, saved beyond the eleven lines
+    int32_t clientWidth; // client area in the normal state, saved beyond the eleven lines
     int32_t clientHeight;
     int32_t captionHeight; // screen y to row distance
     int32_t screenWidth;   // full-screen client size

@@ -251,7 +251,8 @@ TEST_F(WindowSize, ANormalResizeKeepsTheColumnOffsetWithinTheRoom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetViewerState();
-        showFile(temp.write("wide.txt", std::string(200, 'w') + "\n" + std::string(50, 'n') + "\n"));
+        showFile(
+            temp.write("wide.txt", std::string(200, 'w') + "\n" + std::string(50, 'n') + "\n"));
         PageState& page = viewer().page;
         page.loadMode = LoadMode::Reload;
         loadPage();

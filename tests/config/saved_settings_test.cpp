@@ -146,12 +146,9 @@ TEST_F(SavedSettings, TheNormalWindowsSizeIsKeptAsWidthAndHeight)
         int32_t width, height;
     };
     const ApplyCase applies[] = {
-        {"both", "width=1194\nheight=775\n", 1194, 775},
-        {"none", "", 900, 619},
-        {"not digits", "width=12a\nheight=-5\n", 900, 619},
-        {"zero", "width=0\n", 900, 619},
-        {"past 65535", "width=65536\nheight=65535\n", 900, 65535},
-        {"empty", "width=\n", 900, 619},
+        {"both", "width=1194\nheight=775\n", 1194, 775},           {"none", "", 900, 619},
+        {"not digits", "width=12a\nheight=-5\n", 900, 619},        {"zero", "width=0\n", 900, 619},
+        {"past 65535", "width=65536\nheight=65535\n", 900, 65535}, {"empty", "width=\n", 900, 619},
     };
     for (const ApplyCase& c : applies) {
         SCOPED_TRACE(c.name);

@@ -90,8 +90,8 @@ TEST_F(RowCellsTest, CellsHoldTheCharactersOfTheVisibleColumns)
         {"a sequence cut by the row's end", "ab\xE6\x97", 4, 0, U"ab\u00E6\u2014", "rrrr"},
         {"offset past the row", "abc", 3, 9, U"   ", "rrr"},
         {"a tab reaches the next stop", "ab\tc", 10, 0, U"ab      c ", "rrrrrrrrrr"},
-        {"tabs after a wide character", "\xE6\x97\xA5\tx\ty", 18, 0,
-         U"\u65E5.      x       y ", "werrrrrrrrrrrrrrrr"},
+        {"tabs after a wide character", "\xE6\x97\xA5\tx\ty", 18, 0, U"\u65E5.      x       y ",
+         "werrrrrrrrrrrrrrrr"},
         {"a mark after a tab is dropped", "\t\xCC\x81z", 9, 0, U"        z", "rrrrrrrrr"},
         {"scrolled into a tab's blanks", "ab\tc", 4, 5, U"   c", "rrrr"},
     };

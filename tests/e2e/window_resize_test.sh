@@ -41,8 +41,9 @@ expect_rows "the first window" 32
 
 wmctrl -i -r "$WINDOW" -b add,maximized_vert,maximized_horz
 wait_for_other_size 900 619
-[ "$CLIENT_W" -ge 1270 ] && [ "$CLIENT_H" -ge 980 ] ||
+if [ "$CLIENT_W" -lt 1270 ] || [ "$CLIENT_H" -lt 980 ]; then
     check_failed "wmctrl's maximise: client area ${CLIENT_W}x$CLIENT_H"
+fi
 screenshot maximised-by-wmctrl
 expect_rows "maximised by wmctrl" "$(rows_of_height "$CLIENT_H")"
 
@@ -76,8 +77,9 @@ screenshot resized
 expect_rows "resized to 1200 x 800" 42
 press Escape
 wait_for_exit 5 || check_failed "Esc did not end the process within 5 s"
-grep -q '^width=1200' "$config" && grep -q '^height=800' "$config" ||
+if ! grep -q '^width=1200' "$config" || ! grep -q '^height=800' "$config"; then
     check_failed "the size was not saved: $(tail -n 2 "$config")"
+fi
 
 open_window "$log" 1200 800
 screenshot restarted

@@ -27,7 +27,6 @@ class TabsScenario : public ScenarioTest
     }
 };
 
-
 TEST_F(TabsScenario, FieldsAfterATabStartAtTheNextTabStop)
 {
     for (const char* name : {"bytes.tsv", "utf8.tsv"}) {

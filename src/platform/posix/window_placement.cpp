@@ -1,5 +1,5 @@
-// Showing, hiding, maximising, restoring, minimising, moving and resizing windows. Each change of the
-// client origin sends WM_MOVE and each change of the client size WM_SIZE, synchronously; the
+// Showing, hiding, maximising, restoring, minimising, moving and resizing windows. Each change of
+// the client origin sends WM_MOVE and each change of the client size WM_SIZE, synchronously; the
 // maximised window fills the backend's work area and remembers the rectangle to restore.
 #include "platform/posix/window_layer.h"
 

@@ -255,7 +255,8 @@ void windowMoved(HWND handle, const RECT* outer)
     X11Window* slot = x11WindowOfHandle(handle);
     if (slot == nullptr)
         return;
-    const bool maximized = (static_cast<DWORD>(GetWindowLongA(handle, GWL_STYLE)) & WS_MAXIMIZE) != 0;
+    const bool maximized =
+        (static_cast<DWORD>(GetWindowLongA(handle, GWL_STYLE)) & WS_MAXIMIZE) != 0;
     if (maximized != slot->maximized)
         askWindowManagerState(*slot, maximized);
     const RECT client = clientAreaOf(*outer);

@@ -1,7 +1,8 @@
 // X events to the window layer's input: keys by key code, Caps Lock from the event's modifier
 // state, the pointer in screen coordinates (the client origin the layer knows plus the
-// event's position), wheel notches from buttons 4 and 5 (6 and 7 sideways), focus, the close box, moves and the
-// window manager's minimise and maximise, exposes (answered without a paint) and drops.
+// event's position), wheel notches from buttons 4 and 5 (6 and 7 sideways), focus, the close box,
+// moves and the window manager's minimise and maximise, exposes (answered without a paint) and
+// drops.
 #include "platform/posix/x11/x11_events.h"
 
 #include <X11/Xatom.h>
