@@ -52,6 +52,15 @@ int32_t statusNoteLimit(int32_t columnCount)
     return columnCount;
 }
 
+int32_t statusNoteRoom(int32_t columnCount)
+{
+    const int32_t limit = statusNoteLimit(columnCount) < StatusLineLength
+                              ? statusNoteLimit(columnCount)
+                              : StatusLineLength;
+    const int32_t room = limit - statusNoteColumn(columnCount);
+    return room > 0 ? room : 0;
+}
+
 bool statusNoteInLine(const char* line, int32_t columnCount)
 {
     int32_t limit = statusNoteLimit(columnCount) < StatusLineLength ? statusNoteLimit(columnCount)

@@ -31,6 +31,8 @@ int32_t placeStatusText(char* line, int32_t column, int32_t limit, const char* t
 // The columns of the status note: right of the centred search line at its longest, up to
 // the end of the visible columns. Pure over the visible column count.
 int32_t statusNoteColumn(int32_t columnCount);
+// The columns a note really has in the status line of a grid of columnCount columns (pure).
+int32_t statusNoteRoom(int32_t columnCount);
 int32_t statusNoteLimit(int32_t columnCount);
 
 // True when the status line holds a note (or a find's progress): the two fixed texts at the

@@ -168,15 +168,29 @@ void onConfigure(const XConfigureEvent& configure)
 // A new size goes to the layer after the window manager's state: a maximise sets the state
 // just after the size, and the layer must maximise first, or it keeps the maximised size as
 // the window's normal one.
+// The layer's client area of the window.
+RECT layerClient(const X11Window& slot)
+{
+    RECT outer{};
+    GetWindowRect(slot.handle, &outer);
+    return clientAreaOf(outer);
+}
+
+// Whether the server reported a size the layer's window does not have.
+bool sizeChanged(const X11Window& slot)
+{
+    const RECT client = layerClient(slot);
+    const RECT& now = slot.configured;
+    return client.right - client.left != now.right - now.left ||
+           client.bottom - client.top != now.bottom - now.top;
+}
+
 void applyConfigure(X11Window& slot)
 {
     slot.configurePending = false;
-    RECT outer{};
-    GetWindowRect(slot.handle, &outer);
-    const RECT client = clientAreaOf(outer);
+    const RECT client = layerClient(slot);
     const RECT& now = slot.configured;
-    if (client.right - client.left != now.right - now.left ||
-        client.bottom - client.top != now.bottom - now.top) {
+    if (sizeChanged(slot)) {
         onWindowState(slot);
         const RECT wanted = outerOf(now);
         feedUserResize(slot.handle, wanted.right - wanted.left, wanted.bottom - wanted.top);
@@ -257,13 +271,20 @@ void translateX11Event(const XEvent& event)
 void applyConfigures()
 {
     bool pending = false;
-    for (int index = 0; index < windowCount(); ++index)
-        if (const X11Window* slot = x11WindowOfHandle(windowAt(index)))
-            pending = pending || slot->configurePending;
+    bool resized = false;
+    for (int index = 0; index < windowCount(); ++index) {
+        if (const X11Window* slot = x11WindowOfHandle(windowAt(index));
+            slot != nullptr && slot->configurePending) {
+            pending = true;
+            resized = resized || sizeChanged(*slot);
+        }
+    }
     if (!pending)
         return;
-    // What the window manager sent with the configure is in the queue after one round trip.
-    XSync(x11.display, False);
+    // What the window manager sent with a new size is in the queue after one round trip; a
+    // move, or the echo of the layer's own request, needs none.
+    if (resized)
+        XSync(x11.display, False);
     while (XPending(x11.display) > 0) {
         XEvent event;
         XNextEvent(x11.display, &event);
