@@ -3,7 +3,7 @@
 #pragma once
 
 struct FollowState {
-    bool on;      // F5 switched following on; the follow timer runs exactly while it is set
-    bool keyDown; // F5 is held, so key repeat does not switch back and forth
+    bool on;       // F5 switched following on; the follow timer runs exactly while it is set
+    bool keyDown;  // F5 is held, so key repeat does not switch back and forth
     bool vanished; // the shown file's name named nothing at the last look; its note was shown
 };

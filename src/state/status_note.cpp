@@ -1,4 +1,5 @@
-// The one status note: shown, fitted to the columns a caller has for it, and ended.
+// The status note's one text in the viewer's state: set, fitted to the columns a caller has
+// for it, cleared at the next key-down, read by the status bar.
 #include "state/status_note.h"
 
 #include <algorithm>
