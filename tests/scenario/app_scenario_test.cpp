@@ -285,12 +285,15 @@ TEST_F(AppScenario, AResizedWindowShowsTheRowsAndColumnsOfItsSize)
     ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
     press(VK_DOWN, 3);
     const ViewerState& s = viewer();
+    const auto expectGrid = [&s](int width, int height, int32_t rows, int32_t columns) {
+        EXPECT_EQ(clientRect().right, width);
+        EXPECT_EQ(clientRect().bottom, height);
+        EXPECT_EQ(s.layout.rowCount, rows);
+        EXPECT_EQ(s.layout.columnCount, columns);
+    };
     headlessResizeWindow(1200, 800);
     headlessPump();
-    EXPECT_EQ(clientRect().right, 1194);
-    EXPECT_EQ(clientRect().bottom, 775);
-    EXPECT_EQ(s.layout.rowCount, 40);
-    EXPECT_EQ(s.layout.columnCount, 118);
+    expectGrid(1194, 775, 40, 118);
     EXPECT_EQ(rowText(0), "line 0003");
     EXPECT_EQ(rowText(39), "line 0042");
     EXPECT_EQ(s.layout.windowWidth, 1200);
@@ -304,14 +307,9 @@ TEST_F(AppScenario, AResizedWindowShowsTheRowsAndColumnsOfItsSize)
     headlessPump();
     headlessRestore();
     headlessPump();
-    EXPECT_EQ(clientRect().right, 1194);
-    EXPECT_EQ(clientRect().bottom, 775);
-    EXPECT_EQ(s.layout.rowCount, 40);
+    expectGrid(1194, 775, 40, 118);
 
     headlessResizeWindow(100, 100);
     headlessPump();
-    EXPECT_EQ(clientRect().right, 402);
-    EXPECT_EQ(clientRect().bottom, 114);
-    EXPECT_EQ(s.layout.rowCount, 5);
-    EXPECT_EQ(s.layout.columnCount, 40);
+    expectGrid(402, 114, 5, 40);
 }
