@@ -7,6 +7,7 @@
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/row_columns.h"
+#include "state/page_grid.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 
@@ -14,9 +15,6 @@ namespace
 {
 
 constexpr int RowPixels = 19;       // a row per 19 pixels of height, as a maximized grid
-constexpr int RowPitch = 18;        // the drawn height of a row
-constexpr int RowsTop = 2;          // the first row's top
-constexpr int StatusBarGap = 22;    // from the client bottom to the status strip's top
 constexpr int ColumnsPerWidth = 89; // 89 columns per 894 pixels
 constexpr int WidthPerColumns = 894;
 
@@ -120,10 +118,10 @@ void onNormalResize(int width, int height)
         else if (layout.rowCount < oldRows)
             endPageAt(layout.rowCount);
         measureKeptRows();
+        const FileOffset room = columnRoom();
+        if (widen(layout.columnOffset) > room)
+            layout.columnOffset = static_cast<int32_t>(room);
     }
-    const FileOffset room = columnRoom();
-    if (widen(layout.columnOffset) > room)
-        layout.columnOffset = static_cast<int32_t>(room);
     if (layout.cursorRow >= layout.rowCount)
         layout.cursorRow = layout.rowCount - 1;
     s.input.eraseBackground = true;
@@ -151,7 +149,7 @@ ClientGrid clientGrid(int width, int height)
     const int h = height > 0 ? height : 0;
     const int statusTop = h - StatusBarGap;
     int rows = h / RowPixels;
-    const int roomAbove = statusTop >= RowsTop ? (statusTop - RowsTop) / RowPitch : 0;
+    const int roomAbove = statusTop >= RowTop ? (statusTop - RowTop) / RowHeight : 0;
     rows = rows < roomAbove ? rows : roomAbove;
     const int columns = w * ColumnsPerWidth / WidthPerColumns;
     return {rows < MaxRows ? rows : MaxRows, columns < MaxColumns ? columns : MaxColumns,

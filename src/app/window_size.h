@@ -34,9 +34,9 @@ ClientGrid clientGrid(int width, int height);
 // stays in the middle row, the rows cleared. Restored from maximized (ignored while busy,
 // during the program's own resize or while the style still says maximized): the grid of the
 // normal area, the page moved the same way. Restored while normal, at another size: the
-// grid follows, the page keeps pageStart, the column offset stays within the new room and
-// a cursor row past the new last row moves to it; when the page is loaded (Current) only
-// the rows it gains are read, else the next paint reads it. Every change asks for an erasing
+// grid follows, the page keeps pageStart and a cursor row past the new last row moves to it;
+// when the page is loaded (Current) only the rows it gains are read and the column offset
+// comes within the new room, else the next paint reads the page. Every change asks for an erasing
 // redraw. A size restored while normal is the normal size: clientWidth and clientHeight, and
 // the outer windowWidth and windowHeight (once the window exists).
 void onSize(WPARAM kind, int width, int height);

@@ -14,7 +14,6 @@ namespace
 
 constexpr UINT PlainFormat = DT_SINGLELINE | DT_NOPREFIX;
 constexpr COLORREF StatusTextColor = 0x00FFFFFF;
-constexpr int StatusBarBottomGap = 22; // from the client bottom to the strip's top
 
 void drawGradient(const RECT& client, int width)
 {
@@ -65,8 +64,8 @@ void drawStatusBar(const RECT& client)
     fillBackground(s.rowDc, width, RowHeight);
     drawGradient(client, width);
     drawStatusTexts(client, width, status);
-    BitBlt(s.windowDc, client.left, client.bottom - StatusBarBottomGap, width, RowHeight, s.rowDc,
-           0, 0, SRCCOPY);
+    BitBlt(s.windowDc, client.left, client.bottom - StatusBarGap, width, RowHeight, s.rowDc, 0, 0,
+           SRCCOPY);
 }
 
 } // namespace

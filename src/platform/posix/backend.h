@@ -92,8 +92,9 @@ void feedRestore(HWND window);
 void feedMinimize(HWND window);
 // The user moved a window so its outer rectangle starts at left, top.
 void feedUserMove(HWND window, int left, int top);
-// The user or the window manager resized a window to this outer size, its top left corner kept.
-void feedUserResize(HWND window, int width, int height);
+// The user or the window manager gave a window this outer rectangle (a new size, and a new
+// corner when a left or top edge moved).
+void feedUserResize(HWND window, const RECT& outer);
 // The smallest client area the window accepts (x the width, y the height), from its answer to
 // WM_GETMINMAXINFO, which is sent now.
 POINT smallestClientSize(HWND window);

@@ -258,9 +258,16 @@ void feedUserMove(HWND window, int left, int top)
     postEntry(window, 0, static_cast<WPARAM>(left), top, QueuedCommand::Move);
 }
 
-void feedUserResize(HWND window, int width, int height)
+// The rectangle travels in the entry's two words: the corner in one, the size in the other.
+void feedUserResize(HWND window, const RECT& outer)
 {
-    postEntry(window, 0, static_cast<WPARAM>(width), height, QueuedCommand::Resize);
+    const auto pack = [](LONG low, LONG high) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) |
+               static_cast<uint32_t>(low);
+    };
+    postEntry(window, 0, static_cast<WPARAM>(pack(outer.left, outer.top)),
+              static_cast<LPARAM>(pack(outer.right - outer.left, outer.bottom - outer.top)),
+              QueuedCommand::Resize);
 }
 
 SHORT GetKeyState(int virtualKey)

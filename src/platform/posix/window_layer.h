@@ -66,10 +66,11 @@ void maximizeWindow(Window& window);
 void restoreWindow(Window& window);
 void minimizeWindow(Window& window);
 void moveWindowTo(Window& window, int left, int top);
-// A user drag of the border, or a window manager's size: the window takes this outer size, at
-// least its WM_GETMINMAXINFO minimum and at most what its backing store holds; a maximised
-// window stays maximised at that size (SIZE_MAXIMIZED), a minimised one ignores it.
-void resizeWindowTo(Window& window, int width, int height);
+// A user drag of the border, or a window manager's size: the window takes this outer corner
+// and size, the size at least its WM_GETMINMAXINFO minimum and at most what its backing store
+// holds; a maximised window stays maximised at that size (SIZE_MAXIMIZED), a minimised one
+// ignores it.
+void resizeWindowTo(Window& window, int left, int top, int width, int height);
 void resetWindows();
 
 // ---- queue ----

@@ -124,7 +124,7 @@ POINT smallestClientSize(HWND handle)
                  client.bottom > client.top ? client.bottom - client.top : 0};
 }
 
-void resizeWindowTo(Window& window, int width, int height)
+void resizeWindowTo(Window& window, int left, int top, int width, int height)
 {
     if (window.minimized) {
         return;
@@ -139,9 +139,7 @@ void resizeWindowTo(Window& window, int width, int height)
     clientHeight = clientHeight < smallest.y ? smallest.y : clientHeight;
     clientWidth = clientWidth > window.storeWidth ? window.storeWidth : clientWidth;
     clientHeight = clientHeight > window.storeHeight ? window.storeHeight : clientHeight;
-    const RECT& old = window.outer;
-    const RECT outer{old.left, old.top, old.left + clientWidth + frameWidth,
-                     old.top + clientHeight + frameHeight};
+    const RECT outer{left, top, left + clientWidth + frameWidth, top + clientHeight + frameHeight};
     applyOuter(window, outer, window.maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, false);
 }
 

@@ -52,7 +52,7 @@ void headlessCloseBox();
 void headlessFocusLoss();
 void headlessFocusGain();
 void headlessMoveWindow(int left, int top);
-void headlessResizeWindow(int width, int height);
+void headlessResizeWindow(int width, int height); // an outer size, the corner kept
 // Drops files on the main window; false when it does not accept files or no handle is free.
 bool headlessDropFiles(const wchar_t* const* paths, int count);
 

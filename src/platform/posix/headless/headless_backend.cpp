@@ -191,7 +191,10 @@ void headlessMoveWindow(int left, int top)
 }
 void headlessResizeWindow(int width, int height)
 {
-    feedUserResize(headlessMainWindow(), width, height);
+    RECT outer{};
+    GetWindowRect(headlessMainWindow(), &outer);
+    feedUserResize(headlessMainWindow(),
+                   RECT{outer.left, outer.top, outer.left + width, outer.top + height});
 }
 
 bool headlessDropFiles(const wchar_t* const* paths, int count)

@@ -165,9 +165,6 @@ void onConfigure(const XConfigureEvent& configure)
     slot->configurePending = true;
 }
 
-// A new size goes to the layer after the window manager's state: a maximise sets the state
-// just after the size, and the layer must maximise first, or it keeps the maximised size as
-// the window's normal one.
 // The layer's client area of the window.
 RECT layerClient(const X11Window& slot)
 {
@@ -185,6 +182,9 @@ bool sizeChanged(const X11Window& slot)
            client.bottom - client.top != now.bottom - now.top;
 }
 
+// A new size goes to the layer after the window manager's state: a maximise sets the state
+// just after the size, and the layer must maximise first, or it keeps the maximised size as
+// the window's normal one.
 void applyConfigure(X11Window& slot)
 {
     slot.configurePending = false;
@@ -192,10 +192,8 @@ void applyConfigure(X11Window& slot)
     const RECT& now = slot.configured;
     if (sizeChanged(slot)) {
         onWindowState(slot);
-        const RECT wanted = outerOf(now);
-        feedUserResize(slot.handle, wanted.right - wanted.left, wanted.bottom - wanted.top);
-    }
-    if (client.left != now.left || client.top != now.top) {
+        feedUserResize(slot.handle, outerOf(now));
+    } else if (client.left != now.left || client.top != now.top) {
         const POINT corner = outerCornerOf(POINT{now.left, now.top});
         feedUserMove(slot.handle, corner.x, corner.y);
     }
