@@ -10,6 +10,7 @@
 #include "display/row_drawing.h"
 #include "document/dropped_files.h"
 #include "document/follow.h"
+#include "document/follow_watch.h"
 #include "mouse/drag_scrolling.h"
 #include "mouse/wheel.h"
 #include "search/export_flash.h"
@@ -67,12 +68,16 @@ void onWheel(short delta, bool sideways)
 
 void onTimer(WPARAM id)
 {
-    if (id == DragTimer)
+    if (id == DragTimer) {
         dragScrollStep();
-    else if (id == ExportFlashTimer)
+    } else if (id == ExportFlashTimer) {
         onExportFlashTimer();
-    else if (id == FollowTimer)
+        lookAfterFlash();
+    } else if (id == FollowTimer) {
         onFollowTimer();
+    } else if (id == FollowFrameTimer) {
+        onFollowFrameTimer();
+    }
 }
 
 } // namespace
@@ -99,6 +104,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_PAINT:
         onPaint();
+        break;
+    case FollowNoticeMessage:
+        onFollowNotice(wParam);
         break;
     case WM_KEYDOWN:
         onKeyDown(wParam);

@@ -67,7 +67,7 @@ void saveConfig()
     makeFingerprint(fingerprint, sizeof fingerprint);
     makeAnsiPath(s.document.documentPathAnsi, PathCapacity, s.document.documentPath);
     char text[ConfigFileBytes] = {};
-    const size_t length = configText(text, ConfigBytes, fingerprint);
+    const size_t length = configText(text, ConfigTextBytes, fingerprint);
     // The eleventh line is written without an LF; one ends it when settings follow, so the
     // first of them is not read back as the search text.
     text[length] = '\n';

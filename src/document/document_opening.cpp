@@ -60,8 +60,7 @@ void noteCannotOpen()
     char shown[PathCapacity] = {};
     WideCharToMultiByte(CP_ACP, 0, path, -1, shown, PathCapacity - 1, nullptr, nullptr);
     char note[StatusNoteCapacity] = {};
-    fitNote(note, sizeof note, "cannot open ", shown, reasonNotOpened(path),
-            statusNoteRoom(viewer().layout.columnCount));
+    fitNote(note, sizeof note, "cannot open ", shown, reasonNotOpened(path), statusNoteRoom());
     showStatusNote(note);
     requestRedraw();
 }

@@ -6,6 +6,8 @@
 
 #include "paging/page_loader.h"
 #include "paging/row_columns.h"
+#include "search/matcher.h"
+#include "search/matching.h"
 #include "state/redraw.h"
 
 int32_t columnOffsetShowing(int32_t columnOffset, int32_t hitColumn, int32_t length,
@@ -33,9 +35,13 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
     const char* row = s.page.rowText[0];
     const auto before = static_cast<int32_t>(hit - rowStart);
     const auto hitColumn = static_cast<int32_t>(storedColumns(row, before));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(row);
+    const int32_t stored = storedLength(0);
+    const int32_t length = before < stored ? matchLengthAt(s.find.matcher, bytes + before,
+                                                           static_cast<size_t>(stored - before))
+                                           : 0;
     // The hit's width counts from its own column: a tab in it reaches the next stop.
-    const auto width =
-        static_cast<int32_t>(storedColumns(row, before + s.find.textLength)) - hitColumn;
+    const auto width = static_cast<int32_t>(storedColumns(row, before + length)) - hitColumn;
     s.layout.columnOffset = columnOffsetShowing(s.layout.columnOffset, hitColumn, width,
                                                 s.layout.columnCount, s.page.widestRow);
     requestRedraw();

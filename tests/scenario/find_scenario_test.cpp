@@ -11,6 +11,7 @@
 #include "app/entry.h"
 #include "display/status_bar.h"
 #include "document/follow.h"
+#include "document/follow_wake.h"
 #include "search/find_progress.h"
 #include "search/find_running.h"
 #include "scenario/scenario_support.h"
@@ -122,14 +123,13 @@ TEST_F(FindScenario, NotFoundLeavesThePageAndSaysSoUntilTheNextKey)
     EXPECT_STREQ(statusNote(), NotFoundNote) << "backward too";
 }
 
-TEST_F(FindScenario, AnEmptySearchTextMakesF3DoNothing)
+TEST_F(FindScenario, AnEmptySearchTextMakesF3SayThereIsNothingToFind)
 {
     ASSERT_TRUE(startOn(temp.write("lines.log", lines())));
-    const int presents = headlessPresentCount();
     press(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, 0u);
-    EXPECT_STREQ(statusNote(), "");
-    EXPECT_EQ(headlessPresentCount(), presents);
+    EXPECT_FALSE(findRunning());
+    EXPECT_STREQ(statusNote(), NothingToFindNote);
 }
 
 // While a long find runs, keys are handled and painted between its slices, the status bar
@@ -284,7 +284,7 @@ TEST_F(FindScenario, AFollowedLogReadAgainEndsTheRunningFind)
     press(VK_F3);
     ASSERT_TRUE(findRunning());
     fs::resize_file(log, 100);
-    headlessAdvance(FollowMilliseconds);
+    headlessAdvance(FollowPollMilliseconds);
     EXPECT_FALSE(findRunning());
     EXPECT_EQ(viewer().document.fileSize, 100u);
 }
