@@ -127,6 +127,13 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placeStatusText(line, 10, StatusLineLength, note);
 }
 
+const wchar_t* searchHint()
+{
+    if (searchLength() != 0 || findRunning() || statusNote()[0] != '\0')
+        return nullptr;
+    return L"type to search, F1 help";
+}
+
 void searchLine(const StatusLayout& layout, wchar_t* line)
 {
     const char* text = viewer().search.searchText;
@@ -137,9 +144,11 @@ void searchLine(const StatusLayout& layout, wchar_t* line)
     int32_t units = 0;
     if (layout.searchCut)
         line[units++] = CutSign;
+    int64_t column = 0;
     for (int32_t at = 0; at < length;) {
         const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
-        const int32_t columns = characterColumns(decodedKind(c), at > 0);
+        const int32_t columns = characterColumns(decodedKind(c), column);
+        column += columns;
         if (skip > 0) {
             skip -= columns;
         } else if (units + 2 < SearchLineCapacity - 1) {

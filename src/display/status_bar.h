@@ -54,6 +54,11 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line);
 // its start is cut off, then a bar.
 void searchLine(const StatusLayout& layout, wchar_t* line);
 
+// The dim hint the search area shows while the search text is empty and neither a note nor
+// a find's progress shows, so a new user learns how to search and where help is; null when
+// it does not show (pure over the state).
+const wchar_t* searchHint();
+
 // The colour of line y (0..RowHeight - 1) of the gradient band: dark orange, brightest in
 // lines 8 and 9 and darkest at the top and bottom edges.
 COLORREF gradientColor(int32_t y);
