@@ -94,9 +94,10 @@ void cutBack(FileOffset length)
 }
 
 // Appends the header (or the blank line between exports) and the exported rows to the open
-// file, flushes and closes it. Every write, the flush and the close are checked: on a failure
-// the file is cut back to its earlier length. Returns 0, or the runtime's error number.
-int appendExport(FILE* file, bool afterEarlierRun)
+// file, flushes and closes it, counting the rows in written. Every write, the flush and the
+// close are checked: on a failure the file is cut back to its earlier length. Returns 0, or
+// the runtime's error number.
+int appendExport(FILE* file, bool afterEarlierRun, int32_t& written)
 {
     ViewerState& s = viewer();
     _fseeki64(file, 0, SEEK_END);
@@ -106,9 +107,13 @@ int appendExport(FILE* file, bool afterEarlierRun)
         std::fputs("\n", file);
     else
         writeHeader(file, afterEarlierRun);
-    for (int32_t row = 0; row < s.layout.rowCount; ++row)
-        if (rowIsExported(row))
+    written = 0;
+    for (int32_t row = 0; row < s.layout.rowCount; ++row) {
+        if (rowIsExported(row)) {
             writeRow(file, row);
+            ++written;
+        }
+    }
     const bool flushed = std::fflush(file) == 0 && std::ferror(file) == 0;
     int error = flushed ? 0 : errno;
     if (std::fclose(file) != 0 && error == 0)
@@ -167,11 +172,23 @@ void exportMatches()
         reportExportFailure(0);
         return;
     }
-    const int error = appendExport(file, afterEarlierRun);
+    int32_t written = 0;
+    const int error = appendExport(file, afterEarlierRun, written);
     if (error != 0) {
         reportExportFailure(error);
         return;
     }
     s.search.exportHeaderWritten = true;
+    char note[StatusNoteCapacity] = {};
+    exportedNote(note, sizeof note, written);
+    showStatusNote(note);
     requestRedraw();
+}
+
+void exportedNote(char* note, size_t capacity, int32_t rows)
+{
+    if (capacity == 0)
+        return;
+    std::snprintf(note, capacity, "%d %s appended to Tavrune.txt", static_cast<int>(rows),
+                  rows == 1 ? "row" : "rows");
 }

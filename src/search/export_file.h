@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 constexpr int ExportStampCapacity = 200;
 
@@ -20,8 +21,11 @@ void makeExportPath();
 // empty or is the shown file (then ends the flash and shows a note saying so), or the file
 // cannot be opened; a write, flush or close that fails cuts the file back to its length
 // before this export and shows the reason. Leaves exportHeaderWritten set once a header is
-// written.
+// written. A written export shows the note of exportedNote until the next key.
 void exportMatches();
+
+// "N rows appended to Tavrune.txt" ("1 row ..." for one) into a buffer (pure).
+void exportedNote(char* note, size_t capacity, int32_t rows);
 
 // The header's stamp " [date time]" into a buffer (pure).
 void exportStamp(char* stamp, size_t capacity, const char* date, const char* time);
