@@ -88,6 +88,6 @@ TEST_F(ExportFailureScenario, AnExportCutShortLeavesTheFileAsItWasAndSaysWhy)
         else
             EXPECT_EQ(now.substr(earlier.size()), "\r\n" + rows);
         EXPECT_GT(room, before + rows.size()) << "the refusals reached the last byte";
-        EXPECT_STREQ(statusNote(), "");
+        EXPECT_STREQ(statusNote(), "3 rows appended to Tavrune.txt");
     }
 }
