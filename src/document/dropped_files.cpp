@@ -7,8 +7,6 @@
 
 #include "document/document_opening.h"
 #include "search/export_file.h"
-#include "state/redraw.h"
-#include "state/status_note.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -38,15 +36,12 @@ bool namesFolder(const wchar_t* path)
 
 } // namespace
 
-const char FolderDroppedNote[] = "a folder was dropped";
-
 void openDroppedFile(const wchar_t* path)
 {
     ViewerState& s = viewer();
     // A folder is no log to show: the shown file stays, and the status bar says why.
     if (namesFolder(path)) {
-        showStatusNote(FolderDroppedNote);
-        requestRedraw();
+        noteCannotOpen(path);
         return;
     }
     copyWide(s.document.commandPath, CommandCapacity, path);

@@ -5,13 +5,10 @@
 
 #include "platform/win32.h"
 
-// The status note of a dropped folder, which fits the 20 columns a normal window has for it.
-extern const char FolderDroppedNote[];
-
 // Shows a dropped file in place of the document, from the top, under busy. Sets configDone
 // for the rest of the run and leaves the help text switched off. A path longer than the path
 // buffer opens nothing; the title then names its file. A folder opens nothing: the shown
-// file stays and the status note FolderDroppedNote says why.
+// file stays and the status note says it cannot be opened (noteCannotOpen).
 void openDroppedFile(const wchar_t* path);
 // WM_DROPFILES: only the first file of a drop is shown; the drop is released either way.
 void onDropFiles(HDROP drop);

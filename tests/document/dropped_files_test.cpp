@@ -153,6 +153,8 @@ TEST_F(DroppedFiles, ADroppedFolderOpensNothingAndSaysSo)
         EXPECT_EQ(s.document.file, file) << "the shown file stays open";
         EXPECT_EQ(std::wstring(s.document.documentPath), shown.wstring());
         EXPECT_EQ(s.page.pageStart, 500u);
-        EXPECT_STREQ(statusNote(), FolderDroppedNote);
+        const std::string note = statusNote();
+        EXPECT_EQ(note.rfind("cannot open ", 0), 0u) << note;
+        EXPECT_EQ(note.substr(note.size() - 16), ": it is a folder") << note;
     }
 }
