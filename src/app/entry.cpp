@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/start_document.h"
 #include "app/window_proc.h"
+#include "paging/line_counting.h"
 #include "search/find_running.h"
 #include "search/key_map.h"
 #include "state/page_grid.h"
@@ -66,15 +67,19 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     return registered;
 }
 
-// While a find runs, a message that waits comes first and a slice of the find runs when none
-// does, so keys and paints are served between slices in the order they came.
+// While a find or the line count runs, a message that waits comes first and a slice runs
+// when none does, so keys and paints are served between slices in the order they came; the
+// count, at idle priority, runs only while no find does.
 int runMessageLoop()
 {
     MSG& message = viewer().message;
     for (;;) {
-        if (findRunning()) {
+        if (findRunning() || lineCountRunning()) {
             if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
-                runFindSlice();
+                if (findRunning())
+                    runFindSlice();
+                else
+                    runLineCountSlice();
                 continue;
             }
             if (message.message == WM_QUIT)

@@ -10,11 +10,13 @@
 #include "document/follow.h"
 #include "document/help_toggle.h"
 #include "paging/column_moves.h"
+#include "paging/goto_moves.h"
 #include "paging/line_steps.h"
 #include "paging/page_moves.h"
 #include "search/export_flash.h"
 #include "search/find_keys.h"
 #include "search/find_running.h"
+#include "search/goto_prompt.h"
 #include "search/key_map.h"
 #include "search/search_text.h"
 #include "state/redraw.h"
@@ -50,7 +52,7 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 18> keyDownRoutes{{
+constexpr std::array<KeyRoute, 19> keyDownRoutes{{
     {VK_BACK, KeyModifier::Any, eraseSearchChar},
     {VK_RETURN, KeyModifier::Any, onEnterDown},
     {VK_SHIFT, KeyModifier::Any, pressShift},
@@ -69,6 +71,7 @@ constexpr std::array<KeyRoute, 18> keyDownRoutes{{
     {VK_F1, KeyModifier::Any, toggleHelp},
     {VK_F3, KeyModifier::Any, onFindKeyDown},
     {VK_F5, KeyModifier::Any, toggleFollow},
+    {'G', KeyModifier::Ctrl, toggleGotoPrompt},
 }};
 
 constexpr std::array<KeyRoute, 7> keyUpRoutes{{
@@ -114,16 +117,25 @@ void onKeyDown(WPARAM key)
         endExportFlash();
     if (clearStatusNote())
         requestRedraw();
+    // The open prompt takes its keys first: they neither type the search text nor end a find.
+    if (gotoPromptKeyDown(key))
+        return;
     if (keyEndsFind(key))
         endFind();
-    if (isCharacterKey(key)) {
+    if (keyEndsLineJump(key))
+        cancelLineJump();
+    const KeyOperation operation = keyDownOperation(key, viewer().input.ctrlDown);
+    // A character key types, unless it has a command of its own (Ctrl+G).
+    if (isCharacterKey(key) && operation == nullptr) {
         typeSearchKey(key);
         return;
     }
-    run(keyDownOperation(key, viewer().input.ctrlDown));
+    run(operation);
 }
 
 void onKeyUp(WPARAM key)
 {
+    if (gotoPromptKeyUp(key))
+        return;
     run(keyUpOperation(key));
 }

@@ -11,6 +11,7 @@
 #include "document/dropped_files.h"
 #include "document/follow.h"
 #include "mouse/drag_scrolling.h"
+#include "paging/goto_moves.h"
 #include "paging/line_steps.h"
 #include "search/export_flash.h"
 #include "search/find_running.h"
@@ -39,17 +40,23 @@ void onLeftButtonUp()
     trackDrag();
 }
 
-// Moving the page by hand or showing another file ends a running find, which would
-// otherwise land after what the user did.
-void onRightDown()
+// Moving the page by hand or showing another file ends a running find and a jump waiting
+// for the line count, which would otherwise land after what the user did.
+void endJumps()
 {
     endFind();
+    cancelLineJump();
+}
+
+void onRightDown()
+{
+    endJumps();
     onRightButtonDown();
 }
 
 void onDrop(HDROP drop)
 {
-    endFind();
+    endJumps();
     onDropFiles(drop);
 }
 
@@ -57,7 +64,7 @@ void onDrop(HDROP drop)
 void onWheel(short delta)
 {
     if (delta != 0)
-        endFind();
+        endJumps();
     if (delta < 0)
         lineDown();
     else if (delta > 0)

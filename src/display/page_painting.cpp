@@ -5,6 +5,7 @@
 
 #include "display/row_drawing.h"
 #include "display/status_bar.h"
+#include "paging/line_numbers.h"
 #include "paging/page_loader.h"
 #include "state/page_grid.h"
 #include "state/viewer_state.h"
@@ -84,6 +85,7 @@ void paintWindow()
     }
     RowStrip strip = openRowStrip(client.right);
     loadPageUnlessCurrent();
+    updateShownLines();
     for (int32_t row = 0; row < s.layout.rowCount; ++row)
         prepareRow(row);
     drawStatusBar(client);

@@ -7,6 +7,7 @@
 
 #include "display/status_marks.h"
 #include "search/find_running.h"
+#include "search/goto_prompt.h"
 #include "search/matching.h"
 #include "state/status_note.h"
 #include "state/viewer_state.h"
@@ -94,7 +95,9 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placePercent(line, 3, vertical);
     placePercent(line, 8, horizontal);
     int32_t columns = s.layout.columnCount;
-    const char* shown = findRunning() ? s.find.progress : statusNote();
+    char prompt[StatusNoteCapacity];
+    gotoPromptLine(prompt, sizeof prompt);
+    const char* shown = gotoPromptOpen() ? prompt : findRunning() ? s.find.progress : statusNote();
     placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), shown);
     placeStatusMarks(line, columns);
     if (!s.document.sizeUnknown)

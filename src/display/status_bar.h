@@ -38,7 +38,8 @@ int32_t statusNoteLimit(int32_t columnCount);
 bool statusNoteInLine(const char* line, int32_t columnCount);
 
 // The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes): both
-// percentages, the size note while sizeUnknown, and the status note (statusNote()).
+// percentages, the size note while sizeUnknown, and in the note's place the Ctrl+G prompt
+// while it is open, else a find's progress while one runs, else the status note.
 void statusLine(int32_t vertical, int32_t horizontal, char* line);
 
 // The search text followed by a bar, into line (SearchLineCapacity bytes).

@@ -1,7 +1,9 @@
 // The mode marks of the status line: "UTF-8" while the shown file is shown as UTF-8 text, then
-// "follow" while F5 keeps the page at the file's end.
+// "follow" while F5 keeps the page at the file's end, then the line-number mark in the room
+// that is left.
 #include "display/status_marks.h"
 
+#include "display/line_mark.h"
 #include "display/status_bar.h"
 #include "state/viewer_state.h"
 
@@ -30,5 +32,11 @@ void placeStatusMarks(char* line, int32_t columnCount)
     if (s.document.utf8)
         column = placeStatusMark(line, column, limit, Utf8Mark);
     if (s.follow.on)
-        placeStatusMark(line, column, limit, FollowMark);
+        column = placeStatusMark(line, column, limit, FollowMark);
+    if (s.document.file == nullptr)
+        return;
+    const int32_t room = limit - column - (column > StatusMarkColumn ? 1 : 0);
+    char mark[StatusNoteCapacity];
+    lineMarkText(shownLineFacts(), room, mark, sizeof mark);
+    placeStatusMark(line, column, limit, mark);
 }

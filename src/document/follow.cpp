@@ -6,6 +6,7 @@
 #include "document/follow_change.h"
 #include "document/shared_open.h"
 #include "document/text_detection.h"
+#include "paging/line_counting.h"
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
@@ -89,6 +90,7 @@ void reopenAtPath()
     document.file = fresh;
     resetPositions();
     measureShownFile();
+    startLineCount();
     detectTextEncoding();
     showNewContentAtEnd();
 }

@@ -125,6 +125,7 @@ void loadRows(int32_t limit)
             return;
         }
         const int32_t stored = cleanLine(pos, limit);
+        page.rowStart[row] = pos;
         const FileOffset tell = pastCutLineEnd(pos, read, limit);
         if (recordOffsets) {
             if (row == 0)

@@ -88,6 +88,8 @@ TEST_F(FollowScenario, F5GoesToTheEndAndMarksTheStatusBar)
     log = temp.write("app.log", linesFrom(0, 100));
     ASSERT_TRUE(startOn(log));
     EXPECT_EQ(rowText(0), lineText(0));
+    // At the end already, so the line-number mark beside the follow mark stays the same.
+    pressWith(VK_CONTROL, VK_NEXT);
     const int before = markPixels();
     press(VK_F5);
     EXPECT_TRUE(viewer().follow.on);

@@ -1,0 +1,73 @@
+// The line count's rule over a block: the bytes are taken eight at a time, each byte that
+// ends a line giving a one in its lane, and the lanes summed before they can overflow.
+#include "paging/line_count.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr unsigned char LineFeed = 0x0A;
+constexpr uint64_t LowBytes = 0x0101010101010101ULL;
+constexpr uint64_t LowSeven = 0x7F7F7F7F7F7F7F7FULL;
+constexpr uint64_t EvenLanes = 0x00FF00FF00FF00FFULL;
+constexpr int LaneLimit = 255; // words summed in byte lanes before they are folded
+
+bool endsLine(unsigned char byte)
+{
+    return byte == LineFeed;
+}
+
+// A one in the lowest bit of each byte lane of word that equals value, else zero.
+uint64_t lanesEqual(uint64_t word, unsigned char value)
+{
+    const uint64_t x = word ^ (LowBytes * value);
+    const uint64_t nonZero = ((x & LowSeven) + LowSeven) | x;
+    return (~nonZero >> 7) & LowBytes;
+}
+
+// The sum of the eight byte lanes.
+uint64_t laneSum(uint64_t lanes)
+{
+    const uint64_t pairs = (lanes & EvenLanes) + ((lanes >> 8) & EvenLanes);
+    return (pairs * 0x0001000100010001ULL) >> 48;
+}
+
+} // namespace
+
+uint64_t countLineEnds(const char* bytes, size_t length)
+{
+    uint64_t ends = 0;
+    size_t k = 0;
+    while (k + 8 <= length) {
+        uint64_t lanes = 0;
+        for (int words = 0; words < LaneLimit && k + 8 <= length; ++words, k += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + k, sizeof word);
+            lanes += lanesEqual(word, LineFeed);
+        }
+        ends += laneSum(lanes);
+    }
+    for (; k < length; ++k)
+        ends += endsLine(static_cast<unsigned char>(bytes[k])) ? 1 : 0;
+    return ends;
+}
+
+size_t afterLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t& passed)
+{
+    passed = 0;
+    for (size_t k = 0; k < length; ++k) {
+        if (!endsLine(static_cast<unsigned char>(bytes[k])))
+            continue;
+        if (++passed == wanted)
+            return k + 1;
+    }
+    return length;
+}
+
+uint64_t linesOfFile(uint64_t lineEnds, bool lastEndsLine, bool empty)
+{
+    if (empty)
+        return 0;
+    return lastEndsLine ? lineEnds : lineEnds + 1;
+}
