@@ -177,7 +177,8 @@ void goToTime(const Timestamp& time)
         else
             hi = mid;
     }
-    if (scanFrom(lo, rule, target, line))
+    // Lines may stand slightly out of order: the scan starts a probe's length before lo.
+    if (scanFrom(lo > ProbeBytes ? lo - ProbeBytes : 0, rule, target, line))
         landAtRow(line.start);
     else
         leaveWithNote("after the file's last time");

@@ -1,8 +1,8 @@
 // Going to a time: the file's timestamp form and first time from its first block, its last
 // time from its last block, then a bisection over byte offsets, each probe one read of at
-// most ProbeBytes giving the first timestamped line after it, and a scan forward from the
-// last probe before the time, since lines may stand slightly out of order. At most
-// ProbeReads reads, whatever the file's size.
+// most ProbeBytes giving the first timestamped line after it, and a scan forward from a
+// probe's length before the last probe that was before the time, since lines may stand
+// slightly out of order. At most ProbeReads reads, whatever the file's size.
 #pragma once
 
 #include <cstddef>

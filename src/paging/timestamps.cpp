@@ -234,8 +234,9 @@ constexpr TimeForm TypedForms[] = {TimeForm::Iso, TimeForm::Syslog, TimeForm::Ti
 
 int32_t timestampAt(const char* text, int32_t length, TimeForm form, Timestamp& stamp)
 {
+    // An ISO date makes a time without seconds a timestamp still; alone, HH:MM is too common.
     Reader r{text, length, 0};
-    return readForm(r, form, true, stamp) ? r.at : 0;
+    return readForm(r, form, form != TimeForm::Iso, stamp) ? r.at : 0;
 }
 
 bool lineTimestamp(const char* line, int32_t length, TimeForm form, Timestamp& stamp)
