@@ -39,22 +39,23 @@ void lineMarkText(const LineMarkFacts& facts, int32_t room, char* text, size_t c
     } else if (page == 0) {
         std::snprintf(text, capacity, "lines %d%%", facts.percent);
     } else {
-        char cursorPart[32] = "";
-        char totalPart[32] = "";
-        if (cursor != 0)
-            std::snprintf(cursorPart, sizeof cursorPart, " (cursor %llu)", cursor);
-        if (total != 0)
-            std::snprintf(totalPart, sizeof totalPart, " of %llu", total);
-        if (fits(std::snprintf(text, capacity, "line %llu%s%s", page, cursorPart, totalPart)) ||
-            fits(std::snprintf(text, capacity, "line %llu%s", page, cursorPart)))
+        char longCursor[32] = "";
+        char longTotal[32] = "";
+        char shortCursor[32] = "";
+        char shortTotal[32] = "";
+        if (cursor != 0) {
+            std::snprintf(longCursor, sizeof longCursor, " (cursor %llu)", cursor);
+            std::snprintf(shortCursor, sizeof shortCursor, " C%llu", cursor);
+        }
+        if (total != 0) {
+            std::snprintf(longTotal, sizeof longTotal, " of %llu", total);
+            std::snprintf(shortTotal, sizeof shortTotal, " /%llu", total);
+        }
+        if (fits(std::snprintf(text, capacity, "line %llu%s%s", page, longCursor, longTotal)) ||
+            fits(std::snprintf(text, capacity, "L%llu%s%s", page, shortCursor, shortTotal)) ||
+            fits(std::snprintf(text, capacity, "line %llu%s", page, longCursor)))
             return;
-        if (cursor != 0)
-            std::snprintf(cursorPart, sizeof cursorPart, " C%llu", cursor);
-        if (total != 0)
-            std::snprintf(totalPart, sizeof totalPart, " /%llu", total);
-        if (fits(std::snprintf(text, capacity, "L%llu%s%s", page, cursorPart, totalPart)))
-            return;
-        std::snprintf(text, capacity, "L%llu%s", page, cursorPart);
+        std::snprintf(text, capacity, "L%llu%s", page, shortCursor);
     }
     if (std::strlen(text) > static_cast<size_t>(room) && static_cast<size_t>(room) < capacity)
         text[room] = '\0';

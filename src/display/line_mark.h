@@ -18,8 +18,8 @@ struct LineMarkFacts {
 
 // The mark's text for facts in at most room columns, into text (capacity bytes): "to line N
 // P%" (or "to N P%") while a jump waits, "lines P%" while the count is behind the page, else
-// "line N (cursor M) of T", without " of T" when that does not fit, else the short "LN CM /T",
-// without " /T" when that does not fit, cut at the room's end at last (pure).
+// the first that fits of "line N (cursor M) of T", "LN CM /T", "line N (cursor M)" and
+// "LN CM", cut at the room's end at last (pure).
 void lineMarkText(const LineMarkFacts& facts, int32_t room, char* text, size_t capacity);
 
 // The facts of the shown page, from the count's state.

@@ -54,10 +54,12 @@ void drawStatusTexts(const RECT& client, int width, const char* status)
     drawAnsi(search, RECT{4, -1, searchRight, RowHeight}, DT_CENTER | PlainFormat);
 }
 
-// Composes the status bar in the strip and copies it to the window.
+} // namespace
+
 void drawStatusBar(const RECT& client)
 {
     ViewerState& s = viewer();
+    updateShownLines();
     int width = client.right;
     SetTextColor(s.rowDc, StatusTextColor);
     char status[StatusLineLength + 1];
@@ -69,8 +71,6 @@ void drawStatusBar(const RECT& client)
     BitBlt(s.windowDc, client.left, client.bottom - StatusBarBottomGap, width, RowHeight, s.rowDc,
            0, 0, SRCCOPY);
 }
-
-} // namespace
 
 void paintWindow()
 {
@@ -85,7 +85,6 @@ void paintWindow()
     }
     RowStrip strip = openRowStrip(client.right);
     loadPageUnlessCurrent();
-    updateShownLines();
     for (int32_t row = 0; row < s.layout.rowCount; ++row)
         prepareRow(row);
     drawStatusBar(client);
