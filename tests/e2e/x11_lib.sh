@@ -219,13 +219,14 @@ gradient_hex() {
     printf '%02X%02X00' $((2 * w)) "$w"
 }
 
-# Checks the status bar's gradient lines at x = 250 (no text there), the black 4 pixels at
-# each end, and the black 4 lines below it.
+# Checks the status bar's gradient lines at x = 99 (status column 9, between the horizontal
+# percentage and the marks: no text there), the black 4 pixels at each end, and the black 4
+# lines below it.
 expect_status_bar() {
     local k y
     for k in $(seq 0 17); do
         y=$((CLIENT_H - 22 + k))
-        expect_pixel "gradient line $k" 250 "$y" "$(gradient_hex "$k")"
+        expect_pixel "gradient line $k" 99 "$y" "$(gradient_hex "$k")"
         expect_pixel "gradient line $k, first lit pixel" 4 "$y" "$(gradient_hex "$k")"
         expect_pixel "gradient line $k, last lit pixel" $((CLIENT_W - 5)) "$y" "$(gradient_hex "$k")"
         for x in 0 3 $((CLIENT_W - 4)) $((CLIENT_W - 1)); do
