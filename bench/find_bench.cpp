@@ -140,12 +140,23 @@ bool startOn(const std::string& path, const char* text)
     return true;
 }
 
-// F3 from the top, served by the message loop with its slices and progress paints until it
-// has landed and painted; true on a hit.
+// Serves messages and runs slices of the find, as the message loop does, until the find has
+// ended and its paints are done; the line count, which the loop would run next, is left out.
+void runFindToItsEnd()
+{
+    while (findRunning()) {
+        headlessPump();
+        runFindSlice();
+    }
+    headlessPump();
+}
+
+// F3 from the top, served with its slices and progress paints until it has landed and
+// painted; true on a hit.
 bool findFromTop()
 {
     headlessKeyPress(VK_F3);
-    runMessageLoop();
+    runFindToItsEnd();
     return viewer().page.pageStart != 0 && !findRunning();
 }
 
@@ -206,7 +217,7 @@ void BM_FindBackwardThrough8GiB(benchmark::State& state)
         headlessKeyDown(VK_SHIFT);
         headlessKeyPress(VK_F3);
         headlessKeyUp(VK_SHIFT);
-        runMessageLoop();
+        runFindToItsEnd();
         const double seconds = secondsSince(start);
         const bool notFound = viewer().page.pageStart == from && !findRunning();
         bench_viewer::stop();
