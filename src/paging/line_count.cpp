@@ -56,13 +56,44 @@ uint64_t countLineEnds(const char* bytes, size_t length)
 size_t afterLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t& passed)
 {
     passed = 0;
-    for (size_t k = 0; k < length; ++k) {
+    size_t k = 0;
+    // Whole words while the wanted line end lies beyond them, then byte by byte.
+    for (; k + 8 <= length; k += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + k, sizeof word);
+        const uint64_t ends = laneSum(lanesEqual(word, LineFeed));
+        if (passed + ends >= wanted)
+            break;
+        passed += ends;
+    }
+    for (; k < length; ++k) {
         if (!endsLine(static_cast<unsigned char>(bytes[k])))
             continue;
         if (++passed == wanted)
             return k + 1;
     }
     return length;
+}
+
+size_t beforeLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t& passed)
+{
+    passed = 0;
+    size_t k = length;
+    for (; k >= 8; k -= 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + k - 8, sizeof word);
+        const uint64_t ends = laneSum(lanesEqual(word, LineFeed));
+        if (passed + ends >= wanted)
+            break;
+        passed += ends;
+    }
+    for (; k > 0; --k) {
+        if (!endsLine(static_cast<unsigned char>(bytes[k - 1])))
+            continue;
+        if (++passed == wanted)
+            return k;
+    }
+    return 0;
 }
 
 uint64_t linesOfFile(uint64_t lineEnds, bool lastEndsLine, bool empty)

@@ -14,6 +14,10 @@ uint64_t countLineEnds(const char* bytes, size_t length);
 // length when the bytes hold fewer; passed gets the line ends passed, at most wanted.
 size_t afterLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t& passed);
 
+// The same counted from the end: the index just after the wanted-th line end before length
+// (wanted at least 1), or 0 when the bytes hold fewer; passed gets the line ends passed.
+size_t beforeLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t& passed);
+
 // The lines of a file with this many line ends whose last byte ends a line or not: a last
 // line without an end counts as a line; an empty file has none.
 uint64_t linesOfFile(uint64_t lineEnds, bool lastEndsLine, bool empty);

@@ -10,6 +10,9 @@
 namespace
 {
 
+// A line start's scan reads this much at a time: the line end sought is often near.
+constexpr FileOffset ScanBytes = FileOffset{64} << 10;
+
 FileOffset distance(FileOffset a, FileOffset b)
 {
     return a > b ? a - b : b - a;
@@ -50,6 +53,46 @@ bool countBetween(FileOffset from, FileOffset to, uint64_t& ends)
     return true;
 }
 
+// Where the left-th line end after from (before to) ends; false when a read stops short or
+// the bytes hold fewer.
+bool scanForward(FileOffset from, uint64_t left, FileOffset to, FileOffset& start)
+{
+    while (from < to) {
+        const auto length = static_cast<size_t>(std::min<FileOffset>(to - from, ScanBytes));
+        if (readBlockAt(from, length) < length)
+            return false;
+        uint64_t passed = 0;
+        const size_t after = afterLineEnds(blockBytes(), length, left, passed);
+        if (passed == left) {
+            start = from + after;
+            return true;
+        }
+        left -= passed;
+        from += length;
+    }
+    return false;
+}
+
+// Where the left-th line end before end (after floor), counted back from end, ends.
+bool scanBackward(FileOffset end, uint64_t left, FileOffset floor, FileOffset& start)
+{
+    while (end > floor) {
+        const FileOffset from = end - std::min<FileOffset>(end - floor, ScanBytes);
+        const auto length = static_cast<size_t>(end - from);
+        if (readBlockAt(from, length) < length)
+            return false;
+        uint64_t passed = 0;
+        const size_t after = beforeLineEnds(blockBytes(), length, left, passed);
+        if (passed == left) {
+            start = from + after;
+            return true;
+        }
+        left -= passed;
+        end = from;
+    }
+    return false;
+}
+
 // The line number of offset, 0 when not counted that far; a number already worked out for
 // the same offset is kept, so a paint of an unchanged page reads nothing.
 void updateLine(FileOffset offset, uint64_t& line, FileOffset& at)
@@ -81,7 +124,7 @@ bool lineEndsBefore(FileOffset offset, uint64_t& ends)
 
 bool lineStartOf(uint64_t line, FileOffset& start)
 {
-    const LineCountState& count = viewer().lineCount;
+    LineCountState& count = viewer().lineCount;
     if (line == 0 || count.checkpointCount == 0)
         return false;
     const uint64_t wanted = line - 1;
@@ -91,28 +134,30 @@ bool lineStartOf(uint64_t line, FileOffset& start)
     }
     if (wanted > count.lineEnds)
         return false;
-    // The last checkpoint with fewer line ends before it than wanted: the line end sought
-    // lies after it and before the next one.
+    // The known points on either side of the line end sought, the last lookup's included:
+    // fewer line ends than wanted before `below`, at least as many before `above`.
     int32_t k = count.checkpointCount - 1;
     while (k > 0 && count.checkpoints[k].lineEnds >= wanted)
         --k;
-    FileOffset from = count.checkpoints[k].offset;
-    uint64_t left = wanted - count.checkpoints[k].lineEnds;
-    while (from < count.counted) {
-        const auto length =
-            static_cast<size_t>(std::min<FileOffset>(count.counted - from, BlockBytes));
-        if (readBlockAt(from, length) < length)
-            return false;
-        uint64_t passed = 0;
-        const size_t after = afterLineEnds(blockBytes(), length, left, passed);
-        if (passed == left) {
-            start = from + after;
-            return true;
-        }
-        left -= passed;
-        from += length;
+    LineCheckpoint below = count.checkpoints[k];
+    LineCheckpoint above = k + 1 < count.checkpointCount
+                               ? count.checkpoints[k + 1]
+                               : LineCheckpoint{count.counted, count.lineEnds};
+    if (count.recentKnown && count.recent.offset <= count.counted) {
+        if (count.recent.lineEnds < wanted && count.recent.offset > below.offset)
+            below = count.recent;
+        if (count.recent.lineEnds >= wanted && count.recent.offset < above.offset)
+            above = count.recent;
     }
-    return false;
+    const bool fromAbove = above.lineEnds - wanted < wanted - below.lineEnds;
+    const bool found = fromAbove
+                           ? scanBackward(above.offset, above.lineEnds - wanted + 1, below.offset, start)
+                           : scanForward(below.offset, wanted - below.lineEnds, above.offset, start);
+    if (found) {
+        count.recent = LineCheckpoint{start, wanted};
+        count.recentKnown = true;
+    }
+    return found;
 }
 
 void updateShownLines()

@@ -13,7 +13,8 @@
 bool lineEndsBefore(FileOffset offset, uint64_t& ends);
 
 // The offset where line (1 for the first) starts, when the count has passed that line's
-// start; false when it has not, or a read stopped short.
+// start; false when it has not, or a read stopped short. Scans from the nearer of the known
+// points around it, forward or back, and keeps the answer as the next lookup's start.
 bool lineStartOf(uint64_t line, FileOffset& start);
 
 // Works out pageLine and cursorLine (0 where the count has not passed the row) for the page

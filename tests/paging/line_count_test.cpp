@@ -118,6 +118,39 @@ TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEnd)
     }
 }
 
+TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEndFromTheEnd)
+{
+    struct Case {
+        std::string bytes;
+        uint64_t wanted;
+        size_t after;
+        uint64_t passed;
+    };
+    const std::string long_ = repeated("abcdefghi\n", 40); // line ends at 9, 19, ..., 399
+    const Case cases[] = {
+        {"a\nbb\nccc\n", 1, 9, 1},
+        {"a\nbb\nccc\n", 2, 5, 2},
+        {"a\nbb\nccc\n", 3, 2, 3},
+        {"a\nbb\nccc\n", 4, 0, 3},
+        {"no end", 1, 0, 0},
+        {long_, 1, 400, 1},
+        {long_, 17, 240, 17},
+        {long_, 40, 10, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        uint64_t passed = 99;
+        EXPECT_EQ(beforeLineEnds(c.bytes.data(), c.bytes.size(), c.wanted, passed), c.after);
+        EXPECT_EQ(passed, c.passed);
+        // Forward, the same line end is the (all - wanted + 1)-th.
+        const uint64_t all = countLineEnds(c.bytes.data(), c.bytes.size());
+        if (c.wanted <= all) {
+            EXPECT_EQ(afterLineEnds(c.bytes.data(), c.bytes.size(), all - c.wanted + 1, passed),
+                      c.after);
+        }
+    }
+}
+
 TEST_F(LineCountTest, CountsEachFileAsTheRuleSays)
 {
     viewer().layout.lineLimit = 4096;
