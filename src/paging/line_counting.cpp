@@ -14,9 +14,10 @@
 namespace
 {
 
-constexpr int64_t IdleSliceMicroseconds = 4000; // a background slice, well under a frame
+constexpr int64_t IdleSliceMicroseconds = 1000; // a background slice: a key waits at most this
 constexpr int64_t JumpSliceMicroseconds = 8000; // a slice while a jump waits, as the find's
 constexpr int32_t SliceReads = 64;
+constexpr int64_t ProgressShownPerSecond = 2; // a repaint for the progress at most this often
 constexpr FileOffset ChunkBytes = BlockBytes;
 
 // Keeps every other checkpoint and doubles the spacing, so the table has room again.
@@ -124,7 +125,6 @@ void runLineCountSlice()
     ViewerState& s = viewer();
     if (s.lineCount.counted > s.document.fileSize)
         startLineCount();
-    const int32_t percentBefore = lineCountPercent();
     const FileOffset countedBefore = s.lineCount.counted;
     const bool jumpWaits = s.lineCount.pendingLine != 0;
     const int64_t sliceEnd =
@@ -136,9 +136,16 @@ void runLineCountSlice()
             break;
     }
     landWaitingJump();
-    // The progress, the page's line numbers once the count passes the page, and the total.
+    // The progress while the status bar shows it (behind the page, or a jump waiting), the
+    // page's line numbers once the count passes the page, and the total once it is done.
     const FileOffset pageEnd = std::max(s.page.pageEnd, s.page.pageStart);
     const bool passedPage = countedBefore <= pageEnd && s.lineCount.counted > pageEnd;
-    if (lineCountPercent() != percentBefore || passedPage || !lineCountRunning())
+    const bool progressShown = s.lineCount.pendingLine != 0 || s.lineCount.pageLine == 0;
+    const int64_t now = ticksNow();
+    const bool progressDue =
+        progressShown && now - s.lineCount.progressTicks >= ticksPerSecond() / ProgressShownPerSecond;
+    if (progressDue || passedPage || !lineCountRunning()) {
+        s.lineCount.progressTicks = now;
         requestRedraw();
+    }
 }
