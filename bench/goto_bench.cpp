@@ -58,9 +58,9 @@ void writeTimedLog(const std::string& path, uint64_t size)
         while (text.size() < (8u << 20) && written + text.size() < size) {
             line.clear();
             bench_logs::appendLines(line, 1, seed);
-            const auto at = static_cast<int64_t>(
-                static_cast<double>(written + text.size()) / static_cast<double>(size) *
-                static_cast<double>(DayMilliseconds - 1));
+            const auto at = static_cast<int64_t>(static_cast<double>(written + text.size()) /
+                                                 static_cast<double>(size) *
+                                                 static_cast<double>(DayMilliseconds - 1));
             char stamp[32];
             std::snprintf(stamp, sizeof stamp, "2026-12-22 %02d:%02d:%02d.%03d",
                           static_cast<int>(at / 3600000), static_cast<int>(at / 60000 % 60),
@@ -221,8 +221,7 @@ void addIo(benchmark::State& state, const bench_logs::IoSample& io)
 }
 
 // A move and the paint that shows it, as the loop serves a key: the move, then a pump.
-template <typename Move>
-void timeMoves(benchmark::State& state, Move move)
+template <typename Move> void timeMoves(benchmark::State& state, Move move)
 {
     bench_logs::IoSample io;
     for (auto _ : state) {
@@ -265,7 +264,8 @@ void BM_GoToTime(benchmark::State& state)
     int32_t mostReads = 0;
     timeMoves(state, [&] {
         other = !other;
-        const Timestamp time{true, true, 2026, 12, 22, 2 * DayMilliseconds / 5 + (other ? 1000 : 0)};
+        const Timestamp time{true, true, 2026,
+                             12,   22,   2 * DayMilliseconds / 5 + (other ? 1000 : 0)};
         goToTime(time);
         mostReads = std::max(mostReads, lastTimeReads());
     });

@@ -64,7 +64,6 @@ void lineMarkText(const LineMarkFacts& facts, int32_t room, char* text, size_t c
 LineMarkFacts shownLineFacts()
 {
     const LineCountState& count = viewer().lineCount;
-    return LineMarkFacts{count.pageLine, count.cursorLine,
-                         lineCountComplete() ? countedLines() : 0, count.pendingLine,
-                         lineCountPercent()};
+    return LineMarkFacts{count.pageLine, count.cursorLine, lineCountComplete() ? countedLines() : 0,
+                         count.pendingLine, lineCountPercent()};
 }

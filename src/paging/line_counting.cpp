@@ -4,6 +4,7 @@
 #include "paging/line_counting.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "paging/block_reads.h"
 #include "paging/goto_moves.h"
@@ -25,7 +26,7 @@ void thinCheckpoints()
 {
     LineCountState& count = viewer().lineCount;
     for (int32_t k = 0; 2 * k < count.checkpointCount; ++k)
-        count.checkpoints[k] = count.checkpoints[2 * k];
+        count.checkpoints[k] = count.checkpoints[static_cast<ptrdiff_t>(k) * 2];
     count.checkpointCount = (count.checkpointCount + 1) / 2;
     count.spacing *= 2;
 }
@@ -50,8 +51,8 @@ bool countChunk()
 {
     ViewerState& s = viewer();
     LineCountState& count = s.lineCount;
-    const FileOffset chunkEnd = std::min((count.counted / ChunkBytes + 1) * ChunkBytes,
-                                         s.document.fileSize);
+    const FileOffset chunkEnd =
+        std::min((count.counted / ChunkBytes + 1) * ChunkBytes, s.document.fileSize);
     const auto wanted = static_cast<size_t>(chunkEnd - count.counted);
     const size_t got = readBlockAt(count.counted, wanted);
     if (got < wanted) {
@@ -127,8 +128,7 @@ void runLineCountSlice()
         startLineCount();
     const FileOffset countedBefore = s.lineCount.counted;
     const bool jumpWaits = s.lineCount.pendingLine != 0;
-    const int64_t sliceEnd =
-        ticksAfter(jumpWaits ? JumpSliceMicroseconds : IdleSliceMicroseconds);
+    const int64_t sliceEnd = ticksAfter(jumpWaits ? JumpSliceMicroseconds : IdleSliceMicroseconds);
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         if (!lineCountRunning() || !countChunk())
             break;
@@ -142,8 +142,8 @@ void runLineCountSlice()
     const bool passedPage = countedBefore <= pageEnd && s.lineCount.counted > pageEnd;
     const bool progressShown = s.lineCount.pendingLine != 0 || s.lineCount.pageLine == 0;
     const int64_t now = ticksNow();
-    const bool progressDue =
-        progressShown && now - s.lineCount.progressTicks >= ticksPerSecond() / ProgressShownPerSecond;
+    const bool progressDue = progressShown && now - s.lineCount.progressTicks >=
+                                                  ticksPerSecond() / ProgressShownPerSecond;
     if (progressDue || passedPage || !lineCountRunning()) {
         s.lineCount.progressTicks = now;
         requestRedraw();

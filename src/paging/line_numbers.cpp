@@ -150,9 +150,9 @@ bool lineStartOf(uint64_t line, FileOffset& start)
             above = count.recent;
     }
     const bool fromAbove = above.lineEnds - wanted < wanted - below.lineEnds;
-    const bool found = fromAbove
-                           ? scanBackward(above.offset, above.lineEnds - wanted + 1, below.offset, start)
-                           : scanForward(below.offset, wanted - below.lineEnds, above.offset, start);
+    const bool found =
+        fromAbove ? scanBackward(above.offset, above.lineEnds - wanted + 1, below.offset, start)
+                  : scanForward(below.offset, wanted - below.lineEnds, above.offset, start);
     if (found) {
         count.recent = LineCheckpoint{start, wanted};
         count.recentKnown = true;
@@ -166,8 +166,8 @@ void updateShownLines()
     LineCountState& count = s.lineCount;
     updateLine(s.page.pageStart, count.pageLine, count.pageLineAt);
     const int32_t row = s.layout.cursorRow;
-    const bool cursorShown = row >= 0 && row < s.layout.rowCount && row < MaxRows &&
-                             s.page.rowLength[row] != 0;
+    const bool cursorShown =
+        row >= 0 && row < s.layout.rowCount && row < MaxRows && s.page.rowLength[row] != 0;
     if (cursorShown)
         updateLine(s.page.rowStart[row], count.cursorLine, count.cursorLineAt);
     else

@@ -37,7 +37,8 @@ size_t firstLineStart(const char* bytes, size_t length, bool atLineStart)
     if (atLineStart)
         return 0;
     const void* found = std::memchr(bytes, LineFeed, length);
-    return found == nullptr ? length : static_cast<size_t>(static_cast<const char*>(found) - bytes) + 1;
+    return found == nullptr ? length
+                            : static_cast<size_t>(static_cast<const char*>(found) - bytes) + 1;
 }
 
 bool lineKey(const char* bytes, size_t start, size_t end, const TimeRule& rule, int64_t& key)

@@ -289,7 +289,8 @@ int64_t timeKey(const Timestamp& stamp, const Timestamp& reference)
         month < reference.month || (month == reference.month && day < reference.day);
     if (hasDate && !hasYear && earlierInYear) {
         const int32_t next = referenceYear + 1;
-        days = dayNumber(next, month, day <= daysInMonth(next, month) ? day : daysInMonth(next, month));
+        days = dayNumber(next, month,
+                         day <= daysInMonth(next, month) ? day : daysInMonth(next, month));
     }
     return days * MillisecondsPerDay + stamp.millisecond;
 }

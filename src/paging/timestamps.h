@@ -10,12 +10,12 @@
 enum class TimeForm : int32_t { None, Iso, Syslog, WebLog, TimeOfDay };
 
 struct Timestamp {
-    bool hasDate;          // month and day are given
-    bool hasYear;          // the year is given
+    bool hasDate; // month and day are given
+    bool hasYear; // the year is given
     int32_t year;
-    int32_t month;         // 1..12
-    int32_t day;           // 1..31
-    int64_t millisecond;   // of the day, 0..86,400,999
+    int32_t month;       // 1..12
+    int32_t day;         // 1..31
+    int64_t millisecond; // of the day, 0..86,400,999
 };
 
 // The timestamp of form at the start of text (length bytes): its length, 0 when there is

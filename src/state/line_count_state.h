@@ -8,7 +8,7 @@
 
 using FileOffset = uint64_t;
 
-constexpr int CheckpointCapacity = 8192;                      // 128 KiB of checkpoints
+constexpr int CheckpointCapacity = 8192;                           // 128 KiB of checkpoints
 constexpr FileOffset FirstCheckpointSpacing = FileOffset{1} << 20; // one checkpoint a MiB at first
 
 // The line ends in 0..offset - 1.
@@ -18,15 +18,15 @@ struct LineCheckpoint {
 };
 
 struct LineCountState {
-    FileOffset counted;    // bytes 0..counted - 1 are counted
-    uint64_t lineEnds;     // line ends among them
-    bool lastEndsLine;     // the byte before counted ends a line, or counted is 0
-    FileOffset spacing;    // checkpoint k stands at k x spacing; doubles when the table is full
+    FileOffset counted; // bytes 0..counted - 1 are counted
+    uint64_t lineEnds;  // line ends among them
+    bool lastEndsLine;  // the byte before counted ends a line, or counted is 0
+    FileOffset spacing; // checkpoint k stands at k x spacing; doubles when the table is full
     int32_t checkpointCount;
     LineCheckpoint checkpoints[CheckpointCapacity];
     LineCheckpoint recent; // the last lookup's result, a nearby start for the next one
     bool recentKnown;
-    uint64_t pendingLine;  // the line a jump waits for the count to reach, 0 for none
+    uint64_t pendingLine;   // the line a jump waits for the count to reach, 0 for none
     FileOffset stalledSize; // the file size at which a read stopped short, 0 for none
     int64_t progressTicks;  // performance counter when the progress was last repainted
     // What the status bar shows, worked out after each page load (0: not counted that far).

@@ -102,12 +102,8 @@ TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEnd)
         uint64_t passed;
     };
     const Case cases[] = {
-        {"a\nbb\nccc\n", 1, 2, 1},
-        {"a\nbb\nccc\n", 2, 5, 2},
-        {"a\nbb\nccc\n", 3, 9, 3},
-        {"a\nbb\nccc\n", 4, 9, 3},
-        {"a\r\nb\n", 1, 3, 1},
-        {"no end", 1, 6, 0},
+        {"a\nbb\nccc\n", 1, 2, 1}, {"a\nbb\nccc\n", 2, 5, 2}, {"a\nbb\nccc\n", 3, 9, 3},
+        {"a\nbb\nccc\n", 4, 9, 3}, {"a\r\nb\n", 1, 3, 1},     {"no end", 1, 6, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -128,14 +124,9 @@ TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEndFromTheEnd)
     };
     const std::string long_ = repeated("abcdefghi\n", 40); // line ends at 9, 19, ..., 399
     const Case cases[] = {
-        {"a\nbb\nccc\n", 1, 9, 1},
-        {"a\nbb\nccc\n", 2, 5, 2},
-        {"a\nbb\nccc\n", 3, 2, 3},
-        {"a\nbb\nccc\n", 4, 0, 3},
-        {"no end", 1, 0, 0},
-        {long_, 1, 400, 1},
-        {long_, 17, 240, 17},
-        {long_, 40, 10, 40},
+        {"a\nbb\nccc\n", 1, 9, 1}, {"a\nbb\nccc\n", 2, 5, 2}, {"a\nbb\nccc\n", 3, 2, 3},
+        {"a\nbb\nccc\n", 4, 0, 3}, {"no end", 1, 0, 0},       {long_, 1, 400, 1},
+        {long_, 17, 240, 17},      {long_, 40, 10, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wanted);
@@ -182,8 +173,14 @@ TEST_F(LineCountTest, LineNumbersAndLineStartsAtACheckpointsEdges)
         uint64_t line;
     };
     const Case cases[] = {
-        {0, 1},           {10, 2},          {1048570, 104858}, {MiB, 104858},
-        {1048580, 104859}, {2 * MiB - 6, 209715}, {2621430, 262144}, {2621440, 262145},
+        {0, 1},
+        {10, 2},
+        {1048570, 104858},
+        {MiB, 104858},
+        {1048580, 104859},
+        {2 * MiB - 6, 209715},
+        {2621430, 262144},
+        {2621440, 262145},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);

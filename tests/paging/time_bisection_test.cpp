@@ -114,10 +114,8 @@ TEST_F(TimeBisectionTest, LandsOnTheFirstLineAtOrAfterTheTimeInEachForm)
         const char* typed;
     };
     const Case cases[] = {
-        {"ISO", iso, "2026-12-24 14:05:30"},
-        {"syslog", syslog, "Dec 24 14:05:30"},
-        {"web log", webLog, "2026-12-24T14:05:30"},
-        {"time alone", timeAlone, "14:05:30"},
+        {"ISO", iso, "2026-12-24 14:05:30"},          {"syslog", syslog, "Dec 24 14:05:30"},
+        {"web log", webLog, "2026-12-24T14:05:30"},   {"time alone", timeAlone, "14:05:30"},
         {"ISO, a time alone typed", iso, "14:05:30"},
     };
     // 40000 lines a second apart from 10:00:00: 14:05:30 is line 14730, 3 MB in.
@@ -145,8 +143,8 @@ TEST_F(TimeBisectionTest, ADateWrapsPastTheYearsEnd)
     Log log;
     for (int k = 0; k < 1000; ++k) {
         const int seconds = 23 * 3600 + k * 10;
-        const std::string stamp = seconds < 86400 ? "Dec 31 " + hms(seconds)
-                                                  : "Jan  1 " + hms(seconds);
+        const std::string stamp =
+            seconds < 86400 ? "Dec 31 " + hms(seconds) : "Jan  1 " + hms(seconds);
         log.add(stamp + " host daemon: tick " + std::to_string(k));
     }
     ASSERT_TRUE(goToTyped(log, "Jan 1 00:30"));

@@ -200,7 +200,8 @@ TEST(GotoInput, TellsWhatThePromptsTextAsksFor)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const GotoRequest request = gotoRequestOf(c.text, static_cast<int32_t>(std::strlen(c.text)));
+        const GotoRequest request =
+            gotoRequestOf(c.text, static_cast<int32_t>(std::strlen(c.text)));
         EXPECT_EQ(request.kind, c.kind);
         if (c.kind != GotoKind::Time && c.kind != GotoKind::Invalid) {
             EXPECT_EQ(request.number, c.number);

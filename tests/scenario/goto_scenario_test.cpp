@@ -65,7 +65,10 @@ class GotoScenario : public ScenarioTest
 {
   protected:
     // 10000 numbered lines of 10 bytes: line n (1 for the first) starts at 10 (n - 1).
-    void startOnLines() { ASSERT_TRUE(startOn(temp.write("lines.log", numberedLines(10000, "line ", 4)))); }
+    void startOnLines()
+    {
+        ASSERT_TRUE(startOn(temp.write("lines.log", numberedLines(10000, "line ", 4))));
+    }
 
     // Ctrl+G, the text, Enter.
     static void goTo(const char* text)
@@ -116,15 +119,11 @@ TEST_F(GotoScenario, EachFormOfThePromptGoesWhereItSays)
         FileOffset pageStart;
     };
     const Case cases[] = {
-        {"5000", 49990},    // line 5000's first row
-        {"1", 0},
-        {"50%", 50000},     // byte 50000 starts a line
-        {"42.5%", 42500},
-        {"33.3333%", 33340}, // byte 33333 is inside a line: the next row
-        {"@123", 120},      // the row that holds byte 123
-        {"@0x7b", 120},
-        {"@99999", 99990},
-        {"0%", 0},
+        {"5000", 49990},                       // line 5000's first row
+        {"1", 0},         {"50%", 50000},      // byte 50000 starts a line
+        {"42.5%", 42500}, {"33.3333%", 33340}, // byte 33333 is inside a line: the next row
+        {"@123", 120},                         // the row that holds byte 123
+        {"@0x7b", 120},   {"@99999", 99990},   {"0%", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
