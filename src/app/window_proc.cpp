@@ -12,6 +12,7 @@
 #include "document/follow.h"
 #include "mouse/drag_scrolling.h"
 #include "paging/goto_moves.h"
+#include "paging/line_counting.h"
 #include "paging/line_steps.h"
 #include "search/export_flash.h"
 #include "search/find_running.h"
@@ -79,6 +80,8 @@ void onTimer(WPARAM id)
         onExportFlashTimer();
     else if (id == FollowTimer)
         onFollowTimer();
+    else if (id == LineCountTimer)
+        onLineCountTimer();
 }
 
 } // namespace

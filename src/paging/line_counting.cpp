@@ -66,6 +66,44 @@ bool countChunk()
     return true;
 }
 
+// Milliseconds until the count may repaint again: it repaints at most ProgressShownPerSecond
+// times a second counted from the last paint, so none of its repaints follows a key's or
+// the first screen's paint closely.
+int64_t millisecondsUntilRepaint()
+{
+    const int64_t since = ticksNow() - viewer().lineCount.paintTicks;
+    const int64_t wait = ticksPerSecond() / ProgressShownPerSecond - since;
+    return wait <= 0 ? 0 : wait * 1000 / ticksPerSecond() + 1;
+}
+
+// What the status bar shows from the count changes: its progress (while the count is behind
+// the page or a jump waits) as it goes, the cursor row's line number once the count passes
+// the page, and the total once it is done. A change that comes too soon after a paint is
+// shown by a later slice or by the repaint timer.
+void askForRepaint(FileOffset countedBefore)
+{
+    const ViewerState& s = viewer();
+    const LineCountState& count = s.lineCount;
+    const bool progressShown = count.pendingLine != 0 || count.pageLine == 0;
+    const bool cursorUnknown = s.layout.cursorRow >= 0 && count.cursorLine == 0;
+    const FileOffset pageEnd = std::max(s.page.pageEnd, s.page.pageStart);
+    const bool passedPage = cursorUnknown && countedBefore <= pageEnd && count.counted > pageEnd;
+    const bool finished = countedBefore < count.counted && !lineCountRunning();
+    if (!progressShown && !passedPage && !finished)
+        return;
+    const int64_t wait = millisecondsUntilRepaint();
+    if (wait == 0) {
+        requestRedraw();
+        return;
+    }
+    // While the count runs on, its next slices show the progress; what it found once (the
+    // page passed, the end reached) needs the timer.
+    if ((passedPage || !lineCountRunning()) && !count.repaintTimerOn) {
+        SetTimer(s.mainWindow, LineCountTimer, static_cast<UINT>(wait), nullptr);
+        viewer().lineCount.repaintTimerOn = true;
+    }
+}
+
 // The page goes to a waiting jump's line once the count has passed it.
 void landWaitingJump()
 {
@@ -77,6 +115,19 @@ void landWaitingJump()
 }
 
 } // namespace
+
+void onLineCountTimer()
+{
+    LineCountState& count = viewer().lineCount;
+    KillTimer(viewer().mainWindow, LineCountTimer);
+    count.repaintTimerOn = false;
+    requestRedraw();
+}
+
+void markLineNumbersPainted()
+{
+    viewer().lineCount.paintTicks = ticksNow();
+}
 
 void startLineCount()
 {
@@ -90,6 +141,7 @@ void startLineCount()
     count.recentKnown = false;
     count.pendingLine = 0;
     count.stalledSize = 0;
+    count.paintTicks = ticksNow();
     count.pageLine = 0;
     count.cursorLine = 0;
 }
@@ -136,16 +188,5 @@ void runLineCountSlice()
             break;
     }
     landWaitingJump();
-    // The progress while the status bar shows it (behind the page, or a jump waiting), the
-    // page's line numbers once the count passes the page, and the total once it is done.
-    const FileOffset pageEnd = std::max(s.page.pageEnd, s.page.pageStart);
-    const bool passedPage = countedBefore <= pageEnd && s.lineCount.counted > pageEnd;
-    const bool progressShown = s.lineCount.pendingLine != 0 || s.lineCount.pageLine == 0;
-    const int64_t now = ticksNow();
-    const bool progressDue = progressShown && now - s.lineCount.progressTicks >=
-                                                  ticksPerSecond() / ProgressShownPerSecond;
-    if (progressDue || passedPage || !lineCountRunning()) {
-        s.lineCount.progressTicks = now;
-        requestRedraw();
-    }
+    askForRepaint(countedBefore);
 }

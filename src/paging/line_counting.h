@@ -31,3 +31,11 @@ int32_t lineCountPercent();
 // passes its line the page goes there. Asks for a redraw when what the status bar shows from
 // the count changes.
 void runLineCountSlice();
+
+// The timer of a repaint the count owes (the total, or the cursor row's line number) that
+// came too soon after the last paint.
+constexpr UINT_PTR LineCountTimer = 14;
+void onLineCountTimer();
+
+// The paint has shown what the count knows; its next repaint waits half a second from now.
+void markLineNumbersPainted();

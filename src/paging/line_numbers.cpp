@@ -6,6 +6,7 @@
 
 #include "paging/block_reads.h"
 #include "paging/line_count.h"
+#include "paging/line_counting.h"
 
 namespace
 {
@@ -162,6 +163,7 @@ bool lineStartOf(uint64_t line, FileOffset& start)
 
 void updateShownLines()
 {
+    markLineNumbersPainted();
     ViewerState& s = viewer();
     LineCountState& count = s.lineCount;
     updateLine(s.page.pageStart, count.pageLine, count.pageLineAt);

@@ -28,7 +28,8 @@ struct LineCountState {
     bool recentKnown;
     uint64_t pendingLine;   // the line a jump waits for the count to reach, 0 for none
     FileOffset stalledSize; // the file size at which a read stopped short, 0 for none
-    int64_t progressTicks;  // performance counter when the progress was last repainted
+    int64_t paintTicks;     // performance counter at the last paint of the line numbers
+    bool repaintTimerOn;    // the count's repaint timer runs
     // What the status bar shows, worked out after each page load (0: not counted that far).
     uint64_t pageLine;     // line number of the page's first row
     uint64_t cursorLine;   // line number of the cursor row, 0 without one

@@ -54,11 +54,13 @@ std::string shownStatusLine()
     return line;
 }
 
+// Runs the count to its end, then lets the half second pass after which the count repaints
+// what it found.
 void countEverything()
 {
     for (int slices = 0; lineCountRunning() && slices < 100000; ++slices)
         runLineCountSlice();
-    headlessPump();
+    headlessAdvance(600);
 }
 
 class GotoScenario : public ScenarioTest
