@@ -126,7 +126,13 @@ void onLineCountTimer()
 
 void markLineNumbersPainted()
 {
-    viewer().lineCount.paintTicks = ticksNow();
+    LineCountState& count = viewer().lineCount;
+    count.paintTicks = ticksNow();
+    // This paint shows what the owed repaint would have.
+    if (count.repaintTimerOn) {
+        KillTimer(viewer().mainWindow, LineCountTimer);
+        count.repaintTimerOn = false;
+    }
 }
 
 void startLineCount()

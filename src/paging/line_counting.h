@@ -37,5 +37,6 @@ void runLineCountSlice();
 constexpr UINT_PTR LineCountTimer = 14;
 void onLineCountTimer();
 
-// The paint has shown what the count knows; its next repaint waits half a second from now.
+// The paint has shown what the count knows: a repaint owed is no longer, and the next one
+// waits half a second from now.
 void markLineNumbersPainted();

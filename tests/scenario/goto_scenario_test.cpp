@@ -63,6 +63,16 @@ void countEverything()
     headlessAdvance(600);
 }
 
+// Text pixels of the status bar's mark columns (18 to 29: x = 184 to 304).
+int markPixels()
+{
+    int count = 0;
+    for (int y = StatusTop; y < StatusTop + 18; ++y)
+        for (int x = 184; x < 304; ++x)
+            count += headlessPixel(x, y) == White ? 1 : 0;
+    return count;
+}
+
 class GotoScenario : public ScenarioTest
 {
   protected:
@@ -235,4 +245,16 @@ TEST_F(GotoScenario, ATimeOnAGeneratedLogLandsOnItsLine)
     EXPECT_EQ(viewer().page.pageStart, 3600u * 32);
     goTo("2026-12-24T10:00:05");
     EXPECT_EQ(viewer().page.pageStart, 5u * 32);
+}
+
+TEST_F(GotoScenario, TheTotalShowsHalfASecondAfterThePaintBeforeIt)
+{
+    startOnLines();
+    const int before = markPixels();
+    for (int slices = 0; lineCountRunning() && slices < 100000; ++slices)
+        runLineCountSlice();
+    headlessPump();
+    EXPECT_EQ(markPixels(), before) << "no repaint right after the first screen";
+    headlessAdvance(600);
+    EXPECT_NE(markPixels(), before) << "the total has come: \"L1 /10000\" for \"line 1\"";
 }
