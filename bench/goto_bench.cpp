@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "allocation_count.h"
 #include "bench_logs.h"
 #include "headless_viewer.h"
 #include "paging/goto_moves.h"
@@ -169,7 +170,8 @@ void BM_CountAgainstCat(benchmark::State& state)
 
 // Before each slice of the count a key is queued (Insert, which redraws the cursor row and
 // the status bar at once), so it waits out the whole slice: the time from the key to its
-// paint is the slice and the pump after it. The worst and the mean over the whole count.
+// paint is the slice and the pump after it. The worst and the mean over the whole count, and
+// the heap allocations made during it (the keys and their paints included), which must be 0.
 void BM_KeyToPaintDuringCount(benchmark::State& state)
 {
     const std::string& path = bigLog();
@@ -178,6 +180,7 @@ void BM_KeyToPaintDuringCount(benchmark::State& state)
             state.SkipWithError("the viewer did not start");
             return;
         }
+        const uint64_t allocationsBefore = heapAllocations();
         double worst = 0;
         double total = 0;
         int keys = 0;
@@ -196,10 +199,12 @@ void BM_KeyToPaintDuringCount(benchmark::State& state)
             total += seconds;
             ++keys;
         }
+        const uint64_t allocations = heapAllocations() - allocationsBefore;
         state.SetIterationTime(total);
         state.counters["worst_ms"] = worst * 1e3;
         state.counters["mean_ms"] = keys > 0 ? total / keys * 1e3 : 0;
         state.counters["keys"] = keys;
+        state.counters["allocs"] = static_cast<double>(allocations);
         bench_viewer::stop();
     }
 }
