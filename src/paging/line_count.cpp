@@ -1,5 +1,6 @@
-// The line count's rule over a block: the bytes are taken eight at a time, each byte that
-// ends a line giving a one in its lane, and the lanes summed before they can overflow.
+// The line count's rule over a block: the bytes are taken sixteen at a time (eight in the
+// searches for the n-th line end), each byte that ends a line giving a one in its lane, and
+// the lanes summed before they can overflow.
 #include "paging/line_count.h"
 
 #include <cstring>
@@ -11,7 +12,11 @@ constexpr unsigned char LineFeed = 0x0A;
 constexpr uint64_t LowBytes = 0x0101010101010101ULL;
 constexpr uint64_t LowSeven = 0x7F7F7F7F7F7F7F7FULL;
 constexpr uint64_t EvenLanes = 0x00FF00FF00FF00FFULL;
-constexpr int LaneLimit = 255; // words summed in byte lanes before they are folded
+constexpr int LaneLimit = 255; // rounds counted in byte lanes before the lanes are summed
+
+// Sixteen bytes compared at once (the compiler's vector extension: SSE2 on x86-64).
+using Lanes = unsigned char __attribute__((vector_size(16)));
+constexpr size_t LaneCount = sizeof(Lanes);
 
 bool endsLine(unsigned char byte)
 {
@@ -37,16 +42,21 @@ uint64_t laneSum(uint64_t lanes)
 
 uint64_t countLineEnds(const char* bytes, size_t length)
 {
+    const Lanes lineFeeds = Lanes{} + LineFeed;
     uint64_t ends = 0;
     size_t k = 0;
-    while (k + 8 <= length) {
-        uint64_t lanes = 0;
-        for (int words = 0; words < LaneLimit && k + 8 <= length; ++words, k += 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, bytes + k, sizeof word);
-            lanes += lanesEqual(word, LineFeed);
+    while (k + LaneCount <= length) {
+        // Each byte lane counts the line ends in its lane, up to 255, then the lanes are summed.
+        Lanes counts{};
+        for (int rounds = 0; rounds < LaneLimit && k + LaneCount <= length;
+             ++rounds, k += LaneCount) {
+            Lanes block;
+            std::memcpy(&block, bytes + k, LaneCount);
+            counts -= reinterpret_cast<Lanes>(block == lineFeeds);
         }
-        ends += laneSum(lanes);
+        uint64_t halves[2];
+        std::memcpy(halves, &counts, sizeof halves);
+        ends += laneSum(halves[0]) + laneSum(halves[1]);
     }
     for (; k < length; ++k)
         ends += endsLine(static_cast<unsigned char>(bytes[k])) ? 1 : 0;
