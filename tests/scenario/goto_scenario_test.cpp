@@ -258,3 +258,23 @@ TEST_F(GotoScenario, TheTotalShowsHalfASecondAfterThePaintBeforeIt)
     headlessAdvance(600);
     EXPECT_NE(markPixels(), before) << "the total has come: \"L1 /10000\" for \"line 1\"";
 }
+
+TEST_F(GotoScenario, EscEndsTheProgramWhileTheCountRuns)
+{
+    // A hole of 256 MiB between two lines: far more than one slice counts.
+    const fs::path file = temp.path() / "big.log";
+    {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs("first line\n", out);
+        std::fclose(out);
+    }
+    fs::resize_file(file, FileOffset{256} << 20);
+    ASSERT_TRUE(startOn(file));
+    runLineCountSlice();
+    ASSERT_TRUE(lineCountRunning());
+    headlessKeyPress(VK_ESCAPE);
+    EXPECT_EQ(runMessageLoop(), 0);
+    EXPECT_FALSE(lineCountComplete()) << "Esc came first";
+    EXPECT_TRUE(fs::exists(configFile()));
+}
