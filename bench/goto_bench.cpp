@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "allocation_count.h"
 #include "bench_logs.h"
 #include "headless_viewer.h"
+#include "key_waits.h"
 #include "paging/goto_moves.h"
 #include "paging/line_counting.h"
 #include "paging/page_moves.h"
@@ -168,10 +168,8 @@ void BM_CountAgainstCat(benchmark::State& state)
     state.counters["count_per_cat"] = catTotal / countTotal;
 }
 
-// Before each slice of the count a key is queued (Insert, which redraws the cursor row and
-// the status bar at once), so it waits out the whole slice: the time from the key to its
-// paint is the slice and the pump after it. The worst and the mean over the whole count, and
-// the heap allocations made during it (the keys and their paints included), which must be 0.
+// The whole count of the 8 GiB log with a key waiting before each slice (key_waits.h); the
+// heap allocations made during it, the keys and their paints included, must be 0.
 void BM_KeyToPaintDuringCount(benchmark::State& state)
 {
     const std::string& path = bigLog();
@@ -180,31 +178,7 @@ void BM_KeyToPaintDuringCount(benchmark::State& state)
             state.SkipWithError("the viewer did not start");
             return;
         }
-        const uint64_t allocationsBefore = heapAllocations();
-        double worst = 0;
-        double total = 0;
-        int keys = 0;
-        while (lineCountRunning()) {
-            const int presents = headlessPresentCount();
-            const Clock::time_point queued = Clock::now();
-            headlessKeyPress(VK_INSERT);
-            runLineCountSlice();
-            headlessPump();
-            const double seconds = secondsSince(queued);
-            if (headlessPresentCount() == presents) {
-                state.SkipWithError("the key was not painted");
-                break;
-            }
-            worst = std::max(worst, seconds);
-            total += seconds;
-            ++keys;
-        }
-        const uint64_t allocations = heapAllocations() - allocationsBefore;
-        state.SetIterationTime(total);
-        state.counters["worst_ms"] = worst * 1e3;
-        state.counters["mean_ms"] = keys > 0 ? total / keys * 1e3 : 0;
-        state.counters["keys"] = keys;
-        state.counters["allocs"] = static_cast<double>(allocations);
+        key_waits::measure(state, lineCountRunning, runLineCountSlice);
         bench_viewer::stop();
     }
 }

@@ -2,6 +2,8 @@
 // of a share, and the time forms through typedTime.
 #include "paging/goto_input.h"
 
+#include <cstring>
+
 const char GotoHelpNote[] = "go to: line, 42%, @offset, @0x7b or 14:05";
 
 namespace
@@ -10,15 +12,13 @@ namespace
 constexpr uint64_t MaxNumber = ~uint64_t{0};
 constexpr int32_t FractionDecimals = 4;
 
+// The value of a digit in base 16 (either case), -1 for any other byte.
 int32_t hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    constexpr char Digits[] = "0123456789abcdef";
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const char* at = lower == '\0' ? nullptr : std::strchr(Digits, lower);
+    return at == nullptr ? -1 : static_cast<int32_t>(at - Digits);
 }
 
 // The whole text as a number in base 10 or 16; false when empty, another byte or too big.

@@ -46,16 +46,6 @@ std::string linesFrom(int first, int count)
     return text;
 }
 
-// White text pixels of the status bar's mark columns (18 to 29: x = 184 to 304).
-int markPixels()
-{
-    int count = 0;
-    for (int y = StatusTop; y < StatusTop + 18; ++y)
-        for (int x = 184; x < 304; ++x)
-            count += headlessPixel(x, y) == White ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 class FollowScenario : public ScenarioTest
