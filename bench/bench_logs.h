@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -154,6 +155,54 @@ inline void generate(Log& log, const char* name, uint64_t size, size_t wideBytes
         }
     }
     close(fd);
+}
+
+// Whether a file exists at path.
+inline bool exists(const std::string& path)
+{
+    struct stat status {
+    };
+    return stat(path.c_str(), &status) == 0;
+}
+
+// The size of the file at path, 0 when it cannot be measured.
+inline uint64_t sizeOf(const std::string& path)
+{
+    struct stat status {
+    };
+    return stat(path.c_str(), &status) == 0 ? static_cast<uint64_t>(status.st_size) : 0;
+}
+
+// Seconds from start to now.
+inline double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// cat FILE > /dev/null, timed: the reference of the whole-file scans.
+inline double catSeconds(const std::string& path)
+{
+    const std::string command = "cat '" + path + "' > /dev/null";
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0)
+        return 0;
+    return secondsSince(start);
+}
+
+// A log kept at path for later runs: written by write(temporary name) once, renamed, then
+// marked done by an empty file beside it, so a run cut short leaves no half log in its place.
+template <typename Write> std::string keptLog(const char* folder, const char* path, Write write)
+{
+    const std::string done = std::string(path) + ".done";
+    if (!exists(done)) {
+        mkdir(folder, 0755);
+        const std::string temporary = std::string(path) + ".tmp." + std::to_string(getpid());
+        write(temporary);
+        std::rename(temporary.c_str(), path);
+        if (FILE* marker = std::fopen(done.c_str(), "w"))
+            std::fclose(marker);
+    }
+    return path;
 }
 
 } // namespace bench_logs

@@ -26,6 +26,9 @@
 namespace
 {
 
+using bench_logs::catSeconds;
+using bench_logs::secondsSince;
+using bench_logs::sizeOf;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* RealLogFolder = "/tmp/tavrune-bench";
@@ -40,13 +43,6 @@ constexpr const char* RareText = "segfault at";
 constexpr const char* CommonText = "upstreamed";
 constexpr const char* HitLine = "2026-12-22 23:59:59.999 ERROR worker-07 segfault at 0x7f3a"
                                 " after upstreamed retry\n";
-
-bool exists(const std::string& path)
-{
-    struct stat info {
-    };
-    return stat(path.c_str(), &info) == 0;
-}
 
 // Writes size bytes of log lines to path, the hit line hitFromEnd bytes before the end.
 void writeLog(const std::string& path, uint64_t size, size_t wideBytes)
@@ -81,19 +77,10 @@ void writeLog(const std::string& path, uint64_t size, size_t wideBytes)
 // The 8 GiB log, made once: written under a temporary name, renamed, then marked done.
 const std::string& realLog()
 {
-    static const std::string path = [] {
-        const std::string done = std::string(RealLogPath) + ".done";
-        if (!exists(done)) {
-            mkdir(RealLogFolder, 0755);
-            const std::string temporary =
-                std::string(RealLogPath) + ".tmp." + std::to_string(getpid());
+    static const std::string path =
+        bench_logs::keptLog(RealLogFolder, RealLogPath, [](const std::string& temporary) {
             writeLog(temporary, RealLogSize, 0);
-            std::rename(temporary.c_str(), RealLogPath);
-            if (FILE* marker = std::fopen(done.c_str(), "w"))
-                std::fclose(marker);
-        }
-        return std::string(RealLogPath);
-    }();
+        });
     return path;
 }
 
@@ -107,28 +94,6 @@ const bench_logs::Log& wideLog()
         writeLog(log.path, WideLogSize, WideLineBytes);
     }
     return log;
-}
-
-uint64_t sizeOf(const std::string& path)
-{
-    struct stat info {
-    };
-    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
-}
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// cat FILE > /dev/null, timed.
-double catSeconds(const std::string& path)
-{
-    const std::string command = "cat '" + path + "' > /dev/null";
-    const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0)
-        return 0;
-    return secondsSince(start);
 }
 
 // The viewer as the program starts it on the headless backend, with a search text.

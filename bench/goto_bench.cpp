@@ -28,6 +28,9 @@
 namespace
 {
 
+using bench_logs::catSeconds;
+using bench_logs::secondsSince;
+using bench_logs::sizeOf;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* LogFolder = "/tmp/tavrune-bench";
@@ -35,13 +38,6 @@ constexpr const char* BigLogPath = "/tmp/tavrune-bench/timed-8g.log";
 constexpr uint64_t BigLogSize = 8ull << 30;
 constexpr uint64_t SmallLogSize = 1ull << 20;
 constexpr int64_t DayMilliseconds = 86400000;
-
-bool exists(const std::string& path)
-{
-    struct stat info {
-    };
-    return stat(path.c_str(), &info) == 0;
-}
 
 // Writes size bytes of the benchmarks' log lines to path, each line's timestamp rising with
 // its offset from 00:00:00.000 to 23:59:59.999 over the file.
@@ -80,21 +76,13 @@ void writeTimedLog(const std::string& path, uint64_t size)
     std::fclose(out);
 }
 
+// The 8 GiB log, made once and kept.
 const std::string& bigLog()
 {
-    static const std::string path = [] {
-        const std::string done = std::string(BigLogPath) + ".done";
-        if (!exists(done)) {
-            mkdir(LogFolder, 0755);
-            const std::string temporary =
-                std::string(BigLogPath) + ".tmp." + std::to_string(getpid());
+    static const std::string path =
+        bench_logs::keptLog(LogFolder, BigLogPath, [](const std::string& temporary) {
             writeTimedLog(temporary, BigLogSize);
-            std::rename(temporary.c_str(), BigLogPath);
-            if (FILE* marker = std::fopen(done.c_str(), "w"))
-                std::fclose(marker);
-        }
-        return std::string(BigLogPath);
-    }();
+        });
     return path;
 }
 
@@ -112,27 +100,6 @@ const std::string& smallLog()
 const std::string& logOf(int which)
 {
     return which == 0 ? smallLog() : bigLog();
-}
-
-uint64_t sizeOf(const std::string& path)
-{
-    struct stat info {
-    };
-    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
-}
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double catSeconds(const std::string& path)
-{
-    const std::string command = "cat '" + path + "' > /dev/null";
-    const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0)
-        return 0;
-    return secondsSince(start);
 }
 
 // The whole count at idle, as the message loop runs it with nothing else to do.
