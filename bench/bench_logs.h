@@ -157,6 +157,28 @@ inline void generate(Log& log, const char* name, uint64_t size, size_t wideBytes
     close(fd);
 }
 
+// Writes a log of size bytes to path in chunks: fill(text, written) appends the next chunk of
+// lines to the empty text, given the bytes written before it; the last chunk is cut to end at
+// size with a LF.
+template <typename Fill> void writeLogFile(const std::string& path, uint64_t size, Fill fill)
+{
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr)
+        return;
+    std::string text;
+    for (uint64_t written = 0; written < size; written += text.size()) {
+        text.clear();
+        fill(text, written);
+        const uint64_t left = size - written;
+        if (text.size() > left) {
+            text.resize(left);
+            text.back() = '\n';
+        }
+        std::fwrite(text.data(), 1, text.size(), out);
+    }
+    std::fclose(out);
+}
+
 // Whether a file exists at path.
 inline bool exists(const std::string& path)
 {

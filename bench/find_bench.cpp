@@ -47,15 +47,9 @@ constexpr const char* HitLine = "2026-12-22 23:59:59.999 ERROR worker-07 segfaul
 // Writes size bytes of log lines to path, the hit line hitFromEnd bytes before the end.
 void writeLog(const std::string& path, uint64_t size, size_t wideBytes)
 {
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr)
-        return;
     uint32_t seed = 20261222;
-    std::string text;
-    uint64_t written = 0;
     bool hitWritten = false;
-    while (written < size) {
-        text.clear();
+    bench_logs::writeLogFile(path, size, [&](std::string& text, uint64_t written) {
         const uint64_t left = size - written;
         if (!hitWritten && left <= HitFromEnd) {
             text = HitLine;
@@ -64,14 +58,7 @@ void writeLog(const std::string& path, uint64_t size, size_t wideBytes)
         // Chunks end where the hit line goes, so that it lands HitFromEnd before the end.
         const uint64_t goal = hitWritten ? left : left - HitFromEnd;
         bench_logs::appendLines(text, std::min<uint64_t>(goal, 8u << 20), seed, wideBytes);
-        if (text.size() > left) {
-            text.resize(left);
-            text.back() = '\n';
-        }
-        std::fwrite(text.data(), 1, text.size(), out);
-        written += text.size();
-    }
-    std::fclose(out);
+    });
 }
 
 // The 8 GiB log, made once: written under a temporary name, renamed, then marked done.

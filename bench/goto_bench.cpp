@@ -43,15 +43,9 @@ constexpr int64_t DayMilliseconds = 86400000;
 // its offset from 00:00:00.000 to 23:59:59.999 over the file.
 void writeTimedLog(const std::string& path, uint64_t size)
 {
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr)
-        return;
     uint32_t seed = 20261224;
-    std::string text;
     std::string line;
-    uint64_t written = 0;
-    while (written < size) {
-        text.clear();
+    bench_logs::writeLogFile(path, size, [&](std::string& text, uint64_t written) {
         while (text.size() < (8u << 20) && written + text.size() < size) {
             line.clear();
             bench_logs::appendLines(line, 1, seed);
@@ -65,15 +59,7 @@ void writeTimedLog(const std::string& path, uint64_t size)
             line.replace(0, 23, stamp);
             text += line;
         }
-        const uint64_t left = size - written;
-        if (text.size() > left) {
-            text.resize(left);
-            text.back() = '\n';
-        }
-        std::fwrite(text.data(), 1, text.size(), out);
-        written += text.size();
-    }
-    std::fclose(out);
+    });
 }
 
 // The 8 GiB log, made once and kept.
