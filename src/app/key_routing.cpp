@@ -1,6 +1,7 @@
 // The key tables and the key-down and key-up routing. A key-down first ends the export
-// flash, then goes to the search text when it is a character key, else to its command.
-// Key repeat arrives as further key-downs and repeats the command.
+// flash, then goes to the Ctrl+G prompt while it is open, then to the search text when it is
+// a character key without a command, else to its command. Key repeat arrives as further
+// key-downs and repeats the command.
 #include "app/key_routing.h"
 
 #include <array>

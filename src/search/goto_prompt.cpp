@@ -86,8 +86,11 @@ bool gotoPromptKeyDown(WPARAM key)
     default:
         break;
     }
-    if (!isCharacterKey(key) || viewer().input.ctrlDown)
+    if (!isCharacterKey(key))
         return false;
+    // Ctrl+G closes the prompt through its route; no other Ctrl+key types anywhere.
+    if (viewer().input.ctrlDown)
+        return key != 'G';
     typePromptKey(key);
     return true;
 }

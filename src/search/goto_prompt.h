@@ -14,7 +14,8 @@ void toggleGotoPrompt();
 bool gotoPromptOpen();
 
 // A key-down while the prompt is open; true when the prompt took it (Esc, Enter, Backspace
-// and the character keys without Ctrl), false for a key the routing handles as ever.
+// and the character keys, which type without Ctrl and do nothing with it, Ctrl+G apart),
+// false for a key the routing handles as ever.
 bool gotoPromptKeyDown(WPARAM key);
 
 // A key-up: true for the key-up of an Enter the prompt took, which then exports nothing.

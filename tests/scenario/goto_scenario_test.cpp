@@ -91,6 +91,7 @@ TEST_F(GotoScenario, ThePromptTakesItsKeysAndEscClosesItWithoutQuitting)
     EXPECT_NE(shownStatusLine().find("go to: |"), std::string::npos);
     typeText("12x");
     press(VK_BACK);
+    pressWith(VK_CONTROL, 'A');
     EXPECT_NE(shownStatusLine().find("go to: 12|"), std::string::npos);
     EXPECT_STREQ(viewer().search.searchText, "line") << "the search text is not typed into";
     const int32_t note = statusNoteColumn(89);
