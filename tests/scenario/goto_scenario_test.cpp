@@ -7,6 +7,7 @@
 
 #include "app/entry.h"
 #include "display/status_bar.h"
+#include "document/follow.h"
 #include "paging/goto_input.h"
 #include "paging/line_counting.h"
 #include "scenario/scenario_support.h"
@@ -268,4 +269,24 @@ TEST_F(GotoScenario, EscEndsTheProgramWhileTheCountRuns)
     EXPECT_EQ(runMessageLoop(), 0);
     EXPECT_FALSE(lineCountComplete()) << "Esc came first";
     EXPECT_TRUE(fs::exists(configFile()));
+}
+
+TEST_F(GotoScenario, AFollowedLogThatGrowsIsCountedOn)
+{
+    const fs::path file = temp.write("grow.log", numberedLines(100, "line ", 4));
+    ASSERT_TRUE(startOn(file));
+    countEverything();
+    ASSERT_EQ(countedLines(), 100u);
+    press(VK_F5);
+    {
+        std::FILE* out = std::fopen(file.c_str(), "ab");
+        ASSERT_NE(out, nullptr);
+        std::fputs(numberedLines(50, "more ", 4).c_str(), out);
+        std::fclose(out);
+    }
+    headlessAdvance(FollowMilliseconds);
+    EXPECT_TRUE(lineCountRunning()) << "the growth is left to count";
+    EXPECT_EQ(viewer().lineCount.counted, 1000u) << "counted on from the old end, not afresh";
+    countEverything();
+    EXPECT_EQ(countedLines(), 150u);
 }
