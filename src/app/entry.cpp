@@ -52,6 +52,21 @@ void openViewer(const wchar_t* commandLine)
     buildKeyMap();
 }
 
+// Work left to do in slices between messages: a find, or else the line count, which runs
+// at idle priority, only while no find runs.
+bool sliceWaiting()
+{
+    return findRunning() || lineCountRunning();
+}
+
+void runSlice()
+{
+    if (findRunning())
+        runFindSlice();
+    else
+        runLineCountSlice();
+}
+
 } // namespace
 
 bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand)
@@ -68,18 +83,14 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
 }
 
 // While a find or the line count runs, a message that waits comes first and a slice runs
-// when none does, so keys and paints are served between slices in the order they came; the
-// count, at idle priority, runs only while no find does.
+// when none does, so keys and paints are served between slices in the order they came.
 int runMessageLoop()
 {
     MSG& message = viewer().message;
     for (;;) {
-        if (findRunning() || lineCountRunning()) {
+        if (sliceWaiting()) {
             if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
-                if (findRunning())
-                    runFindSlice();
-                else
-                    runLineCountSlice();
+                runSlice();
                 continue;
             }
             if (message.message == WM_QUIT)
