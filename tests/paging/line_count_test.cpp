@@ -202,6 +202,27 @@ TEST_F(LineCountTest, LineNumbersAndLineStartsAtACheckpointsEdges)
     EXPECT_FALSE(lineStartOf(0, start));
 }
 
+// Lines of 16 bytes: line 65537 starts exactly at the checkpoint at 1 MiB.
+TEST_F(LineCountTest, ThePagesLineAtACheckpointAndJustAfterIt)
+{
+    open(temp.write("lines.log", numberedLines(200000, "line: ", 9)));
+    countAll();
+    ASSERT_EQ(viewer().lineCount.checkpoints[1].offset, MiB);
+    ASSERT_EQ(viewer().lineCount.checkpoints[1].lineEnds, 65536u);
+    viewer().layout.rowCount = 32;
+    const struct {
+        FileOffset pageStart;
+        uint64_t line;
+    } cases[] = {{MiB - 16, 65536}, {MiB, 65537}, {MiB + 16, 65538}, {2 * MiB, 131073}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageStart);
+        viewer().lineCount.recentKnown = false;
+        loadAt(c.pageStart);
+        updateShownLines();
+        EXPECT_EQ(viewer().lineCount.pageLine, c.line);
+    }
+}
+
 TEST_F(LineCountTest, ThePageAndCursorLinesFollowTheCount)
 {
     open(temp.write("lines.log", numberedLines(300000, "line ", 4)));
