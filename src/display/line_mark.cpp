@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/status_bar.h"
 #include "paging/line_counting.h"
 #include "state/viewer_state.h"
 
@@ -59,6 +60,16 @@ void lineMarkText(const LineMarkFacts& facts, int32_t room, char* text, size_t c
     }
     if (std::strlen(text) > static_cast<size_t>(room) && static_cast<size_t>(room) < capacity)
         text[room] = '\0';
+}
+
+void placeLineMark(char* line, int32_t marksEnd, int32_t limit)
+{
+    if (viewer().document.file == nullptr)
+        return;
+    const int32_t column = marksEnd > StatusMarkColumn ? marksEnd + 1 : marksEnd;
+    char mark[StatusNoteCapacity];
+    lineMarkText(shownLineFacts(), limit - column, mark, sizeof mark);
+    placeStatusText(line, column, limit, mark);
 }
 
 LineMarkFacts shownLineFacts()

@@ -1,7 +1,8 @@
 // The line-number mark of the status bar: the line number of the page's first row (and of
 // the cursor row when one shows) once the count has passed the page, the total once the
 // count is complete, and the count's progress while it is behind or a jump waits for it.
-// It stands after the mode marks, in the room they leave left of the search line.
+// It stands after the mode marks, in the room they leave left of the search line, and never
+// moves the search line: without room it is left out.
 #pragma once
 
 #include <cstddef>
@@ -24,3 +25,7 @@ void lineMarkText(const LineMarkFacts& facts, int32_t room, char* text, size_t c
 
 // The facts of the shown page, from the count's state.
 LineMarkFacts shownLineFacts();
+
+// Writes the mark of the shown file into the status line from the column after the marks
+// (marksEnd, StatusMarkColumn when none shows) up to before limit; nothing without a file.
+void placeLineMark(char* line, int32_t marksEnd, int32_t limit);

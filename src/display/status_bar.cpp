@@ -5,10 +5,14 @@
 
 #include <cstdio>
 
+#include "display/line_mark.h"
 #include "display/status_marks.h"
 #include "search/find_running.h"
 #include "search/goto_prompt.h"
 #include "search/matching.h"
+#include "state/character_columns.h"
+#include "state/page_grid.h"
+#include "state/utf8_decoding.h"
 #include "state/status_note.h"
 #include "state/viewer_state.h"
 
@@ -17,6 +21,8 @@ const wchar_t YearSpan[] = L"2025-2026";
 
 namespace
 {
+
+constexpr wchar_t CutSign = 0x2026; // the ellipsis before a search text cut at its start
 
 // Formats a percentage with its last digit at lastDigit and the percent sign after it.
 void placePercent(char* line, int lastDigit, int32_t value)
@@ -30,6 +36,16 @@ void placePercent(char* line, int lastDigit, int32_t value)
     for (int k = 0; k < n; ++k)
         line[lastDigit - n + 1 + k] = digits[k];
     line[lastDigit + 1] = '%';
+}
+
+// What stands in the note's place: the Ctrl+G prompt while it is open (written into
+// prompt), else a find's progress while one runs, else the status note.
+const char* shownNote(char* prompt, size_t capacity)
+{
+    if (!gotoPromptOpen())
+        return findRunning() ? viewer().find.progress : statusNote();
+    gotoPromptLine(prompt, capacity);
+    return prompt;
 }
 
 } // namespace
@@ -48,19 +64,23 @@ int32_t statusNoteColumn(int32_t columnCount)
     return columnCount / 2 + 3;
 }
 
-int32_t statusNoteLimit(int32_t columnCount)
+StatusLayout currentStatusLayout()
 {
-    return columnCount;
-}
-
-bool statusNoteInLine(const char* line, int32_t columnCount)
-{
-    int32_t limit = statusNoteLimit(columnCount) < StatusLineLength ? statusNoteLimit(columnCount)
-                                                                    : StatusLineLength;
-    for (int32_t k = statusNoteColumn(columnCount); k < limit; ++k)
-        if (line[k] != ' ')
-            return true;
-    return false;
+    const ViewerState& s = viewer();
+    char scratch[StatusLineLength + 1] = {};
+    char prompt[StatusNoteCapacity];
+    const char* note = shownNote(prompt, sizeof prompt);
+    const int32_t marksEnd = placeStatusMarks(scratch, s.layout.columnCount);
+    // The client width the visible columns come from (890 pixels of columns and the margins
+    // of a normal window; a maximized one is at least this wide).
+    StatusLayoutInput input{};
+    input.width = s.layout.columnCount * ColumnWidth + 10;
+    input.columnCount = s.layout.columnCount;
+    input.sizeUnknown = s.document.sizeUnknown;
+    input.marksEnd = marksEnd > StatusMarkColumn ? marksEnd : 0;
+    input.searchColumns = static_cast<int32_t>(utf8Columns(s.search.searchText, searchLength()));
+    input.noteShown = note[0] != '\0';
+    return statusLayout(input);
 }
 
 int32_t verticalPercent()
@@ -94,12 +114,12 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     line[StatusLineLength] = '\0';
     placePercent(line, 3, vertical);
     placePercent(line, 8, horizontal);
-    int32_t columns = s.layout.columnCount;
+    const int32_t columns = s.layout.columnCount;
+    const StatusLayout layout = currentStatusLayout();
     char prompt[StatusNoteCapacity];
-    gotoPromptLine(prompt, sizeof prompt);
-    const char* shown = gotoPromptOpen() ? prompt : findRunning() ? s.find.progress : statusNote();
-    placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), shown);
-    placeStatusMarks(line, columns);
+    placeStatusText(line, layout.noteColumn, layout.noteLimit, shownNote(prompt, sizeof prompt));
+    const int32_t marksEnd = placeStatusMarks(line, columns);
+    placeLineMark(line, marksEnd, layout.searchFirst - 1);
     if (!s.document.sizeUnknown)
         return;
     char note[8] = {};
@@ -108,10 +128,28 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placeStatusText(line, 10, StatusLineLength, note);
 }
 
-void searchLine(char* line)
+void searchLine(const StatusLayout& layout, wchar_t* line)
 {
-    std::snprintf(line, SearchLineCapacity, "%.*s|", static_cast<int>(searchLength()),
-                  viewer().search.searchText);
+    const char* text = viewer().search.searchText;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    const int32_t length = searchLength();
+    // Columns still to pass before the shown end of the text begins.
+    auto skip = utf8Columns(text, length) - layout.searchShown;
+    int32_t units = 0;
+    if (layout.searchCut)
+        line[units++] = CutSign;
+    for (int32_t at = 0; at < length;) {
+        const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
+        const int32_t columns = characterColumns(decodedKind(c), at > 0);
+        if (skip > 0) {
+            skip -= columns;
+        } else if (units + 2 < SearchLineCapacity - 1) {
+            units += wideUnits(c.valid ? c.code : windows1252Character(bytes[at]), line + units);
+        }
+        at += c.bytes;
+    }
+    line[units++] = L'|';
+    line[units] = L'\0';
 }
 
 COLORREF gradientColor(int32_t y)

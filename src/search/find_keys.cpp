@@ -21,6 +21,7 @@ bool keyEndsFind(WPARAM virtualKey)
     case VK_DOWN:
     case VK_F1:
     case VK_F5:
+    case VK_F6:
         return true;
     default:
         return isCharacterKey(virtualKey);

@@ -1,9 +1,29 @@
 // Typing the search text: each character key appends one character, Backspace removes the
-// last one, and every change asks for a redraw so the status bar and the row colours follow.
-// The text holds at most SearchLimit characters; typed characters are printable ASCII.
+// last one, Ctrl+Backspace all of them, F6 switches between exact and any-case matching, and
+// every change asks for a redraw so the status bar and the row colours follow. The text is
+// Unicode, held as UTF-8, at most SearchLimit characters; a "typeable" character is any but
+// the controls (C0, DEL, C1), surrogates and code points past U+10FFFF.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/win32.h"
+
+// Appends one character when it is typeable and the text holds fewer than SearchLimit
+// characters; true when it was appended, and then it asks for a redraw.
+bool appendSearchCharacter(char32_t c);
+
+// Empties the search text and asks for a redraw.
+void clearSearchText();
+
+// Removes the last character, if any, and asks for a redraw.
+void eraseSearchChar();
+
+// Switches anyCase (F6) and asks for a redraw; the status bar shows its mark while it is on.
+void toggleAnyCase();
+
+// Characters of searchText (pure over the state).
+int32_t searchCharacterCount();
 
 // Appends the key's character to searchText in the case of Caps Lock and shiftDown; Caps
 // Lock counts while toggled on or held, as any non-zero key state says.
@@ -12,6 +32,3 @@ void typeSearchKey(WPARAM virtualKey);
 // Appends the key's character in the given case; typeSearchKey once it knows the case.
 // A key that types nothing still asks for a redraw; a full text takes nothing.
 void typeSearchKeyInCase(WPARAM virtualKey, bool upper);
-
-// Removes the last character, if any, and asks for a redraw.
-void eraseSearchChar();

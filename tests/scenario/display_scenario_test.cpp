@@ -279,10 +279,12 @@ struct RedrawCase {
 
 TEST_F(DisplayScenarioTest, SearchKeysRedrawWhenTheyMayChangeTheText)
 {
+    static const std::string full(SearchLimit, 'q');
+    const char* const Full = full.c_str();
     const RedrawCase cases[] = {
         {"a letter", "", 'Q', false, "q", true},
         {"Shift+Space types nothing", "", VK_SPACE, true, "", true},
-        {"a letter into a full text", "qqqqqqqqqqqqqqq", 'Q', false, "qqqqqqqqqqqqqqq", false},
+        {"a letter into a full text", Full, 'Q', false, Full, false},
         {"Backspace", "zq", VK_BACK, false, "z", true},
         {"Backspace on an empty text", "", VK_BACK, false, "", false},
     };

@@ -187,14 +187,14 @@ TEST_F(GotoScenario, AJumpAheadOfTheCountLandsWhenTheCountArrives)
     goTo("7000");
     EXPECT_EQ(viewer().page.pageStart, 0u);
     EXPECT_EQ(viewer().lineCount.pendingLine, 7000u);
-    EXPECT_NE(shownStatusLine().find("to 7000 0%"), std::string::npos);
+    EXPECT_NE(shownStatusLine().find("to line 7000 0%"), std::string::npos);
     // A key that moves nothing leaves the jump waiting.
     press(VK_INSERT);
     EXPECT_EQ(viewer().lineCount.pendingLine, 7000u);
     EXPECT_EQ(runMessageLoop(), -1) << "the loop ends once the count is done";
     EXPECT_EQ(viewer().page.pageStart, 69990u);
     EXPECT_EQ(viewer().lineCount.pendingLine, 0u);
-    EXPECT_NE(shownStatusLine().find("L7000 C7016"), std::string::npos) << shownStatusLine();
+    EXPECT_NE(shownStatusLine().find("L7000 C7016 /10000"), std::string::npos) << shownStatusLine();
 }
 
 TEST_F(GotoScenario, AMoveCancelsAJumpWaitingForTheCount)
@@ -215,10 +215,11 @@ TEST_F(GotoScenario, TheMarkShowsTheProgressThenTheLinesAndTheTotal)
     press(VK_NEXT);
     EXPECT_NE(shownStatusLine().find("lines 0%"), std::string::npos) << "behind the page";
     countEverything();
-    EXPECT_NE(shownStatusLine().find("L33 /10000"), std::string::npos);
+    EXPECT_NE(shownStatusLine().find("line 33 of 10000"), std::string::npos);
     press(VK_INSERT);
-    // Room for 12 columns between the marks' start and the search line: the short form.
-    EXPECT_NE(shownStatusLine().find("L33 C49"), std::string::npos) << shownStatusLine();
+    // Room for 19 columns between the marks' start and the centred search line: the short
+    // form, as the long one takes 28.
+    EXPECT_NE(shownStatusLine().find("L33 C49 /10000"), std::string::npos) << shownStatusLine();
     EXPECT_TRUE(statusInk(cellLeft(StatusMarkColumn), cellLeft(StatusMarkColumn + 6)));
 }
 

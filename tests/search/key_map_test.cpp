@@ -1,5 +1,5 @@
 // The key map and the typing of the search text: character keys, the case from Caps Lock
-// and Shift, the 15-character limit, Backspace and codes no key table covers.
+// and Shift, the 255-character limit, Backspace and codes no key table covers.
 #include <string>
 
 #include "search/key_map.h"
@@ -113,16 +113,16 @@ TEST_F(KeyMapTest, TypingFollowsShiftDown)
     EXPECT_EQ(searchString(), "aB3#");
 }
 
-TEST_F(KeyMapTest, SearchTextHoldsFifteenCharacters)
+TEST_F(KeyMapTest, SearchTextHolds255Characters)
 {
-    for (int k = 0; k < 17; ++k)
+    for (int k = 0; k < 257; ++k)
         typeSearchKeyInCase('X', false);
-    EXPECT_EQ(searchString(), std::string(15, 'x'));
+    EXPECT_EQ(searchString(), std::string(255, 'x'));
     typeSearchKeyInCase('1', true);
-    EXPECT_EQ(searchString(), std::string(15, 'x'));
+    EXPECT_EQ(searchString(), std::string(255, 'x'));
     eraseSearchChar();
     typeSearchKeyInCase('1', true);
-    EXPECT_EQ(searchString(), std::string(14, 'x') + "!");
+    EXPECT_EQ(searchString(), std::string(254, 'x') + "!");
 }
 
 TEST_F(KeyMapTest, BackspaceRemovesTheLastCharacter)
