@@ -10,6 +10,7 @@
 #include "display/row_drawing.h"
 #include "document/dropped_files.h"
 #include "document/follow.h"
+#include "document/follow_watch.h"
 #include "mouse/drag_scrolling.h"
 #include "paging/goto_moves.h"
 #include "paging/line_counting.h"
@@ -74,14 +75,18 @@ void onWheel(short delta)
 
 void onTimer(WPARAM id)
 {
-    if (id == DragTimer)
+    if (id == DragTimer) {
         dragScrollStep();
-    else if (id == ExportFlashTimer)
+    } else if (id == ExportFlashTimer) {
         onExportFlashTimer();
-    else if (id == FollowTimer)
+        lookAfterFlash();
+    } else if (id == FollowTimer) {
         onFollowTimer();
-    else if (id == LineCountTimer)
+    } else if (id == FollowFrameTimer) {
+        onFollowFrameTimer();
+    } else if (id == LineCountTimer) {
         onLineCountTimer();
+    }
 }
 
 } // namespace
@@ -105,6 +110,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_PAINT:
         onPaint();
+        break;
+    case FollowNoticeMessage:
+        onFollowNotice(wParam);
         break;
     case WM_KEYDOWN:
         onKeyDown(wParam);

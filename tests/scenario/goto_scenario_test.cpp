@@ -285,7 +285,7 @@ TEST_F(GotoScenario, AFollowedLogThatGrowsIsCountedOn)
         std::fputs(numberedLines(50, "more ", 4).c_str(), out);
         std::fclose(out);
     }
-    headlessAdvance(FollowMilliseconds);
+    headlessAdvance(300); // past the poll's first tick, whether or not a notice came
     EXPECT_TRUE(lineCountRunning()) << "the growth is left to count";
     EXPECT_EQ(viewer().lineCount.counted, 1000u) << "counted on from the old end, not afresh";
     countEverything();
