@@ -7,7 +7,6 @@
 
 #include "app/entry.h"
 #include "display/status_bar.h"
-#include "document/follow.h"
 #include "paging/goto_input.h"
 #include "paging/line_counting.h"
 #include "scenario/scenario_support.h"
