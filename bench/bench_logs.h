@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -157,6 +158,41 @@ inline void generate(Log& log, const char* name, uint64_t size, size_t wideBytes
     close(fd);
 }
 
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// cat FILE > /dev/null, timed: what the scans of a log are measured against.
+inline double catSeconds(const std::string& path)
+{
+    const std::string command = "cat '" + path + "' > /dev/null";
+    const Clock::time_point start = Clock::now();
+    if (std::system(command.c_str()) != 0)
+        return 0;
+    return secondsSince(start);
+}
+
+// Where a log written with a hit line holds it: this many bytes before its end.
+constexpr uint64_t HitFromEnd = 1ull << 20;
+
+inline bool exists(const std::string& path)
+{
+    struct stat info {
+    };
+    return stat(path.c_str(), &info) == 0;
+}
+
+// The size of the file at path, 0 when it cannot be measured.
+inline uint64_t sizeOf(const std::string& path)
+{
+    struct stat info {
+    };
+    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
 // Writes a log of size bytes to path in chunks: fill(text, written) appends the next chunk of
 // lines to the empty text, given the bytes written before it; the last chunk is cut to end at
 // size with a LF.
@@ -179,45 +215,32 @@ template <typename Fill> void writeLogFile(const std::string& path, uint64_t siz
     std::fclose(out);
 }
 
-// Whether a file exists at path.
-inline bool exists(const std::string& path)
+// Writes size bytes of log lines to path, hitLine (ending with LF) HitFromEnd bytes before
+// the end.
+inline void writeLog(const std::string& path, uint64_t size, size_t wideBytes, const char* hitLine)
 {
-    struct stat status {
-    };
-    return stat(path.c_str(), &status) == 0;
+    uint32_t seed = 20261222;
+    bool hitWritten = false;
+    writeLogFile(path, size, [&](std::string& text, uint64_t written) {
+        const uint64_t left = size - written;
+        if (!hitWritten && left <= HitFromEnd) {
+            text = hitLine;
+            hitWritten = true;
+        }
+        // Chunks end where the hit line goes, so that it lands HitFromEnd before the end.
+        const uint64_t goal = hitWritten ? left : left - HitFromEnd;
+        appendLines(text, std::min<uint64_t>(goal, 8u << 20), seed, wideBytes);
+    });
 }
 
-// The size of the file at path, 0 when it cannot be measured.
-inline uint64_t sizeOf(const std::string& path)
-{
-    struct stat status {
-    };
-    return stat(path.c_str(), &status) == 0 ? static_cast<uint64_t>(status.st_size) : 0;
-}
-
-// Seconds from start to now.
-inline double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// cat FILE > /dev/null, timed: the reference of the whole-file scans.
-inline double catSeconds(const std::string& path)
-{
-    const std::string command = "cat '" + path + "' > /dev/null";
-    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    if (std::system(command.c_str()) != 0)
-        return 0;
-    return secondsSince(start);
-}
-
-// A log kept at path for later runs: written by write(temporary name) once, renamed, then
-// marked done by an empty file beside it, so a run cut short leaves no half log in its place.
-template <typename Write> std::string keptLog(const char* folder, const char* path, Write write)
+// A log at path (in /tmp/tavrune-bench) made once by write(temporary name): written under the
+// temporary name, renamed, then marked done with PATH.done; a later run that finds the marker
+// takes the file as it is. Gives the path.
+template <typename Write> std::string keptLogWrittenBy(const char* path, Write write)
 {
     const std::string done = std::string(path) + ".done";
     if (!exists(done)) {
-        mkdir(folder, 0755);
+        mkdir("/tmp/tavrune-bench", 0755);
         const std::string temporary = std::string(path) + ".tmp." + std::to_string(getpid());
         write(temporary);
         std::rename(temporary.c_str(), path);
@@ -225,6 +248,13 @@ template <typename Write> std::string keptLog(const char* folder, const char* pa
             std::fclose(marker);
     }
     return path;
+}
+
+// A log of real lines with hitLine near its end at path, made once (keptLogWrittenBy).
+inline std::string keptLog(const char* path, uint64_t size, const char* hitLine)
+{
+    return keptLogWrittenBy(
+        path, [&](const std::string& temporary) { writeLog(temporary, size, 0, hitLine); });
 }
 
 } // namespace bench_logs

@@ -5,10 +5,8 @@
 // The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md).
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,16 +25,15 @@ namespace
 {
 
 using bench_logs::catSeconds;
+using bench_logs::Clock;
 using bench_logs::secondsSince;
 using bench_logs::sizeOf;
-using Clock = std::chrono::steady_clock;
 
-constexpr const char* RealLogFolder = "/tmp/tavrune-bench";
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
 constexpr uint64_t RealLogSize = 8ull << 30;
 constexpr uint64_t WideLogSize = 1ull << 30;
 constexpr size_t WideLineBytes = 6000;
-constexpr uint64_t HitFromEnd = 1ull << 20;
+constexpr uint64_t HitFromEnd = bench_logs::HitFromEnd;
 // Both texts occur once, in the hit line: one holds a byte these logs rarely have, the other
 // only bytes they are full of.
 constexpr const char* RareText = "segfault at";
@@ -46,30 +43,10 @@ constexpr const char* CommonTextInCapitals = "UPSTREAMED";
 constexpr const char* HitLine = "2026-12-22 23:59:59.999 ERROR worker-07 segfault at 0x7f3a"
                                 " after upstreamed retry\n";
 
-// Writes size bytes of log lines to path, the hit line hitFromEnd bytes before the end.
-void writeLog(const std::string& path, uint64_t size, size_t wideBytes)
-{
-    uint32_t seed = 20261222;
-    bool hitWritten = false;
-    bench_logs::writeLogFile(path, size, [&](std::string& text, uint64_t written) {
-        const uint64_t left = size - written;
-        if (!hitWritten && left <= HitFromEnd) {
-            text = HitLine;
-            hitWritten = true;
-        }
-        // Chunks end where the hit line goes, so that it lands HitFromEnd before the end.
-        const uint64_t goal = hitWritten ? left : left - HitFromEnd;
-        bench_logs::appendLines(text, std::min<uint64_t>(goal, 8u << 20), seed, wideBytes);
-    });
-}
-
-// The 8 GiB log, made once: written under a temporary name, renamed, then marked done.
+// The 8 GiB log, made once and kept.
 const std::string& realLog()
 {
-    static const std::string path =
-        bench_logs::keptLog(RealLogFolder, RealLogPath, [](const std::string& temporary) {
-            writeLog(temporary, RealLogSize, 0);
-        });
+    static const std::string path = bench_logs::keptLog(RealLogPath, RealLogSize, HitLine);
     return path;
 }
 
@@ -80,7 +57,7 @@ const bench_logs::Log& wideLog()
     if (log.path.empty()) {
         log.path = bench_logs::tempPath("1GiB-wide.log");
         log.size = WideLogSize;
-        writeLog(log.path, WideLogSize, WideLineBytes);
+        bench_logs::writeLog(log.path, WideLogSize, WideLineBytes, HitLine);
     }
     return log;
 }

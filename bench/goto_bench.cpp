@@ -29,11 +29,10 @@ namespace
 {
 
 using bench_logs::catSeconds;
+using bench_logs::Clock;
 using bench_logs::secondsSince;
 using bench_logs::sizeOf;
-using Clock = std::chrono::steady_clock;
 
-constexpr const char* LogFolder = "/tmp/tavrune-bench";
 constexpr const char* BigLogPath = "/tmp/tavrune-bench/timed-8g.log";
 constexpr uint64_t BigLogSize = 8ull << 30;
 constexpr uint64_t SmallLogSize = 1ull << 20;
@@ -65,10 +64,8 @@ void writeTimedLog(const std::string& path, uint64_t size)
 // The 8 GiB log, made once and kept.
 const std::string& bigLog()
 {
-    static const std::string path =
-        bench_logs::keptLog(LogFolder, BigLogPath, [](const std::string& temporary) {
-            writeTimedLog(temporary, BigLogSize);
-        });
+    static const std::string path = bench_logs::keptLogWrittenBy(
+        BigLogPath, [](const std::string& temporary) { writeTimedLog(temporary, BigLogSize); });
     return path;
 }
 
