@@ -7,6 +7,7 @@
 #include "app/start_document.h"
 #include "app/window_proc.h"
 #include "document/follow_watch.h"
+#include "mouse/wheel.h"
 #include "paging/line_counting.h"
 #include "search/find_running.h"
 #include "search/key_map.h"
@@ -51,6 +52,7 @@ void openViewer(const wchar_t* commandLine)
     openStartDocument();
     s.rowFont = createRowFont();
     buildKeyMap();
+    readWheelLines();
 }
 
 // Work left to do in slices between messages: a find, or else the line count, which runs

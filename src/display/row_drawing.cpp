@@ -5,6 +5,7 @@
 
 #include "display/cell_drawing.h"
 #include "display/page_painting.h"
+#include "display/row_cells.h"
 #include "display/row_text.h"
 #include "search/matching.h"
 #include "state/page_grid.h"
@@ -64,7 +65,7 @@ void closeRowStrip(const RowStrip& strip)
 
 void prepareRow(int32_t row)
 {
-    if (viewer().document.utf8) {
+    if (rowDrawnByCells(row)) {
         prepareCellRow(row);
         return;
     }
