@@ -7,7 +7,6 @@
 #include "app/start_document.h"
 #include "app/window_proc.h"
 #include "search/find_running.h"
-#include "search/key_map.h"
 #include "state/page_grid.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
@@ -41,14 +40,13 @@ HFONT createRowFont()
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, RowFontFace);
 }
 
-// The document, its window, the font and the key map, once the class exists.
+// The document, its window and the font, once the class exists.
 void openViewer(const wchar_t* commandLine)
 {
     ViewerState& s = viewer();
     copyWide(s.document.commandPath, CommandCapacity, commandLine != nullptr ? commandLine : L"");
     openStartDocument();
     s.rowFont = createRowFont();
-    buildKeyMap();
 }
 
 } // namespace

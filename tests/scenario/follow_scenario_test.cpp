@@ -295,10 +295,10 @@ TEST_F(FollowScenario, BackFromTheHelpTextThePageCatchesUpWithTheEnd)
 TEST_F(FollowScenario, KeysBetweenTicksKeepTheirOrder)
 {
     followLog(100);
-    headlessKeyPress('E');
+    headlessType(L"e");
     append(log, linesFrom(100, 5));
     headlessSkipTime(FollowMilliseconds);
-    headlessKeyPress('R');
+    headlessType(L"r");
     headlessPump();
     EXPECT_EQ(std::string(viewer().search.searchText), "er");
     expectEndOf(105);

@@ -24,3 +24,8 @@ constexpr int GdiPenCapacity = 64;
 constexpr int GdiBrushCapacity = 64;
 constexpr int GdiBitmapCapacity = 32;
 constexpr int GdiFontCapacity = 8;
+// The block GlobalAlloc lends: room for a page of 256 rows of 8192 bytes as wide text, CR LF
+// after each, and the terminator. Text fetched from another program's clipboard is cut to
+// kClipboardReceiveUnits wide units and a terminator.
+constexpr unsigned long kGlobalBlockBytes = (256ul * 8194ul + 1ul) * sizeof(wchar_t);
+constexpr unsigned long kClipboardReceiveUnits = 65536ul;

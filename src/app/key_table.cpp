@@ -1,0 +1,122 @@
+// The one key table and its lookup. Shift+Page Up, Shift+Page Down and Shift+F3 reach the
+// same operations as without Shift, which look at shiftDown themselves. Insert acts on its
+// release; Shift+Insert pastes on its press, and that press's release then does nothing.
+#include "app/key_table.h"
+
+#include <array>
+
+#include "app/main_window.h"
+#include "display/row_drawing.h"
+#include "document/follow.h"
+#include "document/help_toggle.h"
+#include "paging/column_moves.h"
+#include "paging/line_steps.h"
+#include "paging/page_moves.h"
+#include "search/clipboard_text.h"
+#include "search/export_flash.h"
+#include "search/find_keys.h"
+#include "search/search_text.h"
+#include "state/viewer_state.h"
+
+namespace
+{
+
+void pressShift()
+{
+    viewer().input.shiftDown = true;
+}
+
+void pressCtrl()
+{
+    viewer().input.ctrlDown = true;
+}
+
+void releaseShift()
+{
+    viewer().input.shiftDown = false;
+}
+
+void releaseCtrl()
+{
+    viewer().input.ctrlDown = false;
+}
+
+void releaseHelpKey()
+{
+    viewer().input.helpKeyDown = false;
+}
+
+void pasteFromInsert()
+{
+    viewer().input.insertPasted = true;
+    pasteClipboardText();
+}
+
+// Insert's release shows or hides the cursor row, unless its press pasted (Shift may be
+// let go before Insert).
+void releaseInsert()
+{
+    if (viewer().input.insertPasted) {
+        viewer().input.insertPasted = false;
+        return;
+    }
+    toggleCursorRow();
+}
+
+using enum KeyModifier;
+
+constexpr std::array<KeyBinding, 25> bindings{{
+    {VK_BACK, Any, eraseSearchChar, nullptr, true, "Backspace"},
+    {VK_RETURN, Any, onEnterDown, onEnterUp, false, "Enter"},
+    {VK_SHIFT, Any, pressShift, releaseShift, false, nullptr},
+    {VK_CONTROL, Any, pressCtrl, releaseCtrl, false, nullptr},
+    {VK_ESCAPE, Any, onQuitRequest, nullptr, true, "Esc"},
+    {VK_PRIOR, Ctrl, goToStart, nullptr, true, "Ctrl+Page Up"},
+    {VK_PRIOR, Shift, pageUp, nullptr, true, "Shift+Page Up"},
+    {VK_PRIOR, Any, pageUp, nullptr, true, "Page Down / Page Up"},
+    {VK_NEXT, Ctrl, goToEnd, nullptr, true, "Ctrl+Page Down"},
+    {VK_NEXT, Shift, pageDown, nullptr, true, "Shift+Page Down"},
+    {VK_NEXT, Any, pageDown, nullptr, true, "Page Down / Page Up"},
+    {VK_END, Any, scrollEnd, nullptr, true, "End"},
+    {VK_HOME, Any, scrollHome, nullptr, true, "Home"},
+    {VK_LEFT, Any, scrollLeft, nullptr, true, "Right / Left"},
+    {VK_UP, Any, lineUp, nullptr, true, "Down / Up"},
+    {VK_RIGHT, Any, scrollRight, nullptr, true, "Right / Left"},
+    {VK_DOWN, Any, lineDown, nullptr, true, "Down / Up"},
+    {VK_INSERT, Shift, pasteFromInsert, releaseInsert, true, "Ctrl+V / Shift+Insert"},
+    {VK_INSERT, Any, nullptr, releaseInsert, false, "Insert"},
+    {'V', Ctrl, pasteClipboardText, nullptr, true, "Ctrl+V / Shift+Insert"},
+    {'C', Ctrl, copyRowsToClipboard, nullptr, false, "Ctrl+C"},
+    {VK_F1, Any, toggleHelp, releaseHelpKey, true, "F1"},
+    {VK_F3, Shift, onFindKeyDown, onFindKeyUp, false, "Shift+F3"},
+    {VK_F3, Any, onFindKeyDown, onFindKeyUp, false, "F3"},
+    {VK_F5, Any, toggleFollow, releaseFollowKey, true, "F5"},
+}};
+
+bool modifierHeld(KeyModifier modifier, bool ctrl, bool shift)
+{
+    switch (modifier) {
+    case Ctrl:
+        return ctrl;
+    case Shift:
+        return shift;
+    case Any:
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::span<const KeyBinding> keyBindings()
+{
+    return bindings;
+}
+
+const KeyBinding* keyBindingOf(WPARAM key, bool ctrl, bool shift)
+{
+    for (const KeyBinding& binding : bindings)
+        if (binding.key == key && modifierHeld(binding.modifier, ctrl, shift))
+            return &binding;
+    return nullptr;
+}

@@ -1,0 +1,30 @@
+// The user's keyboard layout on X: the characters keys type, and the letter keys' virtual
+// keys, come from the server's keyboard map, which Xlib reads at the first key that needs it
+// (so a start reads no map) and again after the map changes. Navigation, function and
+// editing keys keep their virtual keys by key code (x11_keys.h).
+#pragma once
+
+#include <X11/Xlib.h>
+
+// A key as the layout gives it: its virtual key (0: no key message, as for AltGr) and the
+// character its press types (0 for none).
+struct LayoutKey {
+    int virtualKey;
+    char32_t character;
+};
+
+// Whether a key with this virtual key by position takes its meaning from the layout: every
+// key but the fixed command keys (pure).
+bool takesLayout(int positionalVirtualKey);
+
+// The Unicode character of a keysym, 0 for a keysym that types none (dead keys, function and
+// modifier keys) (pure). Covers Latin-1, the keypad's characters, the Euro sign, the
+// Latin-9 letters Œ œ Ÿ and every keysym that names its Unicode value.
+char32_t characterOfKeysym(KeySym keysym);
+
+// The virtual key of a key whose unshifted keysym is given: the letter's for a Latin letter,
+// 0 for AltGr (ISO_Level3_Shift, Mode_switch), else the key's own by position (pure).
+int layoutVirtualKey(KeySym unshifted, int positionalVirtualKey);
+
+// The key event through the keyboard map (read here if it was not yet).
+LayoutKey layoutKeyOf(XKeyEvent key, int positionalVirtualKey);
