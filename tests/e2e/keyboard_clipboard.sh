@@ -1,0 +1,108 @@
+# shellcheck shell=bash
+# The checks of both programs' keyboard_clipboard_test.sh: the search text takes the
+# characters of the active keyboard layout (US, German, French, switched while the viewer
+# runs; Shift, AltGr and Caps Lock), Ctrl with a letter types nothing, a 36-character id
+# pasted with Ctrl+V is found with F3, and Ctrl+C puts the cursor row on the clipboard, where
+# it stays after F1. Sourced after the program's library; the script starts the viewer on
+# keys_log and then calls keyboard_checks and clipboard_checks.
+
+folder="$E2E_WORK/logs"
+mkdir -p "$folder"
+keys_log="$folder/keys.log"
+request_id="3f2b9c1e-7d4a-4e8b-9a61-0c5d2e7f8a90"
+# The id is on line 150, far below the first page; line 1 is the row Ctrl+C copies.
+{
+    echo "row 000 first"
+    echo "row 001 copied line"
+    for i in $(seq 2 199); do
+        if [ "$i" = 150 ]; then
+            echo "request $request_id failed"
+        else
+            printf 'row %03d plain\n' "$i"
+        fi
+    done
+} >"$keys_log"
+config_file="$E2E_WORK/program/data/config.txt"
+
+# Types keys by their keysym names on the layout now active (xdotool finds each one's key
+# and the modifiers it needs).
+type_keysyms() {
+    local key
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.1
+    done
+}
+
+# Ends the viewer with Esc and prints the search text it saved.
+saved_search_text() {
+    press Escape
+    wait_for_exit 5 || check_failed "Esc did not end the viewer"
+    file_line "$config_file" 11
+}
+
+# Serves a text as the CLIPBOARD selection from another program until the script ends.
+offer_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+    local pid=$!
+    at_exit "kill $pid 2>/dev/null"
+    sleep 0.3
+}
+
+clipboard_now() {
+    timeout 5 xclip -selection clipboard -o 2>/dev/null
+}
+
+# Characters by layout: on German, y and z trade places, @ is AltGr+Q and / is Shift+7; on
+# French, a and q trade places, m sits right of L and 1 needs Shift. A viewer that mapped keys
+# by their place on a US keyboard would type "zy" and "qa" here.
+keyboard_checks() {
+    point_at 450 300
+    setxkbmap -layout us
+    type_keysyms y z at
+    setxkbmap -layout de
+    type_keysyms y z at slash
+    setxkbmap -layout fr
+    type_keysyms a q m 1
+    setxkbmap -layout us
+    type_keysyms Caps_Lock b Caps_Lock ctrl+k ctrl+1
+    local saved
+    saved=$(saved_search_text)
+    [ "$saved" = "yz@yz@/aqm1B" ] ||
+        check_failed "typed on us, de and fr layouts: saved search text is '$saved', expected 'yz@yz@/aqm1B'"
+}
+
+# A paste appends the id to the search text and F3 finds its row; Ctrl+C copies the cursor
+# row, which other programs read while the viewer runs, after F1 too.
+clipboard_checks() {
+    open_window "$keys_log" 900 619
+    point_at 450 300
+    # The text the first run saved comes back; fifteen Backspaces clear it.
+    xdotool key --repeat 15 --delay 20 BackSpace
+    offer_clipboard "$request_id"$'\n'"second line"
+    xdotool key ctrl+v
+    sleep 0.3
+    xdotool key F3
+    sleep 1
+    screenshot found-pasted-id
+    expect_pixel "the pasted id is found: its row starts the page" 880 "$(row_y 0)" F2AA19
+    xdotool key ctrl+Prior
+    point_at 450 "$(row_y 1)"
+    xdotool click 1
+    sleep 0.2
+    xdotool key ctrl+c
+    sleep 0.3
+    local copied
+    copied=$(clipboard_now)
+    [ "$copied" = "row 001 copied line" ] ||
+        check_failed "Ctrl+C: the clipboard holds '$copied', expected the cursor row"
+    press F1
+    copied=$(clipboard_now)
+    [ "$copied" = "row 001 copied line" ] ||
+        check_failed "after F1 the clipboard holds '$copied', expected the cursor row"
+    press F1
+    local saved
+    saved=$(saved_search_text)
+    [ "$saved" = "${request_id:0:15}" ] ||
+        check_failed "pasted: saved search text is '$saved', expected '${request_id:0:15}'"
+}
