@@ -10,9 +10,9 @@
 namespace
 {
 
-std::string written[2]; // what each setting writes
-std::string applied[2]; // what each setting was given, "-" for nothing
-int applications = 0;   // calls of either apply
+std::string written[2];                // what each setting writes
+char applied[2][SettingValueCapacity]; // what each setting was given, "-" for nothing
+int applications = 0;                  // calls of either apply
 
 template <int Index> void writeValue(char* value, size_t capacity)
 {
@@ -21,7 +21,7 @@ template <int Index> void writeValue(char* value, size_t capacity)
 
 template <int Index> void applyValue(const char* value)
 {
-    applied[Index] = value;
+    std::strncpy(applied[Index], value, SettingValueCapacity - 1);
     ++applications;
 }
 
@@ -39,7 +39,8 @@ class SavedSettings : public ViewerTest
     void SetUp() override
     {
         ViewerTest::SetUp();
-        applied[0] = applied[1] = "-";
+        std::strncpy(applied[0], "-", SettingValueCapacity);
+        std::strncpy(applied[1], "-", SettingValueCapacity);
         applications = 0;
     }
 };
@@ -100,8 +101,8 @@ TEST_F(SavedSettings, AppliesTheKnownNamesAfterTheEleventhLine)
         SetUp();
         std::string text = ElevenLines + c.after;
         applySettings(TestSettings, text.data(), text.size());
-        EXPECT_EQ(applied[0], c.alpha);
-        EXPECT_EQ(applied[1], c.beta);
+        EXPECT_EQ(std::string(applied[0]), c.alpha);
+        EXPECT_EQ(std::string(applied[1]), c.beta);
         EXPECT_EQ(applications, c.applications);
     }
 }
