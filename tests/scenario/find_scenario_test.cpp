@@ -201,6 +201,14 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { EXPECT_EQ(viewer().layout.columnOffset, 1); }},
         CancelCase{"typing", [](const fs::path&) { headlessType(L"s"); },
                    [] { EXPECT_STREQ(viewer().search.searchText, "needles"); }},
+        CancelCase{"a paste",
+                   [](const fs::path&) {
+                       headlessSetClipboard(L"s");
+                       headlessKeyDown(VK_CONTROL);
+                       headlessKeyPress('V');
+                       headlessKeyUp(VK_CONTROL);
+                   },
+                   [] { EXPECT_STREQ(viewer().search.searchText, "needles"); }},
         CancelCase{"Backspace", [](const fs::path&) { headlessKeyPress(VK_BACK); },
                    [] { EXPECT_STREQ(viewer().search.searchText, "needl"); }},
         CancelCase{"F3 again", [](const fs::path&) { headlessKeyPress(VK_F3); },
