@@ -96,6 +96,8 @@ clipboard_checks() {
     copied=$(clipboard_now)
     [ "$copied" = "row 001 copied line" ] ||
         check_failed "Ctrl+C: the clipboard holds '$copied', expected the cursor row"
+    [ "$(timeout 5 xclip -selection clipboard -o | od -An -c | tr -d ' \n')" = 'row001copiedline\n' ] ||
+        check_failed "Ctrl+C: the copy does not end with one LF"
     press F1
     copied=$(clipboard_now)
     [ "$copied" = "row 001 copied line" ] ||
