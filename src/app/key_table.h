@@ -16,12 +16,12 @@ using KeyOperation = void (*)();
 enum class KeyModifier { Any, Ctrl, Shift };
 
 struct KeyBinding {
-    WPARAM key;            // the virtual-key code
-    KeyModifier modifier;  // what must be held for the row to apply
-    KeyOperation press;    // the key-down's operation; null for none
-    KeyOperation release;  // the key-up's operation; null for none
-    bool endsFind;         // the key-down ends a running find
-    const char* helpName;  // the key in the help text's key list; null for Shift and Ctrl
+    WPARAM key;           // the virtual-key code
+    KeyModifier modifier; // what must be held for the row to apply
+    KeyOperation press;   // the key-down's operation; null for none
+    KeyOperation release; // the key-up's operation; null for none
+    bool endsFind;        // the key-down ends a running find
+    const char* helpName; // the key in the help text's key list; null for Shift and Ctrl
 };
 
 // The help text's name for typing, which is no key of the table.

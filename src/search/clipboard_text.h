@@ -14,8 +14,8 @@ constexpr size_t PasteScanUnits = 4096;
 // PasteScanUnits units; the count of characters appended. Each append asks for a redraw.
 int32_t appendPastedText(const wchar_t* text, size_t length);
 
-// The clipboard's text appended as appendPastedText says. An empty clipboard, one without text or one another program holds
-// open leaves the search text as it is.
+// The clipboard's text appended as appendPastedText says. An empty clipboard, one without text or
+// one another program holds open leaves the search text as it is.
 void pasteClipboardText();
 
 // Wide units of a row's bytes as text, written to out when out is not null: a UTF-8 file's

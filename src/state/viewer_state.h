@@ -109,10 +109,10 @@ struct SearchState {
 struct InputState {
     bool shiftDown;
     bool ctrlDown;
-    bool helpKeyDown;   // F1 is held
-    bool insertPasted;  // Shift+Insert pasted: Insert's release leaves the cursor row
+    bool helpKeyDown;             // F1 is held
+    bool insertPasted;            // Shift+Insert pasted: Insert's release leaves the cursor row
     wchar_t pendingHighSurrogate; // the first unit of a typed pair, 0 for none
-    bool dragScrolling; // the right button is held
+    bool dragScrolling;           // the right button is held
     bool dragRight;
     bool dragLeft;
     bool dragDown;

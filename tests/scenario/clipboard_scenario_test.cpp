@@ -53,8 +53,8 @@ TEST_F(ClipboardScenario, CtrlCCopiesTheRowsAnExportTakes)
     press(VK_INSERT);
     const int32_t cursor = viewer().layout.cursorRow;
     pressCtrlWith('C');
-    EXPECT_EQ(clipboardNow(), L"line 0007\r\nline " + std::to_wstring(10000 + cursor).substr(1) +
-                                  L"\r\n")
+    EXPECT_EQ(clipboardNow(),
+              L"line 0007\r\nline " + std::to_wstring(10000 + cursor).substr(1) + L"\r\n")
         << "the cursor row with the matching one, in page order";
     EXPECT_STREQ(viewer().search.searchText, "line 0007") << "Ctrl+C types nothing";
 }

@@ -268,7 +268,7 @@ TEST_F(DisplayScenarioTest, AmpersandsAreDrawnAsTheyAre)
 
 struct RedrawCase {
     const char* name;
-    const char* search; // before the key
+    const char* search;   // before the key
     const wchar_t* typed; // the characters typed, or null for the key
     WPARAM key;
     const char* after;

@@ -20,7 +20,10 @@ TEST_F(PasteTest, TakesTheFirstLineAndLeavesOutControlCharacters)
         {"up to LF", L"abc\ndef", "abc", 3},
         {"up to CR LF", L"abc\r\ndef", "abc", 3},
         {"up to a lone CR", L"ab\rcd", "ab", 2},
-        {"a tab and a bell left out", L"a\tb\x07" L"c", "abc", 3},
+        {"a tab and a bell left out",
+         L"a\tb\x07"
+         L"c",
+         "abc", 3},
         {"a line end first: nothing", L"\nabc", "", 0},
         {"empty", L"", "", 0},
         {"up to a zero unit", std::wstring(L"ab\0cd", 5), "ab", 2},
@@ -58,7 +61,12 @@ TEST(RowWideText, UsesUtf8OrWindows1252AsTheFileIsShown)
         {"Windows-1252 bytes", "\x80 \xFC \x9A", false, L"\u20AC \u00FC \u0161"},
         {"UTF-8", "Z\xC3\xBCrich", true, L"Z\u00FCrich"},
         {"UTF-8 beyond the BMP", "\xF0\x9F\x98\x80", true, astral},
-        {"a byte that is not UTF-8", "a\x80" "b", true, L"a\u20AC" L"b"},
+        {"a byte that is not UTF-8",
+         "a\x80"
+         "b",
+         true,
+         L"a\u20AC"
+         L"b"},
         {"UTF-8 bytes in a file not shown as UTF-8", "\xC3\xBC", false, L"\u00C3\u00BC"},
         {"a tab stays", "a\tb", false, L"a\tb"},
         {"a zero byte ends the row", std::string("ab\0cd", 5), false, L"ab"},

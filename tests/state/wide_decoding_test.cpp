@@ -20,8 +20,8 @@ TEST(WideDecoding, DecodesOneCharacterAndSaysHowManyUnitsItTook)
         size_t units;
     };
     // U+1F600 is D83D DE00 in UTF-16.
-    const std::wstring pair = Utf16 ? std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}
-                                    : std::wstring{wchar_t(0x1F600)};
+    const std::wstring pair =
+        Utf16 ? std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)} : std::wstring{wchar_t(0x1F600)};
     const Case cases[] = {
         {"ASCII", L"a", U'a', 1},
         {"Latin-1", L"\u00FC", U'\u00FC', 1},

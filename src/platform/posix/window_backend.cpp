@@ -33,8 +33,8 @@ bool idleFetch(HWND, wchar_t*, size_t)
     return false;
 }
 
-constexpr Backend kIdleBackend = {idleScreen, idleClock,     idleWait,    idlePresent,
-                                  idleCreated, idleShown,    idleMoved,   idleTitle,
+constexpr Backend kIdleBackend = {idleScreen,    idleClock,   idleWait,  idlePresent,
+                                  idleCreated,   idleShown,   idleMoved, idleTitle,
                                   idleDestroyed, idleClaimed, idleFetch};
 
 const Backend* registered = nullptr;

@@ -83,12 +83,12 @@ TEST(X11Layout, LetterKeysTakeTheLayoutsLetterAndAltGrSendsNoKey)
 
 TEST(X11Layout, CommandKeysKeepTheirPlaceAndOtherKeysTakeTheLayout)
 {
-    for (int key : {VK_BACK, VK_TAB, VK_RETURN, VK_SHIFT, VK_CONTROL, VK_CAPITAL, VK_ESCAPE,
-                    VK_PRIOR, VK_NEXT, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN,
-                    VK_INSERT, VK_DELETE, VK_F1, VK_F3, VK_F1 + 11, 0})
+    for (int key : {VK_BACK,  VK_TAB,    VK_RETURN, VK_SHIFT, VK_CONTROL, VK_CAPITAL, VK_ESCAPE,
+                    VK_PRIOR, VK_NEXT,   VK_END,    VK_HOME,  VK_LEFT,    VK_UP,      VK_RIGHT,
+                    VK_DOWN,  VK_INSERT, VK_DELETE, VK_F1,    VK_F3,      VK_F1 + 11, 0})
         EXPECT_FALSE(takesLayout(key)) << key;
-    for (int key : {int{'A'}, int{'Z'}, int{'0'}, VK_SPACE, VK_OEM_1, VK_OEM_7, VK_MENU,
-                    VK_NUMPAD0, VK_DECIMAL, VK_MULTIPLY})
+    for (int key : {int{'A'}, int{'Z'}, int{'0'}, VK_SPACE, VK_OEM_1, VK_OEM_7, VK_MENU, VK_NUMPAD0,
+                    VK_DECIMAL, VK_MULTIPLY})
         EXPECT_TRUE(takesLayout(key)) << key;
 }
 

@@ -94,8 +94,8 @@ bool fetchClipboard(HWND, wchar_t* text, size_t capacity)
     return true;
 }
 
-constexpr Backend kHeadless = {screen,        clockMs,          waitForInput,  present,
-                               windowCreated, windowShown,      windowMoved,   windowTitle,
+constexpr Backend kHeadless = {screen,          clockMs,          waitForInput,  present,
+                               windowCreated,   windowShown,      windowMoved,   windowTitle,
                                windowDestroyed, clipboardClaimed, fetchClipboard};
 
 const Surface* storeOf(HWND window)

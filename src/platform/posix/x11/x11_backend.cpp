@@ -248,8 +248,8 @@ void windowDestroyed(HWND handle)
     }
 }
 
-constexpr Backend x11Backend = {screen,        clockMs,          waitForInput,      present,
-                                windowCreated, windowShown,      windowMoved,       windowTitle,
+constexpr Backend x11Backend = {screen,          clockMs,           waitForInput,     present,
+                                windowCreated,   windowShown,       windowMoved,      windowTitle,
                                 windowDestroyed, claimX11Clipboard, fetchX11Clipboard};
 
 } // namespace

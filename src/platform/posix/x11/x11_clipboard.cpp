@@ -37,20 +37,19 @@ size_t encodePiece(const wchar_t* text, size_t units, size_t from, size_t to, bo
         if (character == L'\r' && at + 1 < units && text[at + 1] == L'\n')
             continue;
         if (latin1)
-            piece[bytes++] = static_cast<unsigned char>(
-                character >= 0 && character < 0x100 ? character : L'?');
+            piece[bytes++] =
+                static_cast<unsigned char>(character >= 0 && character < 0x100 ? character : L'?');
         else
             bytes += encodeUtf8(character, piece + bytes);
     }
     return bytes;
 }
 
-void putText(const XSelectionRequestEvent& request, Atom property, bool latin1,
-             const wchar_t* text, size_t units)
+void putText(const XSelectionRequestEvent& request, Atom property, bool latin1, const wchar_t* text,
+             size_t units)
 {
     const Atom type = latin1 ? XA_STRING : request.target;
-    XChangeProperty(x11.display, request.requestor, property, type, 8, PropModeReplace, piece,
-                    0);
+    XChangeProperty(x11.display, request.requestor, property, type, 8, PropModeReplace, piece, 0);
     for (size_t at = 0; at < units; at += PieceUnits) {
         const size_t to = units - at < PieceUnits ? units : at + PieceUnits;
         const size_t bytes = encodePiece(text, units, at, to, latin1);

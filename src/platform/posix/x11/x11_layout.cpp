@@ -20,8 +20,8 @@ struct KeysymCharacter {
 };
 
 constexpr KeysymCharacter OtherCharacters[] = {
-    {XK_EuroSign, 0x20AC}, {XK_OE, 0x0152}, {XK_oe, 0x0153}, {XK_Ydiaeresis, 0x0178},
-    {XK_KP_Space, 0x20},   {XK_KP_Equal, '='},
+    {XK_EuroSign, 0x20AC},   {XK_OE, 0x0152},     {XK_oe, 0x0153},
+    {XK_Ydiaeresis, 0x0178}, {XK_KP_Space, 0x20}, {XK_KP_Equal, '='},
 };
 
 bool isFixedCommandKey(int virtualKey)
