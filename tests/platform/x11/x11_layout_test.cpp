@@ -103,3 +103,38 @@ TEST(X11Layout, TheBackendDeliversEveryKeyTheKeyTableNames)
         EXPECT_TRUE(delivered.count(static_cast<int>(binding.key)) == 1) << binding.key;
     }
 }
+
+TEST(X11Layout, DeadKeysComposeTheLatinLettersTheyCarry)
+{
+    struct Case {
+        const char* name;
+        KeySym dead;
+        char32_t typed;
+        char32_t first;
+        char32_t second;
+    };
+    const Case cases[] = {
+        {"circumflex e", XK_dead_circumflex, U'e', U'\u00EA', 0},
+        {"circumflex U", XK_dead_circumflex, U'U', U'\u00DB', 0},
+        {"acute e", XK_dead_acute, U'e', U'\u00E9', 0},
+        {"acute Y", XK_dead_acute, U'Y', U'\u00DD', 0},
+        {"grave a", XK_dead_grave, U'a', U'\u00E0', 0},
+        {"tilde n", XK_dead_tilde, U'n', U'\u00F1', 0},
+        {"diaeresis u", XK_dead_diaeresis, U'u', U'\u00FC', 0},
+        {"diaeresis y", XK_dead_diaeresis, U'y', U'\u00FF', 0},
+        {"diaeresis Y", XK_dead_diaeresis, U'Y', U'\u0178', 0},
+        {"ring a", XK_dead_abovering, U'a', U'\u00E5', 0},
+        {"cedilla c", XK_dead_cedilla, U'c', U'\u00E7', 0},
+        {"circumflex space: the accent alone", XK_dead_circumflex, U' ', U'^', 0},
+        {"diaeresis space", XK_dead_diaeresis, U' ', U'\u00A8', 0},
+        {"circumflex x: the accent, then x", XK_dead_circumflex, U'x', U'^', U'x'},
+        {"acute 1", XK_dead_acute, U'1', U'\u00B4', U'1'},
+        {"no dead key", NoSymbol, U'q', U'q', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LayoutKey composed = composedWithDeadKey(c.dead, c.typed);
+        EXPECT_EQ(composed.character, c.first);
+        EXPECT_EQ(composed.second, c.second);
+    }
+}

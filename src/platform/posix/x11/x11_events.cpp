@@ -8,6 +8,8 @@
 
 #include <X11/Xatom.h>
 
+#include <initializer_list>
+
 #include "platform/posix/backend.h"
 #include "platform/posix/x11/frame_stamps.h"
 #include "platform/posix/x11/x11_clipboard.h"
@@ -54,11 +56,12 @@ void onKey(const XKeyEvent& key)
     keyDown[code] = down;
     const int positional = virtualKeyOfKeycode(code);
     const LayoutKey layout =
-        takesLayout(positional) ? layoutKeyOf(key, positional) : LayoutKey{positional, 0};
+        takesLayout(positional) ? layoutKeyOf(key, positional) : LayoutKey{positional, 0, 0};
     if (layout.virtualKey != 0 && layout.virtualKey != VK_CAPITAL)
         feedKey(layout.virtualKey, down, repeat);
-    if (layout.character != 0)
-        feedCharacter(static_cast<wchar_t>(layout.character));
+    for (const char32_t character : {layout.character, layout.second})
+        if (character != 0)
+            feedCharacter(static_cast<wchar_t>(character));
 }
 
 // Xlib reads the changed map at the next key that needs it.
