@@ -148,8 +148,11 @@ void claimX11Clipboard(HWND window)
 bool fetchX11Clipboard(HWND window, wchar_t* text, size_t capacity)
 {
     const X11Window* slot = x11WindowOfHandle(window);
-    if (slot == nullptr || capacity == 0 ||
-        XGetSelectionOwner(x11.display, x11.atoms.clipboard) == None)
+    if (slot == nullptr || capacity == 0)
+        return false;
+    // No owner, or a window of ours whose text the layer has already let go: nothing to ask.
+    const Window owner = XGetSelectionOwner(x11.display, x11.atoms.clipboard);
+    if (owner == None || x11WindowOf(owner) != nullptr)
         return false;
     const Atom property = x11.atoms.clipboardTarget;
     XDeleteProperty(x11.display, slot->window, property);
