@@ -72,8 +72,9 @@ keyboard_checks() {
         check_failed "typed on us, de and fr layouts: saved search text is '$saved', expected 'yz@yz@/aqm1B'"
 }
 
-# A paste appends the id to the search text and F3 finds its row; Ctrl+C copies the cursor
-# row, which other programs read while the viewer runs, after F1 too.
+# A paste appends the id to the search text and F3 finds its row, Shift+Insert pastes as
+# Ctrl+V does; Ctrl+C copies the cursor row, which other programs read while the viewer runs,
+# after F1 too.
 clipboard_checks() {
     open_window "$keys_log" 900 619
     point_at 450 300
@@ -86,6 +87,9 @@ clipboard_checks() {
     sleep 1
     screenshot found-pasted-id
     expect_pixel "the pasted id is found: its row starts the page" 880 "$(row_y 0)" F2AA19
+    # Shift+Insert pastes too: the saved text below is the id it pastes, not two of them.
+    xdotool key --repeat 15 --delay 20 BackSpace
+    xdotool key shift+Insert
     xdotool key ctrl+Prior
     point_at 450 "$(row_y 1)"
     xdotool click 1
