@@ -34,6 +34,19 @@ TEST(X11Layout, KeysymsGiveTheirCharacters)
         {"Ydiaeresis", XK_Ydiaeresis, U'\u0178'},
         {"a Unicode keysym", 0x01000000 + 0x0142, U'\u0142'},
         {"a Unicode keysym beyond the BMP", 0x01000000 + 0x1F600, U'\U0001F600'},
+        {"Cyrillic_a (KOI8 order)", XK_Cyrillic_a, U'\u0430'},
+        {"Cyrillic_yu, first of the run", XK_Cyrillic_yu, U'\u044E'},
+        {"Cyrillic_HARDSIGN, last of the capitals", XK_Cyrillic_HARDSIGN, U'\u042A'},
+        {"Cyrillic_io", XK_Cyrillic_io, U'\u0451'},
+        {"Ukrainian_GHE_WITH_UPTURN", XK_Ukrainian_GHE_WITH_UPTURN, U'\u0490'},
+        {"Cyrillic_dzhe", XK_Cyrillic_dzhe, U'\u045F'},
+        {"Greek_alpha", XK_Greek_alpha, U'\u03B1'},
+        {"Greek_SIGMA after the gap", XK_Greek_SIGMA, U'\u03A3'},
+        {"Greek_TAU", XK_Greek_TAU, U'\u03A4'},
+        {"Greek_finalsmallsigma", XK_Greek_finalsmallsigma, U'\u03C2'},
+        {"Greek_omega", XK_Greek_omega, U'\u03C9'},
+        {"Greek_OMEGAaccent", XK_Greek_OMEGAaccent, U'\u038F'},
+        {"Greek_upsilonaccentdieresis", XK_Greek_upsilonaccentdieresis, U'\u03B0'},
         {"KP_7", XK_KP_7, U'7'},
         {"KP_Multiply", XK_KP_Multiply, U'*'},
         {"KP_Decimal", XK_KP_Decimal, U'.'},
@@ -49,11 +62,17 @@ TEST(X11Layout, KeysymsGiveTheirCharacters)
 
 TEST(X11Layout, DeadFunctionAndModifierKeysymsTypeNothing)
 {
-    for (KeySym keysym : {KeySym{NoSymbol}, KeySym{XK_dead_circumflex}, KeySym{XK_dead_acute},
-                          KeySym{XK_dead_diaeresis}, KeySym{XK_BackSpace}, KeySym{XK_Return},
-                          KeySym{XK_Escape}, KeySym{XK_Tab}, KeySym{XK_KP_Enter},
-                          KeySym{XK_KP_Home}, KeySym{XK_Shift_L}, KeySym{XK_ISO_Level3_Shift},
-                          KeySym{XK_F1}, KeySym{0x7F}, KeySym{0x9F}, KeySym{0x01000000 + 0x1F}})
+    for (KeySym keysym : {KeySym{NoSymbol},      KeySym{XK_dead_circumflex},
+                          KeySym{XK_dead_acute}, KeySym{XK_dead_diaeresis},
+                          KeySym{XK_BackSpace},  KeySym{XK_Return},
+                          KeySym{XK_Escape},     KeySym{XK_Tab},
+                          KeySym{XK_KP_Enter},   KeySym{XK_KP_Home},
+                          KeySym{XK_Shift_L},    KeySym{XK_ISO_Level3_Shift},
+                          KeySym{XK_F1},         KeySym{0x7F},
+                          KeySym{0x9F},          KeySym{0x01000000 + 0x1F},
+                          KeySym{0x6A0},         KeySym{0x6B0},
+                          KeySym{0x7A6},         KeySym{0x7D3},
+                          KeySym{0x7DA},         KeySym{0x7FA}})
         EXPECT_EQ(characterOfKeysym(keysym), 0u) << std::hex << keysym;
 }
 
