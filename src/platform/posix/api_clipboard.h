@@ -30,6 +30,8 @@ HANDLE GetClipboardData(UINT format);
 // The one block the layer lends, at most kGlobalBlockBytes; null while it is lent, on the
 // clipboard, or for a larger size. Flags are taken as given; the content starts zeroed.
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
+// No lock count is kept: a block's bytes stay where they are, and GlobalUnlock gives FALSE,
+// as Windows does when the last lock goes.
 LPVOID GlobalLock(HGLOBAL block);
 BOOL GlobalUnlock(HGLOBAL block);
 // The size asked for at GlobalAlloc, or the fetched text's with its terminator.

@@ -15,8 +15,6 @@ struct Block {
     size_t bytes;
 };
 
-constexpr size_t kReceiveBytes = (kClipboardReceiveUnits + 1) * sizeof(wchar_t);
-
 Block lent;
 Block received;
 alignas(wchar_t) unsigned char lentBytes[kGlobalBlockBytes];
