@@ -15,7 +15,8 @@ void createMainWindow();
 // WM_MOVE: keeps the last positive outer position, so a window pushed past the screen's top
 // or left edge saves where it was last fully placed.
 void onMove();
-// WM_KILLFOCUS: Shift and Ctrl count as released, as their key-ups go elsewhere.
+// WM_KILLFOCUS: Shift and Ctrl count as released, as their key-ups go elsewhere, and so does a
+// pasting Insert; a half-typed surrogate pair is dropped.
 void onKillFocus();
 // Esc and the window's destruction: saves the configuration, then ends the loop with code 0,
 // or 1 when the configuration file could not be replaced.

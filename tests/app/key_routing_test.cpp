@@ -174,6 +174,14 @@ TEST_F(KeyDispatch, ShiftInsertPastesAndItsReleaseLeavesTheCursorRow)
     onKeyDown(VK_INSERT);
     onKeyUp(VK_INSERT);
     EXPECT_NE(viewer().layout.cursorRow, cursor);
+
+    // A release that went to another window leaves no paste pending.
+    onKeyDown(VK_SHIFT);
+    onKeyDown(VK_INSERT);
+    onKillFocus();
+    onKeyDown(VK_INSERT);
+    onKeyUp(VK_INSERT);
+    EXPECT_EQ(viewer().layout.cursorRow, cursor);
 }
 
 TEST_F(KeyDispatch, AnyKeyDownEndsTheStatusNoteAndStillActs)
