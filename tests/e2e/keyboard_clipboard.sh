@@ -3,8 +3,9 @@
 # characters of the active keyboard layout (US, German, French, switched while the viewer
 # runs; Shift, AltGr and Caps Lock), Ctrl with a letter types nothing, a 36-character id
 # pasted with Ctrl+V is found with F3, and Ctrl+C puts the cursor row on the clipboard, where
-# it stays after F1. Sourced after the program's library; the script starts the viewer on
-# keys_log and then calls keyboard_checks and clipboard_checks.
+# it stays after F1, and is given to other programs while a find runs. Sourced after the
+# program's library; the script starts the viewer on keys_log and then calls keyboard_checks,
+# clipboard_checks and copy_during_find_checks.
 
 folder="$E2E_WORK/logs"
 mkdir -p "$folder"
@@ -23,6 +24,11 @@ request_id="3f2b9c1e-7d4a-4e8b-9a61-0c5d2e7f8a90"
     done
 } >"$keys_log"
 config_file="$E2E_WORK/program/data/config.txt"
+# A sparse log far larger than one slice of a find, with its only hit at the very end.
+long_log="$folder/long.log"
+echo "first line" >"$long_log"
+truncate -s 64G "$long_log"
+printf '\nthe needle\n' >>"$long_log"
 
 # Types keys by their keysym names on the layout now active (xdotool finds each one's key
 # and the modifiers it needs).
@@ -111,4 +117,22 @@ clipboard_checks() {
     saved=$(saved_search_text)
     [ "$saved" = "${request_id:0:15}" ] ||
         check_failed "pasted: saved search text is '$saved', expected '${request_id:0:15}'"
+}
+
+# While a find runs through the long log, the viewer still answers a paste request of another
+# program with its copy (the cursor row the run before left, a row of the log's zero bytes).
+copy_during_find_checks() {
+    open_window "$long_log" 900 619
+    point_at 450 300
+    xdotool key --repeat 40 --delay 10 BackSpace
+    xdotool key ctrl+c
+    type_keysyms n e e d l e
+    xdotool key F3
+    sleep 0.5
+    # Within a second, long before the find has read 64 GiB.
+    local copied
+    copied=$(timeout 1 xclip -selection clipboard -o 2>/dev/null | wc -c)
+    [ "$copied" -gt 0 ] || check_failed "during a find the clipboard gave nothing within a second"
+    press Escape
+    wait_for_exit 5 || check_failed "Esc did not end the viewer"
 }

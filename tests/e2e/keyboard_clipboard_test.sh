@@ -15,5 +15,6 @@ prepare_program
 open_window "$keys_log" 900 619
 keyboard_checks
 clipboard_checks
+copy_during_find_checks
 setxkbmap -layout us
 finish
