@@ -38,6 +38,8 @@ constexpr uint64_t HitFromEnd = 1ull << 20;
 // only bytes they are full of.
 constexpr const char* RareText = "segfault at";
 constexpr const char* CommonText = "upstreamed";
+constexpr const char* RareTextInCapitals = "SEGFAULT AT";
+constexpr const char* CommonTextInCapitals = "UPSTREAMED";
 constexpr const char* HitLine = "2026-12-22 23:59:59.999 ERROR worker-07 segfault at 0x7f3a"
                                 " after upstreamed retry\n";
 
@@ -131,12 +133,14 @@ double catSeconds(const std::string& path)
     return secondsSince(start);
 }
 
-// The viewer as the program starts it on the headless backend, with a search text.
-bool startOn(const std::string& path, const char* text)
+// The viewer as the program starts it on the headless backend, with a search text and the
+// match mode.
+bool startOn(const std::string& path, const char* text, bool anyCase = false)
 {
     if (!bench_viewer::start(path))
         return false;
     std::snprintf(viewer().search.searchText, SearchCapacity, "%s", text);
+    viewer().search.anyCase = anyCase;
     return true;
 }
 
@@ -149,7 +153,8 @@ bool findFromTop()
     return viewer().page.pageStart != 0 && !findRunning();
 }
 
-void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const char* text)
+void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const char* text,
+                       bool anyCase = false)
 {
     const uint64_t size = sizeOf(path);
     catSeconds(path); // warms the page cache
@@ -157,7 +162,7 @@ void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const c
     double catTotal = 0;
     for (auto _ : state) {
         catTotal += catSeconds(path);
-        if (!startOn(path, text)) {
+        if (!startOn(path, text, anyCase)) {
             state.SkipWithError("the viewer did not start");
             return;
         }
@@ -181,6 +186,12 @@ void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const c
 void BM_Find8GiB(benchmark::State& state, const char* text)
 {
     BM_FindAgainstCat(state, realLog(), text);
+}
+
+// The same texts in capitals, found in the log's lower case by any-case matching (F6).
+void BM_Find8GiBAnyCase(benchmark::State& state, const char* text)
+{
+    BM_FindAgainstCat(state, realLog(), text, true);
 }
 
 void BM_Find1GiBWide(benchmark::State& state)
@@ -293,6 +304,16 @@ BENCHMARK_CAPTURE(BM_Find8GiB, rare, RareText)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_Find8GiB, common, CommonText)
     ->Name("find/8GiB/common")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find8GiBAnyCase, rare, RareTextInCapitals)
+    ->Name("find/8GiB/rare/anycase")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find8GiBAnyCase, common, CommonTextInCapitals)
+    ->Name("find/8GiB/common/anycase")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -202,7 +202,7 @@ void paintOnce(Load load)
 
 // searchText, when not empty, is in every row: each row then draws its marks a second time.
 void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* searchText,
-              const bench_logs::Log& (*logOf)())
+              bool anyCase, const bench_logs::Log& (*logOf)())
 {
     const bench_logs::Log& log = logOf();
     const uint64_t startBefore = allocations();
@@ -213,6 +213,7 @@ void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* s
     }
     const uint64_t start = allocations() - startBefore;
     std::strncpy(viewer().search.searchText, searchText, SearchLimit);
+    viewer().search.anyCase = anyCase;
     const uint64_t firstBefore = allocations();
     paintOnce(load);
     const uint64_t firstPaint = allocations() - firstBefore;
@@ -312,31 +313,40 @@ void BM_CopyPixels(benchmark::State& state, int width, int height)
         Counter(static_cast<double>(count), Counter::kIsIterationInvariantRate);
 }
 
-// Names are paint/window/load(/match)(/utf8), keys/window, columns/window/keys and copy/window.
+// Names are paint/window/load(/match)(/anycase)(/utf8), keys/window, columns/window/keys and
+// copy/window.
 const bool registered = [] {
     struct Case {
         const char* name;
         WindowSize size;
         Load load;
         const char* searchText;
+        bool anyCase;
         const bench_logs::Log& (*log)();
     };
     static const Case cases[] = {
-        {"paint/normal/current", WindowSize::Normal, Load::Current, "", paintLog},
-        {"paint/normal/reload", WindowSize::Normal, Load::Reload, "", paintLog},
-        {"paint/normal/current/match", WindowSize::Normal, Load::Current, "worker-", paintLog},
-        {"paint/maximised/current", WindowSize::Maximised, Load::Current, "", paintLog},
-        {"paint/maximised/reload", WindowSize::Maximised, Load::Reload, "", paintLog},
-        {"paint/maximised/current/match", WindowSize::Maximised, Load::Current, "worker-",
+        {"paint/normal/current", WindowSize::Normal, Load::Current, "", false, paintLog},
+        {"paint/normal/reload", WindowSize::Normal, Load::Reload, "", false, paintLog},
+        {"paint/normal/current/match", WindowSize::Normal, Load::Current, "worker-", false,
          paintLog},
-        {"paint/normal/current/utf8", WindowSize::Normal, Load::Current, "", utf8PaintLog},
-        {"paint/normal/reload/utf8", WindowSize::Normal, Load::Reload, "", utf8PaintLog},
-        {"paint/normal/current/match/utf8", WindowSize::Normal, Load::Current, "worker-",
+        {"paint/maximised/current", WindowSize::Maximised, Load::Current, "", false, paintLog},
+        {"paint/maximised/reload", WindowSize::Maximised, Load::Reload, "", false, paintLog},
+        {"paint/maximised/current/match", WindowSize::Maximised, Load::Current, "worker-", false,
+         paintLog},
+        {"paint/normal/current/utf8", WindowSize::Normal, Load::Current, "", false, utf8PaintLog},
+        {"paint/normal/reload/utf8", WindowSize::Normal, Load::Reload, "", false, utf8PaintLog},
+        {"paint/normal/current/match/utf8", WindowSize::Normal, Load::Current, "worker-", false,
          utf8PaintLog},
-        {"paint/maximised/current/utf8", WindowSize::Maximised, Load::Current, "", utf8PaintLog},
+        {"paint/normal/current/match/anycase", WindowSize::Normal, Load::Current, "WORKER-", true,
+         paintLog},
+        {"paint/normal/current/match/anycase/utf8", WindowSize::Normal, Load::Current, "WORKER-",
+         true, utf8PaintLog},
+        {"paint/maximised/current/utf8", WindowSize::Maximised, Load::Current, "", false,
+         utf8PaintLog},
     };
     for (const Case& c : cases)
-        benchmark::RegisterBenchmark(c.name, BM_Paint, c.size, c.load, c.searchText, c.log)
+        benchmark::RegisterBenchmark(c.name, BM_Paint, c.size, c.load, c.searchText, c.anyCase,
+                                     c.log)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("keys/normal", BM_KeyWalk)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("columns/normal/right-left", BM_ColumnMoves, VK_RIGHT, VK_LEFT)

@@ -35,6 +35,7 @@ add_subdirectory(${TAVRUNE_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL SYSTEM)
 # Only the platform-neutral tests: they check the core against the real Windows runtime.
 add_executable(tavrune_unit_tests ${TAVRUNE_CORE_TEST_SOURCES})
 target_include_directories(tavrune_unit_tests PRIVATE tests)
+include(cmake/case_folding_data.cmake)
 target_compile_options(tavrune_unit_tests PRIVATE ${TAVRUNE_WARNINGS})
 target_link_options(tavrune_unit_tests PRIVATE -static)
 target_link_libraries(tavrune_unit_tests PRIVATE tavrune_core gtest_main gdi32 user32 shell32)

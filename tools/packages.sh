@@ -6,7 +6,7 @@
 # shellcheck disable=SC2034
 TAVRUNE_LINUX_PACKAGES="g++ cmake make pkg-config googletest libgtest-dev libbenchmark-dev
     libx11-dev libxext-dev libxrandr-dev libfontconfig-dev libfreetype-dev libxtst-dev fonts-liberation
-    fonts-dejavu-core fonts-wqy-microhei"
+    fonts-dejavu-core fonts-wqy-microhei unicode-data"
 # shellcheck disable=SC2034
 TAVRUNE_TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox wmctrl
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine

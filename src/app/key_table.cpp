@@ -65,7 +65,8 @@ void releaseInsert()
 
 using enum KeyModifier;
 
-constexpr std::array<KeyBinding, 25> bindings{{
+constexpr std::array<KeyBinding, 27> bindings{{
+    {VK_BACK, Ctrl, clearSearchText, nullptr, true, "Ctrl+Backspace"},
     {VK_BACK, Any, eraseSearchChar, nullptr, true, "Backspace"},
     {VK_RETURN, Any, onEnterDown, onEnterUp, false, "Enter"},
     {VK_SHIFT, Any, pressShift, releaseShift, false, nullptr},
@@ -91,6 +92,7 @@ constexpr std::array<KeyBinding, 25> bindings{{
     {VK_F3, Shift, onFindKeyDown, onFindKeyUp, false, "Shift+F3"},
     {VK_F3, Any, onFindKeyDown, onFindKeyUp, false, "F3"},
     {VK_F5, Any, toggleFollow, releaseFollowKey, true, "F5"},
+    {VK_F6, Any, toggleAnyCase, nullptr, true, "F6"},
 }};
 
 bool modifierHeld(KeyModifier modifier, bool ctrl, bool shift)

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "config/saved_settings.h"
+#include "state/utf8_decoding.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -49,15 +50,35 @@ int32_t lineNumber(int line)
     return leadingNumber(viewer().config.lines[line]);
 }
 
-// The stored search text comes back whole, up to the characters typing allows.
+// Whether an LF ends the search text's line: saved settings follow, and a CR before that LF
+// (text mode on Windows) belongs to the line's end, not to the text.
+bool searchLineEnded()
+{
+    const ConfigRecord& config = viewer().config;
+    int lines = 0;
+    for (size_t i = 0; i < config.rawLength; ++i)
+        lines += config.raw[i] == '\n' ? 1 : 0;
+    return lines >= ConfigLines;
+}
+
+// The stored search text (UTF-8) comes back whole, up to the characters the text holds;
+// an invalid sequence ends it, so the text stays valid UTF-8.
 void applySearchText()
 {
     ViewerState& s = viewer();
     std::memset(s.search.searchText, 0, sizeof s.search.searchText);
+    const auto* line = reinterpret_cast<const unsigned char*>(s.config.lines[SearchLine]);
     int32_t length = s.config.lineLengths[SearchLine];
-    if (length > SearchLimit)
-        length = SearchLimit;
-    std::memcpy(s.search.searchText, s.config.lines[SearchLine], static_cast<size_t>(length));
+    if (length > 0 && line[length - 1] == '\r' && searchLineEnded())
+        --length;
+    int32_t taken = 0;
+    for (int32_t characters = 0; taken < length && characters < SearchLimit; ++characters) {
+        const DecodedCharacter c = decodeUtf8(line + taken, length - taken);
+        if (!c.valid || taken + c.bytes > SearchCapacity - 1)
+            break;
+        taken += c.bytes;
+    }
+    std::memcpy(s.search.searchText, line, static_cast<size_t>(taken));
 }
 
 void applyLineLimit()
@@ -140,13 +161,16 @@ void splitConfig()
     std::memset(config.lines, 0, sizeof config.lines);
     std::memset(config.lineLengths, 0, sizeof config.lineLengths);
     int line = 0;
-    // The eleven lines come from the first ConfigBytes bytes, as the configuration text writes
-    // them; the saved settings after them may reach further.
-    for (char byte : std::span(config.raw).first(ConfigBytes)) {
+    // The first ten lines come from the first ConfigBytes bytes, as an older reader takes
+    // them; the search text's line may run on past them by a whole search text, and the saved
+    // settings after it may reach further.
+    const size_t limit = size_t{ConfigBytes} + size_t{SearchCapacity};
+    for (size_t i = 0; i < config.rawLength && i < limit && line < ConfigLines; ++i) {
+        const char byte = config.raw[i];
+        if (line < SearchLine && i >= static_cast<size_t>(ConfigBytes))
+            break;
         if (byte == '\0')
             continue;
-        if (line == ConfigLines)
-            break;
         if (byte == '\n') {
             ++line;
             continue;

@@ -67,7 +67,7 @@ void saveConfig()
     makeFingerprint(fingerprint, sizeof fingerprint);
     makeAnsiPath(s.document.documentPathAnsi, PathCapacity, s.document.documentPath);
     char text[ConfigFileBytes] = {};
-    size_t length = configText(text, ConfigBytes, fingerprint);
+    size_t length = configText(text, ConfigTextBytes, fingerprint);
     settingsText(savedSettings(), text, length, sizeof text);
     s.configSaveFailed = !replaceFileText(s.document.configPath, text);
     closeDocument();

@@ -11,7 +11,7 @@
 namespace
 {
 
-constexpr const char* ConfigFormat = "%d\n%d\n%d\n%d\n%d\n%llu\n%d\n%llu\n%s\n%s\n%.15s";
+constexpr const char* ConfigFormat = "%d\n%d\n%d\n%d\n%d\n%llu\n%d\n%llu\n%s\n%s\n%s";
 
 int formatConfig(char* text, size_t capacity, const char* path, const char* fingerprint)
 {
@@ -30,8 +30,12 @@ size_t configText(char* text, size_t capacity, const char* fingerprint)
     const char* path = viewer().document.documentPathAnsi;
     if (std::strpbrk(path, "\r\n") != nullptr)
         path = "";
+    // The ten lines before the search text must fit the bytes an older reader takes.
+    const auto tenLinesRoom = static_cast<int>(std::min(capacity, size_t{ConfigBytes}));
+    const auto searchBytes = static_cast<int>(std::strlen(viewer().search.searchText));
     int length = formatConfig(text, capacity, path, fingerprint);
-    if (length >= 0 && static_cast<size_t>(length) >= capacity)
+    if (length >= 0 &&
+        (static_cast<size_t>(length) >= capacity || length - searchBytes >= tenLinesRoom))
         length = formatConfig(text, capacity, "", fingerprint);
     if (length < 0 || capacity == 0)
         return 0;

@@ -3,6 +3,7 @@
 #include "config/saved_settings.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -11,8 +12,21 @@
 namespace
 {
 
+// "anycase=1" while any-case matching (F6) is on; left out while it is off.
+void writeAnyCase(char* value, size_t capacity)
+{
+    std::snprintf(value, capacity, "%s", viewer().search.anyCase ? "1" : "");
+}
+
+void applyAnyCase(const char* value)
+{
+    viewer().search.anyCase = std::strcmp(value, "1") == 0;
+}
+
 // Every setting the program keeps beyond the eleven lines, one row each.
-constexpr std::array<SavedSetting, 0> Settings{};
+constexpr std::array<SavedSetting, 1> Settings{{
+    {"anycase", writeAnyCase, applyAnyCase},
+}};
 
 // Where the bytes after the eleventh LF begin, or length when there are none.
 size_t afterElevenLines(const char* text, size_t length)
@@ -63,8 +77,12 @@ size_t settingsText(std::span<const SavedSetting> table, char* text, size_t leng
         size_t nameLength = std::strlen(setting.name);
         size_t valueLength = std::strlen(value);
         size_t lineLength = nameLength + 1 + valueLength + 1;
-        if (valueLength == 0 || length + lineLength >= capacity)
+        // The eleventh line has no line end of its own: the first setting gives it one.
+        const bool endLine = length > 0 && text[length - 1] != '\n';
+        if (valueLength == 0 || length + lineLength + (endLine ? 1 : 0) >= capacity)
             continue;
+        if (endLine)
+            text[length++] = '\n';
         std::memcpy(text + length, setting.name, nameLength);
         text[length + nameLength] = '=';
         std::memcpy(text + length + nameLength + 1, value, valueLength);

@@ -40,17 +40,23 @@ void drawAnsi(const char* text, RECT area, UINT format)
 void drawStatusTexts(const RECT& client, int width, const char* status)
 {
     HDC dc = viewer().rowDc;
-    if (!statusNoteInLine(status, viewer().layout.columnCount)) {
+    const StatusLayout layout = currentStatusLayout();
+    if (layout.creditShown) {
         RECT credit{width - 225, -1, width - 4, RowHeight};
         DrawTextW(dc, AuthorCredit, -1, &credit, PlainFormat);
         RECT years{width - 105, 0, width - 4, RowHeight};
         DrawTextW(dc, YearSpan, -1, &years, PlainFormat);
     }
     drawAnsi(status, RECT{client.left + 4, 0, width - 4, RowHeight}, PlainFormat);
-    char search[SearchLineCapacity] = {};
-    searchLine(search);
-    int searchRight = viewer().document.sizeUnknown ? width - 66 : width - 122;
-    drawAnsi(search, RECT{4, -1, searchRight, RowHeight}, DT_CENTER | PlainFormat);
+    wchar_t search[SearchLineCapacity] = {};
+    searchLine(layout, search);
+    if (layout.searchCentred) {
+        RECT area{4, -1, layout.searchRight, RowHeight};
+        DrawTextW(dc, search, -1, &area, DT_CENTER | PlainFormat);
+        return;
+    }
+    RECT area{4 + layout.searchColumn * ColumnWidth, -1, width - 4, RowHeight};
+    DrawTextW(dc, search, -1, &area, PlainFormat);
 }
 
 // Composes the status bar in the strip and copies it to the window.

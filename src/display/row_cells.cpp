@@ -2,6 +2,7 @@
 // order, and placed at its column; only the columns from columnOffset on reach the cells.
 #include "display/row_cells.h"
 
+#include "search/matcher.h"
 #include "search/matching.h"
 #include "state/character_columns.h"
 
@@ -136,10 +137,9 @@ void matchedCells(int32_t row, int32_t count, bool* marked)
 {
     for (int32_t i = 0; i < count; ++i)
         marked[i] = false;
-    const int32_t searchLen = searchLength();
-    if (searchLen == 0)
+    const Matcher& matcher = searchMatcher();
+    if (!matcher.findable)
         return;
-    const char* search = viewer().search.searchText;
     const int64_t offset = viewer().layout.columnOffset;
     CharacterWalk walk = walkRow(row);
     PlacedCharacter placed{};
@@ -147,17 +147,15 @@ void matchedCells(int32_t row, int32_t count, bool* marked)
         if (placed.column < offset)
             continue;
         for (int32_t p = placed.byte; p < placed.byte + placed.character.bytes; ++p) {
-            int32_t j = 0;
-            while (j < searchLen && p + j < walk.length &&
-                   walk.bytes[p + j] == static_cast<unsigned char>(search[j]))
-                ++j;
-            if (j < searchLen)
+            const int32_t length =
+                matchLengthAt(matcher, walk.bytes + p, static_cast<size_t>(walk.length - p));
+            if (length == 0)
                 continue;
             // The occurrence covers every character up to the one holding its last byte.
             CharacterWalk rest{walk.bytes, walk.length, placed.byte, placed.column};
             PlacedCharacter covered{};
             int64_t end = placed.column;
-            while (nextCharacter(rest, covered) && covered.byte < p + searchLen) {
+            while (nextCharacter(rest, covered) && covered.byte < p + length) {
                 if (covered.column + covered.columns > end)
                     end = covered.column + covered.columns;
             }

@@ -31,7 +31,7 @@ bool sharesRowAdvance(char32_t code);
 // row's end are blanks; the half of a wide character cut by either edge is a blank.
 void visibleCells(int32_t row, VisibleCells& cells);
 
-// Marks the cells covered by the characters of every occurrence of searchText whose first
+// Marks the cells covered by the characters of every match of the search matcher whose first
 // character lies in the visible columns, up to the right edge; `marked` holds count flags
 // (pure).
 void matchedCells(int32_t row, int32_t count, bool* marked);

@@ -3,6 +3,7 @@
 // A "cell" is one column of the visible text; the stored bytes come from the page loader.
 #include "display/row_text.h"
 
+#include "search/matcher.h"
 #include "search/matching.h"
 #include "state/viewer_state.h"
 
@@ -68,21 +69,15 @@ void matchOverlay(int32_t row, const char* text, char* overlay)
     for (int32_t i = 0; i < n; ++i)
         overlay[i] = ' ';
     overlay[n] = '\0';
-    int32_t searchLen = searchLength();
-    if (searchLen == 0)
-        return;
-    int64_t stored = storedLength(row);
-    const char* bytes = s.page.rowText[row];
-    for (int32_t i = 0; i < n; ++i) {
-        int64_t start = static_cast<int64_t>(s.layout.columnOffset) + i;
-        if (start < 0)
-            continue;
-        int32_t j = 0;
-        while (j < searchLen && start + j < stored && bytes[start + j] == s.search.searchText[j])
-            ++j;
-        if (j < searchLen)
-            continue;
-        for (int32_t cell = i; cell < i + searchLen && cell < n; ++cell)
+    const int32_t offset = s.layout.columnOffset;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.page.rowText[row]);
+    const int32_t stored = storedLength(row);
+    MatchSpan span{};
+    for (int32_t from = offset;
+         nextMatch(searchMatcher(), bytes, stored, from, span) && span.start - offset < n;
+         from = span.start + 1) {
+        const int32_t first = span.start - offset;
+        for (int32_t cell = first; cell < first + span.length && cell < n; ++cell)
             overlay[cell] = text[cell];
     }
 }

@@ -27,7 +27,7 @@ void visibleText(int32_t row, char* text);
 // backgroundColor and matchTextColor.
 RowColors rowColors(int32_t row);
 
-// Blank except at the cells of visible occurrences of searchText, as long as text, into
+// Blank except at the cells of visible matches of the search matcher, as long as text, into
 // VisibleCapacity bytes: an occurrence counts when its first byte lies in the visible
 // columns, and is marked up to the right edge.
 void matchOverlay(int32_t row, const char* text, char* overlay);

@@ -8,6 +8,9 @@
 #include "display/status_marks.h"
 #include "search/find_running.h"
 #include "search/matching.h"
+#include "state/character_columns.h"
+#include "state/page_grid.h"
+#include "state/utf8_decoding.h"
 #include "state/status_note.h"
 #include "state/viewer_state.h"
 
@@ -16,6 +19,8 @@ const wchar_t YearSpan[] = L"2025-2026";
 
 namespace
 {
+
+constexpr wchar_t CutSign = 0x2026; // the ellipsis before a search text cut at its start
 
 // Formats a percentage with its last digit at lastDigit and the percent sign after it.
 void placePercent(char* line, int lastDigit, int32_t value)
@@ -47,19 +52,22 @@ int32_t statusNoteColumn(int32_t columnCount)
     return columnCount / 2 + 3;
 }
 
-int32_t statusNoteLimit(int32_t columnCount)
+StatusLayout currentStatusLayout()
 {
-    return columnCount;
-}
-
-bool statusNoteInLine(const char* line, int32_t columnCount)
-{
-    int32_t limit = statusNoteLimit(columnCount) < StatusLineLength ? statusNoteLimit(columnCount)
-                                                                    : StatusLineLength;
-    for (int32_t k = statusNoteColumn(columnCount); k < limit; ++k)
-        if (line[k] != ' ')
-            return true;
-    return false;
+    const ViewerState& s = viewer();
+    char scratch[StatusLineLength + 1] = {};
+    const char* note = findRunning() ? s.find.progress : statusNote();
+    const int32_t marksEnd = placeStatusMarks(scratch, s.layout.columnCount);
+    // The client width the visible columns come from (890 pixels of columns and the margins
+    // of a normal window; a maximized one is at least this wide).
+    StatusLayoutInput input{};
+    input.width = s.layout.columnCount * ColumnWidth + 10;
+    input.columnCount = s.layout.columnCount;
+    input.sizeUnknown = s.document.sizeUnknown;
+    input.marksEnd = marksEnd > StatusMarkColumn ? marksEnd : 0;
+    input.searchColumns = static_cast<int32_t>(utf8Columns(s.search.searchText, searchLength()));
+    input.noteShown = note[0] != '\0';
+    return statusLayout(input);
 }
 
 int32_t verticalPercent()
@@ -93,9 +101,10 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     line[StatusLineLength] = '\0';
     placePercent(line, 3, vertical);
     placePercent(line, 8, horizontal);
-    int32_t columns = s.layout.columnCount;
+    const int32_t columns = s.layout.columnCount;
+    const StatusLayout layout = currentStatusLayout();
     const char* shown = findRunning() ? s.find.progress : statusNote();
-    placeStatusText(line, statusNoteColumn(columns), statusNoteLimit(columns), shown);
+    placeStatusText(line, layout.noteColumn, layout.noteLimit, shown);
     placeStatusMarks(line, columns);
     if (!s.document.sizeUnknown)
         return;
@@ -105,10 +114,28 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placeStatusText(line, 10, StatusLineLength, note);
 }
 
-void searchLine(char* line)
+void searchLine(const StatusLayout& layout, wchar_t* line)
 {
-    std::snprintf(line, SearchLineCapacity, "%.*s|", static_cast<int>(searchLength()),
-                  viewer().search.searchText);
+    const char* text = viewer().search.searchText;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    const int32_t length = searchLength();
+    // Columns still to pass before the shown end of the text begins.
+    auto skip = utf8Columns(text, length) - layout.searchShown;
+    int32_t units = 0;
+    if (layout.searchCut)
+        line[units++] = CutSign;
+    for (int32_t at = 0; at < length;) {
+        const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
+        const int32_t columns = characterColumns(decodedKind(c), at > 0);
+        if (skip > 0) {
+            skip -= columns;
+        } else if (units + 2 < SearchLineCapacity - 1) {
+            units += wideUnits(c.valid ? c.code : windows1252Character(bytes[at]), line + units);
+        }
+        at += c.bytes;
+    }
+    line[units++] = L'|';
+    line[units] = L'\0';
 }
 
 COLORREF gradientColor(int32_t y)

@@ -5,10 +5,14 @@
 
 #include <cstdint>
 
+#include "display/status_layout.h"
 #include "platform/win32.h"
+#include "state/viewer_state.h"
 
 constexpr int StatusLineLength = 512;
-constexpr int SearchLineCapacity = 18; // 15 characters, the bar and the NUL
+// Wide units of the search line: the cut sign, the text (two units a character at most), the
+// bar and the NUL.
+constexpr int SearchLineCapacity = 2 * SearchLimit + 3;
 
 // The fixed texts at the right end of the status bar.
 extern const wchar_t AuthorCredit[]; // 11 characters
@@ -28,21 +32,23 @@ constexpr int32_t StatusMarkColumn = 18;
 // gives the column after the last character written.
 int32_t placeStatusText(char* line, int32_t column, int32_t limit, const char* text);
 
-// The columns of the status note: right of the centred search line at its longest, up to
-// the end of the visible columns. Pure over the visible column count.
+// The column of the status note while no mark pushes it on: right of the centred search line
+// of 15 characters. Pure over the visible column count.
 int32_t statusNoteColumn(int32_t columnCount);
-int32_t statusNoteLimit(int32_t columnCount);
 
-// True when the status line holds a note (or a find's progress): the two fixed texts at the
-// right end then step aside for it until it ends.
-bool statusNoteInLine(const char* line, int32_t columnCount);
+// The status bar's layout for the state now: the marks that are on, the search text's length,
+// whether a note or a find's progress shows, the size note, the window's width.
+StatusLayout currentStatusLayout();
 
 // The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes): both
-// percentages, the size note while sizeUnknown, and the status note (statusNote()).
+// percentages, the size note while sizeUnknown, the marks, and the status note (statusNote(),
+// or the find's progress) where the layout puts it.
 void statusLine(int32_t vertical, int32_t horizontal, char* line);
 
-// The search text followed by a bar, into line (SearchLineCapacity bytes).
-void searchLine(char* line);
+// The search line as wide text into line (SearchLineCapacity units): as many columns of the
+// search text's end as the layout shows (a wide character takes two), after an ellipsis when
+// its start is cut off, then a bar.
+void searchLine(const StatusLayout& layout, wchar_t* line);
 
 // The colour of line y (0..RowHeight - 1) of the gradient band: dark orange, brightest in
 // lines 8 and 9 and darkest at the top and bottom edges.

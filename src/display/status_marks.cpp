@@ -1,5 +1,5 @@
-// The mode marks of the status line: "UTF-8" while the shown file is shown as UTF-8 text, then
-// "follow" while F5 keeps the page at the file's end.
+// The mode marks of the status line: "UTF-8" while the shown file is shown as UTF-8 text,
+// "follow" while F5 keeps the page at the file's end, "any case" while F6 folds case.
 #include "display/status_marks.h"
 
 #include "display/status_bar.h"
@@ -7,11 +7,7 @@
 
 const char Utf8Mark[] = "UTF-8";
 const char FollowMark[] = "follow";
-
-int32_t statusMarkLimit(int32_t columnCount)
-{
-    return columnCount / 2 - 14;
-}
+const char AnyCaseMark[] = "any case";
 
 int32_t placeStatusMark(char* line, int32_t column, int32_t limit, const char* text)
 {
@@ -22,13 +18,15 @@ int32_t placeStatusMark(char* line, int32_t column, int32_t limit, const char* t
     return placeStatusText(line, column, limit, text);
 }
 
-void placeStatusMarks(char* line, int32_t columnCount)
+int32_t placeStatusMarks(char* line, int32_t columnCount)
 {
     const ViewerState& s = viewer();
-    const int32_t limit = statusMarkLimit(columnCount);
     int32_t column = StatusMarkColumn;
     if (s.document.utf8)
-        column = placeStatusMark(line, column, limit, Utf8Mark);
+        column = placeStatusMark(line, column, columnCount, Utf8Mark);
     if (s.follow.on)
-        placeStatusMark(line, column, limit, FollowMark);
+        column = placeStatusMark(line, column, columnCount, FollowMark);
+    if (s.search.anyCase)
+        column = placeStatusMark(line, column, columnCount, AnyCaseMark);
+    return column;
 }

@@ -6,6 +6,8 @@
 
 #include "paging/page_loader.h"
 #include "paging/row_columns.h"
+#include "search/matcher.h"
+#include "search/matching.h"
 #include "state/redraw.h"
 
 int32_t columnOffsetShowing(int32_t columnOffset, int32_t hitColumn, int32_t length,
@@ -32,7 +34,12 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
     const char* row = s.page.rowText[0];
     const auto before = static_cast<int32_t>(hit - rowStart);
     const auto hitColumn = static_cast<int32_t>(storedColumns(row, before));
-    const auto width = static_cast<int32_t>(storedColumns(row + before, s.find.textLength));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(row);
+    const int32_t stored = storedLength(0);
+    const int32_t length = before < stored ? matchLengthAt(s.find.matcher, bytes + before,
+                                                           static_cast<size_t>(stored - before))
+                                           : 0;
+    const auto width = static_cast<int32_t>(storedColumns(row + before, length));
     s.layout.columnOffset = columnOffsetShowing(s.layout.columnOffset, hitColumn, width,
                                                 s.layout.columnCount, s.page.widestRow);
     requestRedraw();

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 const char NotFoundNote[] = "not found";
+const char NothingToFindNote[] = "nothing to find";
+const char MissingCharacterNote[] = "not found: a character is not in Windows-1252";
 
 namespace
 {

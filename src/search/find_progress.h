@@ -1,5 +1,5 @@
 // What the status bar says about a find: how far it has got and how fast it reads, and that
-// it found nothing. Pure texts and numbers.
+// it found nothing, or could not look. Pure texts and numbers.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,8 @@
 #include "state/find_state.h"
 
 extern const char NotFoundNote[];
+extern const char NothingToFindNote[];    // F3 with an empty search text
+extern const char MissingCharacterNote[]; // a character the file's code page cannot hold
 
 // A find over at least this many bytes also shows its speed.
 constexpr FileOffset SpeedShownFrom = FileOffset{256} << 20;

@@ -9,6 +9,7 @@
 #include "search/find_landing.h"
 #include "search/find_progress.h"
 #include "search/find_scan.h"
+#include "search/matcher.h"
 #include "search/matching.h"
 #include "state/redraw.h"
 
@@ -39,7 +40,7 @@ int64_t ticksPerSecond()
 FindText findText()
 {
     const FindState& find = viewer().find;
-    return FindText{find.text, find.textLength, find.anchor, find.partner};
+    return FindText{&find.matcher, find.anchor, find.partner};
 }
 
 RowRule rowRule()
@@ -48,11 +49,11 @@ RowRule rowRule()
     return RowRule{find.rowBytes, find.fileEnd};
 }
 
-// The bytes of one read: room for the look-back of a row and two texts, at most the buffer.
+// The bytes of one read: room for the look-back of a row and two matches, at most the buffer.
 FileOffset readSize()
 {
     const FindState& find = viewer().find;
-    const int32_t least = find.rowBytes + 2 * SearchCapacity;
+    const int32_t least = find.rowBytes + 2 * MatchBytesMost;
     return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes));
 }
 
@@ -67,10 +68,15 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     const size_t got = fread_s(find.buffer, FindBufferBytes, 1, wanted, s.document.file);
     if (!find.anchorChosen) {
         const size_t sample = std::min(got, AnchorSampleBytes);
-        find.anchor = rarestAnchor(find.text, find.textLength, find.buffer, sample);
-        find.partner = frequentAnchor(find.text, find.anchor, find.buffer, sample)
-                           ? anchorPartner(find.text, find.textLength, find.anchor)
-                           : -1;
+        find.anchor = rarestAnchor(find.matcher, find.buffer, sample);
+        // memchr serves a rare anchor of one value; one of several values (any case) is
+        // looked for with a partner anyway, as the vector loop costs no more for two bytes.
+        const bool severalValues =
+            find.anchor >= 0 && find.matcher.literal.bytes[find.anchor].valueCount > 1;
+        find.partner =
+            severalValues || frequentAnchor(find.matcher, find.anchor, find.buffer, sample)
+                ? anchorPartner(find.matcher, find.anchor)
+                : -1;
         find.anchorChosen = true;
     }
     return FindBlock{find.buffer, start, got};
@@ -116,8 +122,8 @@ Step backwardStep(ScanResult& result)
     BackwardCursor& cursor = find.backward;
     if (cursor.below == 0)
         return Step::Done;
-    const FileOffset end =
-        std::min(cursor.below - 1 + static_cast<FileOffset>(find.textLength), find.fileEnd);
+    const FileOffset end = std::min(
+        cursor.below - 1 + static_cast<FileOffset>(find.matcher.longestMatch), find.fileEnd);
     const FileOffset start = end > readSize() ? end - readSize() : 0;
     const FindBlock block = readBlock(start, end);
     if (block.length == 0)
@@ -174,9 +180,10 @@ void stopFind()
     find.progress[0] = '\0';
 }
 
+// Says why nothing was found: a character this file's code page lacks, or no match.
 void reportNotFound()
 {
-    showStatusNote(NotFoundNote);
+    showStatusNote(viewer().find.matcher.missingCharacter ? MissingCharacterNote : NotFoundNote);
     requestRedraw();
 }
 
@@ -187,9 +194,6 @@ void prepareFind(FindDirection direction)
     FindState& find = s.find;
     find.direction = direction;
     find.phase = direction == FindDirection::Forward ? FindPhase::Forward : FindPhase::Backward;
-    find.textLength = searchLength();
-    std::memcpy(find.text, s.search.searchText, static_cast<size_t>(find.textLength));
-    find.text[find.textLength] = '\0';
     find.anchor = -1;
     find.partner = -1;
     find.anchorChosen = false;
@@ -215,11 +219,13 @@ bool findRunning()
 void startFind(FindDirection direction)
 {
     ViewerState& s = viewer();
-    const int32_t length = searchLength();
-    if (length == 0)
+    if (searchLength() == 0) {
+        showStatusNote(NothingToFindNote);
+        requestRedraw();
         return;
-    if (s.document.file == nullptr || s.document.fileSize == 0 ||
-        !findableText(s.search.searchText, length)) {
+    }
+    s.find.matcher = searchMatcher();
+    if (s.document.file == nullptr || s.document.fileSize == 0 || !s.find.matcher.findable) {
         reportNotFound();
         return;
     }

@@ -1,18 +1,19 @@
 // The match rule of a find over one block of file bytes. Candidates are reached with memchr
-// on the text's rarest byte, or, when even that byte is common in the file, where it and one
-// more byte hold, sixteen places compared at a time; only a candidate is checked against the
-// rows: its line's origin (the byte after the last line feed before it), the row piece that
-// holds it, and a CR before it in that row, after which the loader stores nothing.
+// on the literal's rarest byte, or, when even that byte is common in the file or may be one of
+// several values (any case), sixteen places compared at a time, on it and on one more literal
+// byte when it is common; the matcher decides each candidate, and only a match is checked
+// against the rows: its line's origin (the byte after the last line feed before it), the row
+// piece that holds it, and a CR before it in that row, after which the loader stores nothing.
 #include "search/find_scan.h"
 
 #include <cstdint>
 #include <cstring>
 
+#include "search/matcher.h"
+
 namespace
 {
 
-constexpr unsigned char Blank = 0x20;
-constexpr unsigned char LastControl = 0x1F;
 constexpr unsigned char LineFeed = 0x0A;
 constexpr unsigned char CarriageReturn = 0x0D;
 constexpr size_t NoIndex = static_cast<size_t>(-1);
@@ -21,12 +22,6 @@ constexpr size_t NearBytes = 512; // searched byte by byte for the last line fee
 unsigned char byteAt(const char* bytes, size_t index)
 {
     return static_cast<unsigned char>(bytes[index]);
-}
-
-// Whether a stored row shows this byte as a blank: a blank or a control byte, not a line end.
-bool readsAsBlank(unsigned char b)
-{
-    return b <= Blank && b != LineFeed && b != CarriageReturn;
 }
 
 // The index of the last line feed in from..to - 1, or NoIndex. Lines are short in most
@@ -51,150 +46,235 @@ size_t lastLineFeed(const char* bytes, size_t from, size_t to)
 
 // Sixteen bytes compared at once (the compiler's vector extension: SSE2 on x86-64).
 using Lanes = unsigned char __attribute__((vector_size(16)));
+using LaneMask = signed char __attribute__((vector_size(16))); // all ones where lanes equal
 constexpr size_t LaneCount = sizeof(Lanes);
 
-// The first index in from..last at which both the anchor and its partner byte hold, or
-// NoIndex, looked at sixteen indices at a time: two bytes rule out far more places than the
-// rarest alone, whose hits in a common word came every few dozen bytes.
-size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text)
+const LiteralByte& literalByte(const FindText& text, int32_t index)
 {
-    const auto anchor = static_cast<size_t>(text.anchor);
-    const auto partner = static_cast<size_t>(text.partner);
-    const unsigned char anchorByte = byteAt(text.bytes, anchor);
-    const unsigned char partnerByte = byteAt(text.bytes, partner);
-    const Lanes wantedAnchor = Lanes{} + anchorByte;
-    const Lanes wantedPartner = Lanes{} + partnerByte;
-    for (; from + LaneCount - 1 <= last; from += LaneCount) {
-        Lanes atAnchor;
-        Lanes atPartner;
-        std::memcpy(&atAnchor, block.bytes + from + anchor, LaneCount);
-        std::memcpy(&atPartner, block.bytes + from + partner, LaneCount);
-        const auto both = (atAnchor == wantedAnchor) & (atPartner == wantedPartner);
-        uint64_t halves[2];
-        std::memcpy(halves, &both, sizeof halves);
-        if ((halves[0] | halves[1]) == 0)
+    return text.matcher->literal.bytes[index];
+}
+
+// Lanes that hold one of the literal byte's values.
+LaneMask holding(const Lanes& lanes, const LiteralByte& literal)
+{
+    LaneMask found = lanes == (Lanes{} + literal.values[0]);
+    for (int32_t k = 1; k < literal.valueCount; ++k)
+        found |= lanes == (Lanes{} + literal.values[k]);
+    return found;
+}
+
+bool holds(unsigned char b, const LiteralByte& literal)
+{
+    for (int32_t k = 0; k < literal.valueCount; ++k)
+        if (b == literal.values[k])
+            return true;
+    return false;
+}
+
+Lanes lanesAt(const FindBlock& block, size_t at)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, block.bytes + at, LaneCount);
+    return lanes;
+}
+
+bool anyLane(const LaneMask& lanes)
+{
+    uint64_t halves[2];
+    std::memcpy(halves, &lanes, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The first lane a mask marks, or LaneCount.
+size_t firstLane(const LaneMask& lanes)
+{
+    for (size_t lane = 0; lane < LaneCount; ++lane)
+        if (lanes[lane] != 0)
+            return lane;
+    return LaneCount;
+}
+
+// The first index in from..last that marksAt (sixteen indices from one) marks, two vectors a
+// step as candidates are rare, then one; the last few indices byte by byte with holdsAt.
+template <typename MarksAt, typename HoldsAt>
+size_t firstMarked(size_t from, size_t last, const MarksAt& marksAt, const HoldsAt& holdsAt)
+{
+    for (; from + 2 * LaneCount - 1 <= last; from += 2 * LaneCount) {
+        const LaneMask low = marksAt(from);
+        const LaneMask high = marksAt(from + LaneCount);
+        if (!anyLane(low | high))
             continue;
-        for (size_t lane = 0; lane < LaneCount; ++lane)
-            if (both[lane] != 0)
-                return from + lane;
+        const size_t lane = firstLane(low);
+        return lane < LaneCount ? from + lane : from + LaneCount + firstLane(high);
+    }
+    for (; from + LaneCount - 1 <= last; from += LaneCount) {
+        const LaneMask marked = marksAt(from);
+        if (anyLane(marked))
+            return from + firstLane(marked);
     }
     for (; from <= last; ++from)
-        if (byteAt(block.bytes, from + anchor) == anchorByte &&
-            byteAt(block.bytes, from + partner) == partnerByte)
+        if (holdsAt(from))
             return from;
     return NoIndex;
 }
 
-// The first index in from..last where the text matches, or NoIndex.
-size_t nextCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text)
+// The first index in from..last at which both the anchor and its partner byte hold, or
+// NoIndex, looked at sixteen indices at a time: two bytes rule out far more places than the
+// rarest alone, whose hits in a common word came every few dozen bytes. Without a partner,
+// the anchor alone (a literal byte of several values, which memchr cannot look for).
+size_t nextFilterCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text)
 {
+    const LiteralByte& anchor = literalByte(text, text.anchor);
+    const LiteralByte& partner = literalByte(text, text.partner >= 0 ? text.partner : text.anchor);
+    const auto anchorAt = static_cast<size_t>(anchor.offset);
+    const auto partnerAt = static_cast<size_t>(partner.offset);
+    return firstMarked(
+        from, last,
+        [&](size_t at) {
+            return holding(lanesAt(block, at + anchorAt), anchor) &
+                   holding(lanesAt(block, at + partnerAt), partner);
+        },
+        [&](size_t at) {
+            return holds(byteAt(block.bytes, at + anchorAt), anchor) &&
+                   holds(byteAt(block.bytes, at + partnerAt), partner);
+        });
+}
+
+// The same for an anchor and a partner of one value each, or of a letter and its capital:
+// one OR and one comparison per lane and byte.
+size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const FindText& text)
+{
+    const LiteralByte& anchor = literalByte(text, text.anchor);
+    const LiteralByte& partner = literalByte(text, text.partner);
+    const auto anchorAt = static_cast<size_t>(anchor.offset);
+    const auto partnerAt = static_cast<size_t>(partner.offset);
+    const Lanes anchorMask = Lanes{} + anchor.mask;
+    const Lanes partnerMask = Lanes{} + partner.mask;
+    const Lanes wantedAnchor = Lanes{} + anchor.masked;
+    const Lanes wantedPartner = Lanes{} + partner.masked;
+    return firstMarked(
+        from, last,
+        [&](size_t at) {
+            return ((lanesAt(block, at + anchorAt) | anchorMask) == wantedAnchor) &
+                   ((lanesAt(block, at + partnerAt) | partnerMask) == wantedPartner);
+        },
+        [&](size_t at) {
+            return (byteAt(block.bytes, at + anchorAt) | anchor.mask) == anchor.masked &&
+                   (byteAt(block.bytes, at + partnerAt) | partner.mask) == partner.masked;
+        });
+}
+
+// The first index in from..last where the literal holds, the filter's next place to ask.
+size_t nextFiltered(const FindBlock& block, size_t from, size_t last, const FindText& text)
+{
+    if (text.anchor < 0)
+        return from;
+    const LiteralByte& anchor = literalByte(text, text.anchor);
+    if (text.partner >= 0 && anchor.maskable && literalByte(text, text.partner).maskable)
+        return nextPairCandidate(block, from, last, text);
+    if (text.partner >= 0 || anchor.valueCount > 1)
+        return nextFilterCandidate(block, from, last, text);
+    const auto offset = static_cast<size_t>(anchor.offset);
+    const void* found = std::memchr(block.bytes + from + offset, anchor.values[0], last - from + 1);
+    if (found == nullptr)
+        return NoIndex;
+    return static_cast<size_t>(static_cast<const char*>(found) - block.bytes) - offset;
+}
+
+// A candidate: an index in from..last where a match starts, with its length, or NoIndex.
+struct Candidate {
+    size_t at;
+    int32_t length;
+};
+
+Candidate nextCandidate(const FindBlock& block, size_t from, size_t last, size_t end,
+                        const FindText& text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes);
     while (from <= last) {
-        size_t at = from;
-        if (text.anchor >= 0 && text.partner >= 0) {
-            at = nextPairCandidate(block, from, last, text);
-            if (at == NoIndex)
-                return NoIndex;
-        } else if (text.anchor >= 0) {
-            const auto offset = static_cast<size_t>(text.anchor);
-            const void* found = std::memchr(block.bytes + from + offset, byteAt(text.bytes, offset),
-                                            last - from + 1);
-            if (found == nullptr)
-                return NoIndex;
-            at = static_cast<size_t>(static_cast<const char*>(found) - block.bytes) - offset;
-        } else {
-            while (at <= last && !readsAsBlank(byteAt(block.bytes, at)))
-                ++at;
-            if (at > last)
-                return NoIndex;
-        }
-        if (matchesAt(block.bytes + at, text))
-            return at;
+        const size_t at = nextFiltered(block, from, last, text);
+        if (at == NoIndex)
+            return Candidate{NoIndex, 0};
+        const int32_t length = matchLengthAt(*text.matcher, bytes + at, end - at);
+        if (length > 0)
+            return Candidate{at, length};
         from = at + 1;
     }
-    return NoIndex;
+    return Candidate{NoIndex, 0};
 }
 
 // Whether a candidate at index `at` lies within the stored bytes of the row that starts at
 // index rowAt: inside the row piece and after no CR of that row.
-bool storedInRow(const FindBlock& block, size_t rowAt, size_t at, const FindText& text,
-                 int32_t rowBytes)
+bool storedInRow(const FindBlock& block, size_t rowAt, const Candidate& candidate, int32_t rowBytes)
 {
-    if (at + static_cast<size_t>(text.length) > rowAt + static_cast<size_t>(rowBytes))
+    const size_t at = candidate.at;
+    if (at + static_cast<size_t>(candidate.length) > rowAt + static_cast<size_t>(rowBytes))
         return false;
     return std::memchr(block.bytes + rowAt, CarriageReturn, at - rowAt) == nullptr;
 }
 
-// The last index at which a candidate's whole span lies in the block and the file, or
-// NoIndex when there is none.
+// Where the bytes a candidate may read end: the block's end, or the file's when sooner.
+size_t decidableEnd(const FindBlock& block, FileOffset fileEnd)
+{
+    const FileOffset end = block.start + block.length;
+    return static_cast<size_t>((end > fileEnd ? fileEnd : end) - block.start);
+}
+
+// The last index at which a candidate's whole match lies in the block and the file, or
+// NoIndex when there is none: at the file's end the shortest match decides, before it the
+// longest, whose bytes the next block holds in full.
 size_t lastDecidable(const FindBlock& block, const FindText& text, FileOffset fileEnd)
 {
-    FileOffset end = block.start + block.length;
-    if (end > fileEnd)
-        end = fileEnd;
-    const auto span = static_cast<FileOffset>(text.length);
-    if (end < block.start + span)
+    const size_t end = decidableEnd(block, fileEnd);
+    const bool fileEnds = block.start + end >= fileEnd;
+    const auto span =
+        static_cast<size_t>(fileEnds ? text.matcher->shortestMatch : text.matcher->longestMatch);
+    if (end < span || !text.matcher->findable)
         return NoIndex;
-    return static_cast<size_t>(end - span - block.start);
+    return end - span;
 }
 
 } // namespace
 
-bool findableText(const char* text, int32_t length)
-{
-    if (length <= 0)
-        return false;
-    for (int32_t k = 0; k < length; ++k)
-        if (byteAt(text, static_cast<size_t>(k)) <= LastControl)
-            return false;
-    return true;
-}
-
-int32_t rarestAnchor(const char* text, int32_t length, const char* sample, size_t sampleLength)
+int32_t rarestAnchor(const Matcher& matcher, const char* sample, size_t sampleLength)
 {
     uint32_t counts[256] = {};
     for (size_t k = 0; k < sampleLength; ++k)
         ++counts[byteAt(sample, k)];
     int32_t anchor = -1;
-    for (int32_t k = 0; k < length; ++k) {
-        const unsigned char b = byteAt(text, static_cast<size_t>(k));
-        if (b == Blank)
-            continue;
-        if (anchor < 0 || counts[b] < counts[byteAt(text, static_cast<size_t>(anchor))])
+    uint64_t rarest = 0;
+    for (int32_t k = 0; k < matcher.literal.count; ++k) {
+        const LiteralByte& literal = matcher.literal.bytes[k];
+        uint64_t count = 0;
+        for (int32_t v = 0; v < literal.valueCount; ++v)
+            count += counts[literal.values[v]];
+        if (anchor < 0 || count < rarest) {
             anchor = k;
+            rarest = count;
+        }
     }
     return anchor;
 }
 
-bool frequentAnchor(const char* text, int32_t anchor, const char* sample, size_t sampleLength)
+bool frequentAnchor(const Matcher& matcher, int32_t anchor, const char* sample, size_t sampleLength)
 {
     if (anchor < 0)
         return false;
-    const char wanted = text[anchor];
+    const LiteralByte& literal = matcher.literal.bytes[anchor];
     size_t count = 0;
     for (size_t k = 0; k < sampleLength; ++k)
-        count += sample[k] == wanted ? 1 : 0;
+        count += holds(byteAt(sample, k), literal) ? 1 : 0;
     return count * FrequentSpacing > sampleLength;
 }
 
-int32_t anchorPartner(const char* text, int32_t length, int32_t anchor)
+int32_t anchorPartner(const Matcher& matcher, int32_t anchor)
 {
     if (anchor < 0)
         return -1;
-    for (int32_t k = length - 1; k >= 0; --k)
-        if (k != anchor && byteAt(text, static_cast<size_t>(k)) != Blank)
+    for (int32_t k = matcher.literal.count - 1; k >= 0; --k)
+        if (k != anchor)
             return k;
     return -1;
-}
-
-bool matchesAt(const char* at, const FindText& text)
-{
-    for (int32_t k = 0; k < text.length; ++k) {
-        const unsigned char b = byteAt(at, static_cast<size_t>(k));
-        const unsigned char wanted = byteAt(text.bytes, static_cast<size_t>(k));
-        if (b != wanted && !(wanted == Blank && readsAsBlank(b)))
-            return false;
-    }
-    return true;
 }
 
 FileOffset rowStartOf(FileOffset origin, FileOffset offset, int32_t rowBytes)
@@ -207,12 +287,15 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
                        ForwardCursor& cursor)
 {
     const size_t last = lastDecidable(block, text, rule.fileEnd);
+    const size_t end = decidableEnd(block, rule.fileEnd);
     auto from = static_cast<size_t>(cursor.next - block.start);
     if (last == NoIndex || from > last)
         return ScanResult{ScanOutcome::Continue, 0, 0};
     // The origin is kept up to date from `from`: every line feed before it has been seen.
-    size_t at = nextCandidate(block, from, last, text);
-    for (; at != NoIndex; at = nextCandidate(block, at + 1, last, text)) {
+    Candidate candidate = nextCandidate(block, from, last, end, text);
+    for (; candidate.at != NoIndex;
+         candidate = nextCandidate(block, candidate.at + 1, last, end, text)) {
+        const size_t at = candidate.at;
         const size_t lineFeed = lastLineFeed(block.bytes, from, at);
         if (lineFeed != NoIndex)
             cursor.origin = block.start + lineFeed + 1;
@@ -221,7 +304,7 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
         const FileOffset rowStart = rowStartOf(cursor.origin, hit, rule.rowBytes);
         if (rowStart == cursor.firstRow)
             continue;
-        if (storedInRow(block, static_cast<size_t>(rowStart - block.start), at, text,
+        if (storedInRow(block, static_cast<size_t>(rowStart - block.start), candidate,
                         rule.rowBytes)) {
             cursor.next = hit + 1;
             return ScanResult{ScanOutcome::Found, rowStart, hit};
@@ -254,8 +337,10 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
     size_t scanned = 0;
     ScanResult best{ScanOutcome::Continue, 0, 0};
     size_t unknown = NoIndex;
-    for (size_t at = nextCandidate(block, low, last, text); at != NoIndex;
-         at = nextCandidate(block, at + 1, last, text)) {
+    const size_t end = decidableEnd(block, rule.fileEnd);
+    for (Candidate candidate = nextCandidate(block, low, last, end, text); candidate.at != NoIndex;
+         candidate = nextCandidate(block, candidate.at + 1, last, end, text)) {
+        const size_t at = candidate.at;
         const size_t lineFeed = lastLineFeed(block.bytes, scanned, at);
         if (lineFeed != NoIndex) {
             origin = block.start + lineFeed + 1;
@@ -269,7 +354,7 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
         }
         const FileOffset rowStart = rowStartOf(origin, hit, rule.rowBytes);
         if (rowStart < cursor.rowsBefore &&
-            storedInRow(block, static_cast<size_t>(rowStart - block.start), at, text,
+            storedInRow(block, static_cast<size_t>(rowStart - block.start), candidate,
                         rule.rowBytes))
             best = ScanResult{ScanOutcome::Found, rowStart, hit};
     }

@@ -1,22 +1,22 @@
-// The match rule of a find over a block of file bytes, pure: the page's rule (the search
-// text's bytes within one stored row, control bytes read as blanks) applied where the rows
-// of the page loader would lie. A "block" is bytes of the file with the offset of its first
-// byte; a "candidate" is an offset where the text's bytes match; a "hit" is a candidate that
-// also lies within the stored bytes of one row.
+// The match rule of a find over a block of file bytes, pure: the page's matcher (its matches
+// within one stored row, control bytes read as blanks) applied where the rows of the page
+// loader would lie. A "block" is bytes of the file with the offset of its first byte; a
+// "candidate" is an offset where a match starts; a "hit" is a candidate whose match also lies
+// within the stored bytes of one row.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "state/find_state.h"
+#include "state/matcher_record.h"
 
 struct FindText {
-    const char* bytes;
-    int32_t length;
-    int32_t anchor; // index of the byte looked for first; -1 when every byte is a blank
-    // With an anchor common in the file, the index of the second byte candidates are filtered
-    // on, sixteen places at a time, instead of memchr stopping at each anchor (anchorPartner);
-    // -1: memchr on the anchor.
+    const Matcher* matcher;
+    int32_t anchor; // the literal byte looked for first; -1: every place is asked
+    // With an anchor common in the file, the literal byte candidates are also filtered on,
+    // sixteen places at a time, instead of memchr stopping at each anchor (anchorPartner);
+    // -1: the anchor alone.
     int32_t partner = -1;
 };
 
@@ -40,26 +40,19 @@ struct ScanResult {
     FileOffset hit;      // Found: the hit's offset
 };
 
-// Whether a text can match a stored row at all: not empty, and no byte a row never stores
-// (the loader stores control bytes as blanks).
-bool findableText(const char* text, int32_t length);
+// The literal byte to look for first: the one whose values are rarest in sample; -1 when the
+// matcher has no literal.
+int32_t rarestAnchor(const Matcher& matcher, const char* sample, size_t sampleLength);
 
-// The text byte to look for first: the non-blank byte that is rarest in sample (a blank
-// also matches the control bytes, so it cannot be looked for); -1 when all are blanks.
-int32_t rarestAnchor(const char* text, int32_t length, const char* sample, size_t sampleLength);
-
-// Whether the anchor's byte is frequent in sample: more often than once in FrequentSpacing
+// Whether the anchor's values are frequent in sample: more often than once in FrequentSpacing
 // bytes, where memchr would stop so often that filtering on two bytes is faster.
 constexpr size_t FrequentSpacing = 256;
-bool frequentAnchor(const char* text, int32_t anchor, const char* sample, size_t sampleLength);
+bool frequentAnchor(const Matcher& matcher, int32_t anchor, const char* sample,
+                    size_t sampleLength);
 
-// The text's byte that filters candidates beside the anchor: its last byte that is neither a
-// blank nor the anchor; -1 when there is none (or no anchor).
-int32_t anchorPartner(const char* text, int32_t length, int32_t anchor);
-
-// Whether the bytes at `at` read as the text in a stored row: equal, or a control byte
-// where the text holds a blank; a CR or LF never matches.
-bool matchesAt(const char* at, const FindText& text);
+// The literal byte that filters candidates beside the anchor: the last one that is not the
+// anchor; -1 when there is none (or no anchor).
+int32_t anchorPartner(const Matcher& matcher, int32_t anchor);
 
 // The start of the row that holds offset, in a line whose rows are counted from origin.
 FileOffset rowStartOf(FileOffset origin, FileOffset offset, int32_t rowBytes);
@@ -72,7 +65,7 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
 
 // Scans the block backward from cursor.below for the last hit in a row that starts before
 // cursor.rowsBefore. The block must reach
-// text.length - 1 bytes past below (or the file's end). Found: the hit; Continue: below
+// longestMatch - 1 bytes past below (or the file's end). Found: the hit; Continue: below
 // moved down past every candidate the block could decide; NeedOrigin: a candidate's line
 // starts before the block: below is left just above it and seekFrom at the block's start.
 ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowRule& rule,

@@ -1,14 +1,15 @@
-// The per-row match test: an exact, case-sensitive byte search of searchText in a row.
-// Runs for every row of every paint and inside the export; it allocates nothing.
+// The per-row match test, by the one matcher of the search text: runs for every row of every
+// paint and inside the export; it allocates nothing.
 #include "search/matching.h"
 
+#include "search/matcher.h"
 #include "state/viewer_state.h"
 
 int32_t searchLength()
 {
     const char* text = viewer().search.searchText;
     int32_t n = 0;
-    while (n < SearchLimit && text[n] != '\0')
+    while (n < SearchCapacity - 1 && text[n] != '\0')
         ++n;
     return n;
 }
@@ -30,23 +31,11 @@ bool rowMatchesSearch(int32_t row)
 {
     ViewerState& s = viewer();
     s.search.rowMatches = false;
-    int32_t n = searchLength();
-    if (n == 0)
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.page.rowText[row]);
+    MatchSpan span{};
+    if (!nextMatch(searchMatcher(), bytes, storedLength(row), 0, span))
         return false;
-    int32_t stored = storedLength(row);
-    if (stored < n)
-        return false;
-    const char* bytes = s.page.rowText[row];
-    const char* wanted = s.search.searchText;
-    for (int32_t p = 0; p <= stored - n; ++p) {
-        int32_t j = 0;
-        while (j < n && bytes[p + j] == wanted[j])
-            ++j;
-        if (j == n) {
-            s.search.rowMatches = true;
-            s.search.pageHasMatch = true;
-            return true;
-        }
-    }
-    return false;
+    s.search.rowMatches = true;
+    s.search.pageHasMatch = true;
+    return true;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "state/matcher_record.h"
 #include "state/status_note.h"
 
 using FileOffset = uint64_t;
@@ -39,12 +40,11 @@ struct BackwardCursor {
 struct FindState {
     FindPhase phase; // Idle when no find runs
     FindDirection direction;
-    bool keyDown;      // F3 is held: its repeats do not end the find
-    bool anchorChosen; // anchor was picked from the first bytes read
-    char text[16];     // the search text at the start, NUL-terminated
-    int32_t textLength;
-    int32_t anchor;         // index of the text byte looked for first, -1: all blanks
-    int32_t partner;        // the second byte filtered on when the anchor is common, or -1
+    bool keyDown;           // F3 is held: its repeats do not end the find
+    bool anchorChosen;      // anchor was picked from the first bytes read
+    Matcher matcher;        // the search text as compiled at the start
+    int32_t anchor;         // the literal byte looked for first, -1: none
+    int32_t partner;        // the second literal byte filtered on when the anchor is common, or -1
     int32_t rowBytes;       // bytes of a row piece: lineLimit - 1 at the start
     int32_t readBytes;      // bytes of one read, at most FindBufferBytes
     FileOffset fileEnd;     // fileSize at the start

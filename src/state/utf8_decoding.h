@@ -26,6 +26,10 @@ char32_t windows1252Character(unsigned char byte);
 // cut by the sample's end counts as valid, since the file goes on or is still being written.
 bool isUtf8Sample(const unsigned char* sample, int32_t length);
 
+// Writes a valid character (not a surrogate, at most U+10FFFF) as 1 to 4 UTF-8 bytes; gives
+// the count (pure).
+int32_t encodeUtf8(char32_t code, unsigned char* out);
+
 // Writes a character as wide-text units (two for a surrogate pair where wchar_t is 16 bits);
 // gives the count.
 int32_t wideUnits(char32_t code, wchar_t* out);

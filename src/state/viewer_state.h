@@ -9,6 +9,7 @@
 #include "platform/win32.h"
 #include "state/find_state.h"
 #include "state/follow_state.h"
+#include "state/matcher_record.h"
 #include "state/status_note.h"
 #include "state/utf8_decoding.h"
 
@@ -17,8 +18,6 @@ using FileOffset = uint64_t;
 constexpr int MaxRows = 256;       // row buffers in the store
 constexpr int RowBytes = 8192;     // bytes per row buffer and per line buffer
 constexpr int MaxColumns = 512;    // visible columns at most
-constexpr int SearchCapacity = 16; // search text with its terminator
-constexpr int SearchLimit = 15;    // characters typing allows
 constexpr int PathCapacity = 2048; // wide characters of a path buffer
 constexpr int NameCapacity = 1024; // wide characters of a name or title buffer
 constexpr int CommandCapacity =
@@ -98,7 +97,9 @@ struct PageState {
 };
 
 struct SearchState {
-    char searchText[SearchCapacity]; // at most 15 characters
+    char searchText[SearchCapacity]; // UTF-8, at most SearchLimit characters
+    bool anyCase;                    // F6: matching folds case
+    Matcher matcher;                 // compiled from searchText, anyCase and utf8 (searchMatcher)
     bool rowMatches;                 // the row tested last contains searchText
     bool pageHasMatch;               // a row tested since the last reset matched
     bool exportHeaderWritten;        // for the shown file in this run
@@ -167,8 +168,6 @@ struct ViewerState {
     COLORREF backgroundColor;
     COLORREF matchTextColor;
 };
-
-static_assert(sizeof(FindState::text) == SearchCapacity);
 
 // The single instance.
 ViewerState& viewer();

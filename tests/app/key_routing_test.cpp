@@ -40,6 +40,8 @@ TEST(KeyTable, EachKeyAndModifierHasItsOperationsAndSaysWhetherItEndsAFind)
 {
     const BindingCase cases[] = {
         {"Backspace", VK_BACK, false, false, eraseSearchChar, nullptr, true},
+        {"Ctrl+Backspace", VK_BACK, true, false, clearSearchText, nullptr, true},
+        {"F6", VK_F6, false, false, toggleAnyCase, nullptr, true},
         {"Enter", VK_RETURN, false, false, onEnterDown, onEnterUp, false},
         {"Esc", VK_ESCAPE, false, false, onQuitRequest, nullptr, true},
         {"Page Up", VK_PRIOR, false, false, pageUp, nullptr, true},

@@ -97,11 +97,24 @@ TEST_F(ConfigReading, ZeroBytesAreSkipped)
     EXPECT_EQ(viewer().layout.lineLimit, 32);
 }
 
-TEST_F(ConfigReading, BytesAfterTheEleventhLineAreIgnored)
+TEST_F(ConfigReading, BytesAfterTheEleventhLineAreNotTheSearchText)
 {
     read(fileWith("4096", "0", "0", "0", "0", "abc\r\nmore"));
-    EXPECT_STREQ(viewer().search.searchText, "abc\r");
+    EXPECT_STREQ(viewer().search.searchText, "abc") << "the CR is the line end's";
     EXPECT_STREQ(viewer().config.lines[10], "abc\r");
+    read(fileWith("4096", "0", "0", "0", "0", "abc\r"));
+    EXPECT_STREQ(viewer().search.searchText, "abc\r") << "no line end: the CR is the text's";
+}
+
+// A search text of the most UTF-8 bytes runs past the 1024 bytes of the ten lines before it.
+TEST_F(ConfigReading, TheSearchTextMayRunPastTheFirst1024Bytes)
+{
+    std::string text;
+    for (int k = 0; k < SearchLimit; ++k)
+        text += "\xF0\x9F\x98\x80"; // four bytes each: 1020 in all
+    startFresh();
+    read(fileWith("4096", "0", "0", "0", "0", text));
+    EXPECT_EQ(std::string(viewer().search.searchText), text);
 }
 
 TEST_F(ConfigReading, LineLimit)
@@ -172,6 +185,16 @@ TEST_F(ConfigReading, CursorRowAndMaximized)
     }
 }
 
+TEST_F(ConfigReading, SearchTextOfTheMostCharactersComesBackWhole)
+{
+    std::string longest;
+    for (int k = 0; k < SearchLimit; ++k)
+        longest += k % 2 == 0 ? "\xC3\xBC" : "a"; // 255 characters, 383 bytes
+    startFresh();
+    read(fileWith("4096", "0", "0", "0", "0", (longest + "xyz").c_str()));
+    EXPECT_EQ(std::string(viewer().search.searchText), longest) << "cut after 255 characters";
+}
+
 TEST_F(ConfigReading, SearchTextComesBackWhole)
 {
     struct Case {
@@ -183,7 +206,8 @@ TEST_F(ConfigReading, SearchTextComesBackWhole)
         {"error", "error"},
         {"abcdefghijkl", "abcdefghijkl"},
         {"abcdefghijklmno", "abcdefghijklmno"},
-        {"abcdefghijklmnopqr", "abcdefghijklmno"},
+        {"abcdefghijklmnopqr", "abcdefghijklmnopqr"},
+        {"Z\xC3\xBCrich \xD0\x96", "Z\xC3\xBCrich \xD0\x96"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -75,6 +75,16 @@ TEST_F(ConfigText, EveryLineInItsPlace)
          [] { std::strcpy(viewer().search.searchText, "abcdefghijklmno"); },
          "4096\n510\n218\n1\n0\n123456\n7\n9876543210\nC:\\logs\\app.log\n" +
              std::string(Fingerprint) + "\nabcdefghijklmno"},
+        {"a search text beyond ASCII is UTF-8",
+         [] { std::strcpy(viewer().search.searchText, "Z\xC3\xBCrich \xE2\x82\xAC"); },
+         "4096\n510\n218\n1\n0\n123456\n7\n9876543210\nC:\\logs\\app.log\n" +
+             std::string(Fingerprint) + "\nZ\xC3\xBCrich \xE2\x82\xAC"},
+        {"a search text of 40 characters",
+         [] {
+             std::strcpy(viewer().search.searchText, "0123456789abcdefghij0123456789abcdefghij");
+         },
+         "4096\n510\n218\n1\n0\n123456\n7\n9876543210\nC:\\logs\\app.log\n" +
+             std::string(Fingerprint) + "\n0123456789abcdefghij0123456789abcdefghij"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -151,27 +151,38 @@ TEST_F(StatusBarTest, StatusNoteStandsRightOfTheSearchLineAndIsCutAtTheLastColum
         std::string rest(line + c.column + c.shown.size());
         EXPECT_EQ(rest.find_first_not_of(' '), std::string::npos);
         EXPECT_EQ(std::string(line + 10, c.column - 10).find_first_not_of(' '), std::string::npos);
-        EXPECT_TRUE(statusNoteInLine(line, c.columnCount));
+        EXPECT_FALSE(currentStatusLayout().creditShown) << "the credit steps aside";
     }
     resetViewerState();
-    char line[StatusLineLength + 1];
-    statusLine(0, 100, line);
-    EXPECT_FALSE(statusNoteInLine(line, viewer().layout.columnCount));
+    EXPECT_TRUE(currentStatusLayout().creditShown);
 }
 
-TEST_F(StatusBarTest, SearchLineIsTheSearchTextAndABar)
+TEST_F(StatusBarTest, SearchLineIsTheTextsEndAndABar)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "|"},
-        {"err", "err|"},
-        {"fifteen chars!!", "fifteen chars!!|"},
+    struct Case {
+        std::string search;
+        int32_t shown;
+        bool cut;
+        std::wstring expected;
     };
-    for (const auto& [search, expected] : cases) {
-        SCOPED_TRACE(search);
-        setSearch(search);
-        char line[SearchLineCapacity];
-        searchLine(line);
-        EXPECT_EQ(std::string(line), expected);
+    const Case cases[] = {
+        {"", 0, false, L"|"},
+        {"err", 3, false, L"err|"},
+        {"Z\xC3\xBCrich", 6, false, L"Z\u00FCrich|"},
+        {"0123456789", 4, true, L"\u20266789|"},
+        {"ab\xD0\x96\xD0\x96", 2, true, L"\u2026\u0416\u0416|"},
+        {"ab\xE6\x97\xA5\xE6\x97\xA5", 4, true, L"\u2026\u65E5\u65E5|"},
+        {"ab\xE6\x97\xA5\xE6\x97\xA5", 2, true, L"\u2026\u65E5|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.search);
+        setSearch(c.search);
+        StatusLayout layout{};
+        layout.searchShown = c.shown;
+        layout.searchCut = c.cut;
+        wchar_t line[SearchLineCapacity];
+        searchLine(layout, line);
+        EXPECT_EQ(std::wstring(line), c.expected);
     }
 }
 

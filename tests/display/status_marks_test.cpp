@@ -45,11 +45,18 @@ TEST_F(StatusMarksTest, AMarkFollowsAnEarlierOneAfterABlankAndStopsAtTheLimit)
     }
 }
 
-TEST_F(StatusMarksTest, MarksStopLeftOfTheLongestCentredSearchLine)
+TEST_F(StatusMarksTest, EveryMarkShowsInTheNormalWindowAndTheSearchLineMovesAside)
 {
-    // 89 columns: the search line of 16 characters is centred on column 39, from column 31 on.
-    EXPECT_EQ(statusMarkLimit(89), 30);
-    EXPECT_GE(statusMarkLimit(89) - StatusMarkColumn, 12) << "room for two marks";
+    viewer().document.utf8 = true;
+    viewer().follow.on = true;
+    viewer().search.anyCase = true;
+    char line[StatusLineLength + 1];
+    statusLine(100, 100, line);
+    // 18 + "UTF-8 follow any case" (21 columns): the marks end before column 39.
+    EXPECT_EQ(std::string(line).substr(StatusMarkColumn, 22), "UTF-8 follow any case ");
+    const StatusLayout layout = currentStatusLayout();
+    EXPECT_FALSE(layout.searchCentred) << "the centred line would start at column 30";
+    EXPECT_EQ(layout.searchColumn, 40);
 }
 
 TEST_F(StatusMarksTest, TheStatusLineShowsFollowOnlyWhileItIsOn)

@@ -29,12 +29,11 @@ TEST_F(Utf8StatusMark, StandsAtTheMarkColumnWhileTheFileIsUtf8)
     EXPECT_EQ(statusHead(30), " 100% 100% (100%) UTF-8       ");
 }
 
-TEST_F(Utf8StatusMark, IsCutLeftOfTheCentredSearchLine)
+TEST_F(Utf8StatusMark, IsCutAtTheLastVisibleColumn)
 {
     viewer().document.utf8 = true;
-    viewer().layout.columnCount = 70; // marks stop before column 21
-    EXPECT_EQ(statusHead(30), " 100% 100%        UTF         ");
-    EXPECT_EQ(statusMarkLimit(70), 21);
+    viewer().layout.columnCount = 20;
+    EXPECT_EQ(statusHead(30), " 100% 100%        UT          ");
 }
 
 } // namespace

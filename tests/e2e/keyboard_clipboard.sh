@@ -3,21 +3,27 @@
 # characters of the active keyboard layout (US, German, French, switched while the viewer
 # runs; Shift, AltGr and Caps Lock), Ctrl with a letter types nothing, a 36-character id
 # pasted with Ctrl+V is found with F3, and Ctrl+C puts the cursor row on the clipboard, where
-# it stays after F1, and is given to other programs while a find runs. Sourced after the
-# program's library; the script starts the viewer on keys_log and then calls keyboard_checks,
-# clipboard_checks and copy_during_find_checks.
+# it stays after F1, and is given to other programs while a find runs. "Zürich" typed on a
+# German layout and "fenêtre" with a French dead key are found in the UTF-8 log. Sourced after
+# the program's library; the script starts the viewer on keys_log and then calls
+# keyboard_checks, accent_checks, clipboard_checks and copy_during_find_checks.
 
 folder="$E2E_WORK/logs"
 mkdir -p "$folder"
 keys_log="$folder/keys.log"
 request_id="3f2b9c1e-7d4a-4e8b-9a61-0c5d2e7f8a90"
-# The id is on line 150, far below the first page; line 1 is the row Ctrl+C copies.
+# The id is on line 150, far below the first page, "Zürich" on line 100 and "fenêtre" on line
+# 120 (UTF-8); line 1 is the row Ctrl+C copies.
 {
     echo "row 000 first"
     echo "row 001 copied line"
     for i in $(seq 2 199); do
         if [ "$i" = 150 ]; then
             echo "request $request_id failed"
+        elif [ "$i" = 100 ]; then
+            echo "row 100 office in Z""$(printf '\xc3\xbc')""rich"
+        elif [ "$i" = 120 ]; then
+            echo "row 120 la fen""$(printf '\xc3\xaa')""tre"
         else
             printf 'row %03d plain\n' "$i"
         fi
@@ -78,14 +84,40 @@ keyboard_checks() {
         check_failed "typed on us, de and fr layouts: saved search text is '$saved', expected 'yz@yz@/aqm1B'"
 }
 
+# Typed on a German layout, "Zürich" finds line 100; "fenêtre", its ê typed with the French
+# dead circumflex, finds line 120. Both come back as the saved UTF-8 search text.
+accent_checks() {
+    open_window "$keys_log" 900 619
+    point_at 450 300
+    xdotool key ctrl+BackSpace
+    setxkbmap -layout de
+    type_keysyms Z udiaeresis r i c h
+    xdotool key F3
+    sleep 1
+    screenshot found-zurich
+    expect_pixel "Zürich typed on a German layout is found" 880 "$(row_y 0)" F2AA19
+    xdotool key ctrl+BackSpace
+    setxkbmap -layout fr
+    type_keysyms f e n dead_circumflex e t r e
+    xdotool key F3
+    sleep 1
+    screenshot found-fenetre
+    expect_pixel "fenêtre typed with a dead key is found" 880 "$(row_y 0)" F2AA19
+    setxkbmap -layout us
+    local saved
+    saved=$(saved_search_text)
+    [ "$saved" = "fen$(printf '\xc3\xaa')tre" ] ||
+        check_failed "dead key: saved search text is '$saved', expected 'fenêtre'"
+}
+
 # A paste appends the id to the search text and F3 finds its row, Shift+Insert pastes as
 # Ctrl+V does; Ctrl+C copies the cursor row, which other programs read while the viewer runs,
 # after F1 too.
 clipboard_checks() {
     open_window "$keys_log" 900 619
     point_at 450 300
-    # The text the first run saved comes back; fifteen Backspaces clear it.
-    xdotool key --repeat 15 --delay 20 BackSpace
+    # The text the run before saved comes back; Ctrl+Backspace clears it.
+    xdotool key ctrl+BackSpace
     offer_clipboard "$request_id"$'\n'"second line"
     xdotool key ctrl+v
     sleep 0.3
@@ -94,7 +126,7 @@ clipboard_checks() {
     screenshot found-pasted-id
     expect_pixel "the pasted id is found: its row starts the page" 880 "$(row_y 0)" F2AA19
     # Shift+Insert pastes too: the saved text below is the id it pastes, not two of them.
-    xdotool key --repeat 15 --delay 20 BackSpace
+    xdotool key ctrl+BackSpace
     xdotool key shift+Insert
     xdotool key ctrl+Prior
     point_at 450 "$(row_y 1)"
@@ -115,8 +147,8 @@ clipboard_checks() {
     press F1
     local saved
     saved=$(saved_search_text)
-    [ "$saved" = "${request_id:0:15}" ] ||
-        check_failed "pasted: saved search text is '$saved', expected '${request_id:0:15}'"
+    [ "$saved" = "$request_id" ] ||
+        check_failed "pasted: saved search text is '$saved', expected '$request_id'"
 }
 
 # While a find runs through the long log, the viewer still answers a paste request of another
@@ -124,7 +156,7 @@ clipboard_checks() {
 copy_during_find_checks() {
     open_window "$long_log" 900 619
     point_at 450 300
-    xdotool key --repeat 40 --delay 10 BackSpace
+    xdotool key ctrl+BackSpace
     xdotool key ctrl+c
     type_keysyms n e e d l e
     xdotool key F3

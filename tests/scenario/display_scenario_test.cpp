@@ -277,10 +277,12 @@ struct RedrawCase {
 
 TEST_F(DisplayScenarioTest, SearchKeysRedrawWhenTheyMayChangeTheText)
 {
+    static const std::string full(SearchLimit, 'q');
+    const char* const Full = full.c_str();
     const RedrawCase cases[] = {
         {"a letter", "", L"q", 0, "q", true},
-        {"a control character types nothing", "", L"\t", 0, "", false},
-        {"a letter into a full text", "qqqqqqqqqqqqqqq", L"q", 0, "qqqqqqqqqqqqqqq", false},
+        {"a control character types nothing", "", L"	", 0, "", false},
+        {"a letter into a full text", Full, L"q", 0, Full, false},
         {"a letter key without its character", "", nullptr, 'Q', "", false},
         {"Backspace", "zq", nullptr, VK_BACK, "z", true},
         {"Backspace on an empty text", "", nullptr, VK_BACK, "", false},

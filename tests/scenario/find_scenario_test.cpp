@@ -122,14 +122,13 @@ TEST_F(FindScenario, NotFoundLeavesThePageAndSaysSoUntilTheNextKey)
     EXPECT_STREQ(statusNote(), NotFoundNote) << "backward too";
 }
 
-TEST_F(FindScenario, AnEmptySearchTextMakesF3DoNothing)
+TEST_F(FindScenario, AnEmptySearchTextMakesF3SayThereIsNothingToFind)
 {
     ASSERT_TRUE(startOn(temp.write("lines.log", lines())));
-    const int presents = headlessPresentCount();
     press(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, 0u);
-    EXPECT_STREQ(statusNote(), "");
-    EXPECT_EQ(headlessPresentCount(), presents);
+    EXPECT_FALSE(findRunning());
+    EXPECT_STREQ(statusNote(), NothingToFindNote);
 }
 
 // While a long find runs, keys are handled and painted between its slices, the status bar

@@ -2,6 +2,7 @@
 // on the same file comes back at the same page and column, also after the log has grown;
 // a changed sampled byte sends it to the top.
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <sys/resource.h>
 
@@ -174,4 +175,28 @@ TEST_F(SavedStateScenario, AUtf8LogComesBackAtTheSameColumnOfCharacters)
     EXPECT_TRUE(viewer().document.utf8);
     EXPECT_EQ(viewer().page.pageStart, page);
     EXPECT_EQ(viewer().layout.columnOffset, column);
+}
+
+// The whole search text comes back, beyond ASCII too, and so does any-case matching, which is
+// saved as a setting after the eleven lines.
+TEST_F(SavedStateScenario, TheSearchTextAndAnyCaseComeBack)
+{
+    const fs::path log = temp.write("app.log", wideLines(400));
+    ASSERT_TRUE(startOn(log));
+    const std::string text = "Z\xC3\xBCrich request 0123456789abcdef0123456789abcdef";
+    std::strcpy(viewer().search.searchText, text.c_str());
+    headlessKeyPress(VK_F6);
+    headlessPump();
+    endRun();
+    const std::string saved = TempFolder::read(configFile());
+    EXPECT_NE(saved.find("\r\n" + text + "\r\nanycase=1\r\n"), std::string::npos) << saved;
+
+    ASSERT_TRUE(startOn(log));
+    EXPECT_EQ(std::string(viewer().search.searchText), text);
+    EXPECT_TRUE(viewer().search.anyCase);
+    headlessKeyPress(VK_F6);
+    headlessPump();
+    endRun();
+    EXPECT_EQ(TempFolder::read(configFile()).find("anycase"), std::string::npos)
+        << "off: the setting is left out";
 }

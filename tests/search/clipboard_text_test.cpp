@@ -20,15 +20,14 @@ TEST_F(PasteTest, TakesTheFirstLineAndLeavesOutControlCharacters)
         {"up to LF", L"abc\ndef", "abc", 3},
         {"up to CR LF", L"abc\r\ndef", "abc", 3},
         {"up to a lone CR", L"ab\rcd", "ab", 2},
-        {"a tab and a bell left out",
-         L"a\tb\x07"
-         L"c",
-         "abc", 3},
+        {"a tab and a bell left out", L"a\tb\u0007c", "abc", 3},
         {"a line end first: nothing", L"\nabc", "", 0},
         {"empty", L"", "", 0},
         {"up to a zero unit", std::wstring(L"ab\0cd", 5), "ab", 2},
-        {"the 36-character id is cut at the limit", L"3f2b9c1e-7d4a-4e8b-9a61-0c5d2e7f8a90",
-         "3f2b9c1e-7d4a-4", 15},
+        {"a 36-character id", L"3f2b9c1e-7d4a-4e8b-9a61-0c5d2e7f8a90",
+         "3f2b9c1e-7d4a-4e8b-9a61-0c5d2e7f8a90", 36},
+        {"beyond ASCII, as UTF-8", L"Z\u00FCrich \u65E5", "Z\xC3\xBCrich \xE6\x97\xA5", 8},
+        {"C1 controls left out", L"a\u0085b", "ab", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,6 +35,13 @@ TEST_F(PasteTest, TakesTheFirstLineAndLeavesOutControlCharacters)
         EXPECT_EQ(appendPastedText(c.clipboard.data(), c.clipboard.size()), c.appended);
         EXPECT_STREQ(viewer().search.searchText, c.searchText);
     }
+}
+
+TEST_F(PasteTest, StopsAtTheSearchTextsLimit)
+{
+    const std::wstring clipboard(SearchLimit + 20, L'x');
+    EXPECT_EQ(appendPastedText(clipboard.data(), clipboard.size()), SearchLimit);
+    EXPECT_EQ(std::string(viewer().search.searchText), std::string(SearchLimit, 'x'));
 }
 
 TEST_F(PasteTest, AppendsToTheTextAlreadyTyped)

@@ -7,6 +7,7 @@
 #include "search/find_landing.h"
 #include "search/find_progress.h"
 #include "search/find_scan.h"
+#include "search/matcher.h"
 #include "support/fixture.h"
 
 namespace
@@ -16,6 +17,20 @@ class FindDecisionsTest : public ViewerTest
 {
 };
 
+// A matcher compiled for a file that is not UTF-8; kept until the next call.
+const Matcher& compiledText(const std::string& text, MatchMode mode)
+{
+    static Matcher matcher;
+    compileMatcher(matcher, text.c_str(), mode, false);
+    return matcher;
+}
+
+// The offset of the literal byte at `index`, -1 for none.
+int32_t literalOffset(const Matcher& matcher, int32_t index)
+{
+    return index < 0 ? -1 : matcher.literal.bytes[index].offset;
+}
+
 } // namespace
 
 TEST_F(FindDecisionsTest, TheAnchorIsTheRarestNonBlankByteOfTheSample)
@@ -23,31 +38,44 @@ TEST_F(FindDecisionsTest, TheAnchorIsTheRarestNonBlankByteOfTheSample)
     struct Case {
         const char* name;
         std::string text;
+        MatchMode mode;
         std::string sample;
-        int32_t expected;
+        int32_t expected; // the anchor's offset in the text
     } const cases[] = {
-        {"the rarest byte", "segfault", "eeee ssss aaaa uuuu llll tttt ffff g", 2},
-        {"a byte absent from the sample", "timeout", "tttt iiii mmmm oooo uuuu", 3},
-        {"blanks are never looked for", " a ", "aaaaaaaa", 1},
-        {"a text of blanks has none", "   ", "abc", -1},
-        {"no sample: the first byte", "abc", "", 0},
+        {"the rarest byte", "segfault", MatchMode::Exact, "eeee ssss aaaa uuuu llll tttt ffff g",
+         2},
+        {"a byte absent from the sample", "timeout", MatchMode::Exact, "tttt iiii mmmm oooo uuuu",
+         3},
+        {"blanks are never looked for", " a ", MatchMode::Exact, "aaaaaaaa", 1},
+        {"a text of blanks has none", "   ", MatchMode::Exact, "abc", -1},
+        {"no sample: the first byte", "abc", MatchMode::Exact, "", 0},
+        {"any case counts both cases", "ab", MatchMode::AnyCase, "aaa BBBB", 0},
+        {"exact counts one case", "ab", MatchMode::Exact, "aaa BBBB", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(rarestAnchor(c.text.data(), static_cast<int32_t>(c.text.size()), c.sample.data(),
-                               c.sample.size()),
-                  c.expected);
+        const Matcher& m = compiledText(c.text, c.mode);
+        EXPECT_EQ(literalOffset(m, rarestAnchor(m, c.sample.data(), c.sample.size())), c.expected);
     }
 }
 
 TEST_F(FindDecisionsTest, TheAnchorsPartnerIsTheLastOtherByteThatIsNotABlank)
 {
-    EXPECT_EQ(anchorPartner("error", 5, 0), 4);
-    EXPECT_EQ(anchorPartner("error", 5, 4), 3);
-    EXPECT_EQ(anchorPartner("ab  ", 4, 0), 1);
-    EXPECT_EQ(anchorPartner("a  ", 3, 0), -1) << "only blanks beside the anchor";
-    EXPECT_EQ(anchorPartner("x", 1, 0), -1);
-    EXPECT_EQ(anchorPartner("   ", 3, -1), -1) << "no anchor";
+    struct Case {
+        const char* text;
+        int32_t anchorOffset;
+        int32_t expected;
+    } const cases[] = {{"error", 0, 4}, {"error", 4, 3}, {"ab  ", 0, 1},
+                       {"a  ", 0, -1},  {"x", 0, -1},    {"   ", -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Matcher& m = compiledText(c.text, MatchMode::Exact);
+        int32_t anchor = -1;
+        for (int32_t k = 0; k < m.literal.count; ++k)
+            if (m.literal.bytes[k].offset == c.anchorOffset)
+                anchor = k;
+        EXPECT_EQ(literalOffset(m, anchorPartner(m, anchor)), c.expected);
+    }
 }
 
 TEST_F(FindDecisionsTest, AnAnchorIsFrequentWhenItComesMoreOftenThanOnceIn256Bytes)
@@ -55,89 +83,67 @@ TEST_F(FindDecisionsTest, AnAnchorIsFrequentWhenItComesMoreOftenThanOnceIn256Byt
     const std::string sparse = std::string(255, '.') + "e" + std::string(256, '.') + "e";
     const std::string dense = sparse + "e";
     const std::string none(4096, '.');
-    EXPECT_FALSE(frequentAnchor("err", 0, sparse.data(), sparse.size()));
-    EXPECT_TRUE(frequentAnchor("err", 0, dense.data(), dense.size()));
-    EXPECT_FALSE(frequentAnchor("err", 0, none.data(), none.size()));
-    EXPECT_FALSE(frequentAnchor("   ", -1, dense.data(), dense.size())) << "no anchor";
-    EXPECT_FALSE(frequentAnchor("err", 0, "", 0)) << "no sample";
+    const Matcher err = compiledText("err", MatchMode::Exact);
+    EXPECT_FALSE(frequentAnchor(err, 0, sparse.data(), sparse.size()));
+    EXPECT_TRUE(frequentAnchor(err, 0, dense.data(), dense.size()));
+    EXPECT_FALSE(frequentAnchor(err, 0, none.data(), none.size()));
+    EXPECT_FALSE(frequentAnchor(err, -1, dense.data(), dense.size())) << "no anchor";
+    EXPECT_FALSE(frequentAnchor(err, 0, "", 0)) << "no sample";
+    const std::string upper = std::string(255, '.') + "E" + std::string(256, '.') + "ee";
+    EXPECT_TRUE(
+        frequentAnchor(compiledText("err", MatchMode::AnyCase), 0, upper.data(), upper.size()))
+        << "any case counts the capital";
 }
 
-// Both ways of reaching candidates (memchr on the anchor, or the anchor and a second byte
-// sixteen places at a time) find the same hits, on blocks of few letters where candidates
-// crowd, with the text at every distance from the block's end.
-TEST_F(FindDecisionsTest, BothCandidateSearchesFindTheSameHits)
+// Every way of reaching candidates (asking the matcher everywhere, memchr on the anchor, the
+// anchor and a second byte sixteen places at a time, with one value or both cases) finds the
+// same hits, on blocks of few letters where candidates crowd, with the text at every distance
+// from the block's end.
+TEST_F(FindDecisionsTest, EveryCandidateSearchFindsTheSameHits)
 {
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
         return seed >> 16;
     };
-    const char alphabet[] = "ab \n\t\r";
+    // 0x9F and 0xFF are Y diaeresis and its small letter: two bits apart, so no mask.
+    const char alphabet[] = "abAB \n\t\r\x9F\xFF";
+    const char* const characters[] = {"a", "b", "B", " ", "\xC3\xBF"};
     for (int round = 0; round < 400; ++round) {
         std::string bytes(static_cast<size_t>(20 + next() % 300), ' ');
         for (char& b : bytes)
             b = alphabet[next() % (sizeof alphabet - 1)];
-        std::string text(static_cast<size_t>(1 + next() % 5), ' ');
-        for (char& b : text)
-            b = "ab "[next() % 3];
-        const auto length = static_cast<int32_t>(text.size());
-        const int32_t anchor = rarestAnchor(text.data(), length, bytes.data(), bytes.size());
-        const int32_t partner = anchorPartner(text.data(), length, anchor);
+        std::string text;
+        for (uint32_t k = 0, length = 1 + next() % 5; k < length; ++k)
+            text += characters[next() % 5];
+        const MatchMode mode = round % 2 == 0 ? MatchMode::Exact : MatchMode::AnyCase;
+        const Matcher& m = compiledText(text, mode);
+        const int32_t anchor = rarestAnchor(m, bytes.data(), bytes.size());
+        const int32_t partner = anchorPartner(m, anchor);
+        const FindText ways[] = {{&m, -1, -1}, {&m, anchor, -1}, {&m, anchor, partner}};
         const FindBlock block{bytes.data(), 0, bytes.size()};
         const RowRule rule{static_cast<int32_t>(4 + next() % 40), bytes.size()};
         for (const bool rowsFirst : {false, true}) {
-            ForwardCursor byMemchr{};
-            ForwardCursor byPairs{};
-            byMemchr.firstRow = byPairs.firstRow = rowsFirst ? 0 : ~FileOffset{0};
+            ForwardCursor cursors[3] = {};
+            for (ForwardCursor& cursor : cursors)
+                cursor.firstRow = rowsFirst ? 0 : ~FileOffset{0};
             for (;;) {
                 SCOPED_TRACE(round);
-                const ScanResult a =
-                    scanForward(FindText{text.data(), length, anchor, -1}, block, rule, byMemchr);
-                const ScanResult b = scanForward(FindText{text.data(), length, anchor, partner},
-                                                 block, rule, byPairs);
-                ASSERT_EQ(a.outcome, b.outcome);
-                ASSERT_EQ(a.hit, b.hit);
-                ASSERT_EQ(a.rowStart, b.rowStart);
-                ASSERT_EQ(byMemchr.next, byPairs.next);
+                const ScanResult a = scanForward(ways[0], block, rule, cursors[0]);
+                for (int way = 1; way < 3; ++way) {
+                    const ScanResult b = scanForward(ways[way], block, rule, cursors[way]);
+                    ASSERT_EQ(a.outcome, b.outcome) << way;
+                    ASSERT_EQ(a.hit, b.hit) << way;
+                    ASSERT_EQ(a.rowStart, b.rowStart) << way;
+                    ASSERT_EQ(cursors[0].next, cursors[way].next) << way;
+                }
                 if (a.outcome != ScanOutcome::Found)
                     break;
-                byMemchr.firstRow = byPairs.firstRow = a.rowStart;
+                for (ForwardCursor& cursor : cursors)
+                    cursor.firstRow = a.rowStart;
             }
         }
     }
-}
-
-TEST_F(FindDecisionsTest, BytesReadAsTheTextTheWayARowStoresThem)
-{
-    struct Case {
-        const char* name;
-        std::string text;
-        std::string bytes;
-        bool expected;
-    } const cases[] = {
-        {"equal bytes", "a b", "a b", true},
-        {"a tab where the text has a blank", "a b", "a\tb", true},
-        {"a NUL where the text has a blank", "a b", std::string("a\0b", 3), true},
-        {"a CR is a row's end, not a blank", "a b", "a\rb", false},
-        {"a LF is a line's end, not a blank", "a b", "a\nb", false},
-        {"a blank where the text has a letter", "a.b", "a b", false},
-        {"bytes above 0x7F compare unchanged", "\xE9t\xE9", "\xE9t\xE9", true},
-        {"case matters", "Err", "err", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const FindText text{c.text.data(), static_cast<int32_t>(c.text.size()), 0};
-        EXPECT_EQ(matchesAt(c.bytes.data(), text), c.expected);
-    }
-}
-
-TEST_F(FindDecisionsTest, OnlyTextsOfStoredBytesCanBeFound)
-{
-    EXPECT_TRUE(findableText("err 42", 6));
-    EXPECT_TRUE(findableText("   ", 3));
-    EXPECT_FALSE(findableText("", 0));
-    EXPECT_FALSE(findableText("a\tb", 3));
-    EXPECT_FALSE(findableText("a\x1f", 2)) << "the last control byte";
 }
 
 TEST_F(FindDecisionsTest, RowsArePiecesCountedFromTheLineOrigin)

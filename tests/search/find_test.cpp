@@ -57,6 +57,10 @@ class FindTest : public ViewerTest
         EXPECT_EQ(s.page.loadMode, LoadMode::Current);
         return static_cast<int64_t>(s.page.pageStart);
     }
+
+    // Finds both ways from pageStart, with full and with the smallest reads, and expects each
+    // to land where the loader's own rows say (landingByTheLoader).
+    void expectAgreement(int round, FileOffset pageStart);
 };
 
 struct FindCase {
@@ -143,7 +147,64 @@ std::string randomBytes(uint32_t& seed, size_t length, bool sparseLineEnds)
     return bytes;
 }
 
+// Bytes of a file that is UTF-8 or not, drawn from pieces that matter to the four modes:
+// both cases of ASCII letters, the Kelvin sign (a three-byte form of k), e acute and its
+// capital (two bytes each), a lone lead byte, blanks, tabs, NULs, CRs and LFs.
+std::string randomPieces(uint32_t& seed, size_t count)
+{
+    static const char* const pieces[] = {
+        "a",  "b",        "A",        "B",    "k", "K", "\xE2\x84\xAA", " ", "\t", "\r",
+        "\n", "\xC3\xA9", "\xC3\x89", "\xC3", "x", "ab"};
+    std::string bytes;
+    for (size_t k = 0; k < count; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes += pieces[(seed >> 8) % (sizeof pieces / sizeof pieces[0])];
+        if ((seed >> 20) % 7 == 0)
+            bytes += '\0';
+    }
+    return bytes;
+}
+
+void FindTest::expectAgreement(int round, FileOffset pageStart)
+{
+    for (FindDirection direction : {Forward, Backward}) {
+        const int64_t expected = landingByTheLoader(direction, pageStart);
+        for (int32_t reads : {FindBufferBytes, SmallestReads}) {
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << (direction == Forward ? " forward" : " backward")
+                         << " from " << pageStart
+                         << (reads == SmallestReads ? ", small reads" : ""));
+            EXPECT_EQ(find(direction, pageStart, reads), expected);
+        }
+    }
+}
+
 } // namespace
+
+// The same agreement in the four modes: exact and any case, over a file shown as UTF-8 and
+// one that is not, with texts whose forms differ in length.
+TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
+{
+    const char* const texts[] = {"ab",
+                                 "kA",
+                                 "\xC3\xA9"
+                                 "b",
+                                 "K",
+                                 "a k",
+                                 "\xC3\x89",
+                                 "b\xC3\xA9"};
+    uint32_t seed = 11;
+    for (int round = 0; round < 400; ++round) {
+        freshState();
+        viewer().layout.lineLimit = round % 2 == 0 ? 32 : 40;
+        const std::string bytes = randomPieces(seed, 1 + seed % 200);
+        showFile(temp.write("random.log", bytes));
+        viewer().document.utf8 = round % 4 >= 2;
+        viewer().search.anyCase = round % 4 == 1 || round % 4 == 3;
+        setSearch(texts[round % 7]);
+        expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)));
+    }
+}
 
 // The find and the page loader agree on every row of random files: the row a find lands on
 // is the one the loader stores and colours, and no matching row is passed over.
@@ -157,17 +218,7 @@ TEST_F(FindTest, AgreesWithTheLoaderOnRandomFiles)
         const std::string bytes = randomBytes(seed, 1 + seed % 400, round % 3 == 0);
         showFile(temp.write("random.log", bytes));
         setSearch(texts[round % 5]);
-        const auto pageStart = static_cast<FileOffset>(seed % (bytes.size() + 1));
-        for (FindDirection direction : {Forward, Backward}) {
-            const int64_t expected = landingByTheLoader(direction, pageStart);
-            for (int32_t reads : {FindBufferBytes, SmallestReads}) {
-                SCOPED_TRACE(testing::Message()
-                             << "round " << round
-                             << (direction == Forward ? " forward" : " backward") << " from "
-                             << pageStart << (reads == SmallestReads ? ", small reads" : ""));
-                EXPECT_EQ(find(direction, pageStart, reads), expected);
-            }
-        }
+        expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)));
     }
 }
 
@@ -251,12 +302,12 @@ TEST_F(FindTest, FindsPast4GiBInASparseFile)
     EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes), NotFound);
 }
 
-TEST_F(FindTest, AnEmptySearchTextDoesNothing)
+TEST_F(FindTest, AnEmptySearchTextSaysThereIsNothingToFind)
 {
     showFile(temp.write("a.log", "abc\nabc\n"));
     startFind(Forward);
     EXPECT_FALSE(findRunning());
-    EXPECT_STREQ(statusNote(), "");
+    EXPECT_STREQ(statusNote(), NothingToFindNote);
 }
 
 TEST_F(FindTest, LandingMovesTheColumnsToTheHit)

@@ -15,6 +15,7 @@ start_xvfb
 prepare_program
 open_window "$keys_log" 900 619
 keyboard_checks
+accent_checks
 clipboard_checks
 copy_during_find_checks
 setxkbmap -layout us
