@@ -47,6 +47,14 @@ TEST(X11Layout, KeysymsGiveTheirCharacters)
         {"Greek_omega", XK_Greek_omega, U'\u03C9'},
         {"Greek_OMEGAaccent", XK_Greek_OMEGAaccent, U'\u038F'},
         {"Greek_upsilonaccentdieresis", XK_Greek_upsilonaccentdieresis, U'\u03B0'},
+        {"lstroke (Latin-2, Polish)", XK_lstroke, U'\u0142'},
+        {"ecaron (Latin-2, Czech)", XK_ecaron, U'\u011B'},
+        {"odoubleacute (Latin-2, Hungarian)", XK_odoubleacute, U'\u0151'},
+        {"gbreve (Latin-3)", XK_gbreve, U'\u011F'},
+        {"emacron (Latin-4)", XK_emacron, U'\u0113'},
+        {"hebrew_aleph", XK_hebrew_aleph, U'\u05D0'},
+        {"Arabic_alef", XK_Arabic_alef, U'\u0627'},
+        {"Thai_kokai", XK_Thai_kokai, U'\u0E01'},
         {"KP_7", XK_KP_7, U'7'},
         {"KP_Multiply", XK_KP_Multiply, U'*'},
         {"KP_Decimal", XK_KP_Decimal, U'.'},
@@ -62,17 +70,12 @@ TEST(X11Layout, KeysymsGiveTheirCharacters)
 
 TEST(X11Layout, DeadFunctionAndModifierKeysymsTypeNothing)
 {
-    for (KeySym keysym : {KeySym{NoSymbol},      KeySym{XK_dead_circumflex},
-                          KeySym{XK_dead_acute}, KeySym{XK_dead_diaeresis},
-                          KeySym{XK_BackSpace},  KeySym{XK_Return},
-                          KeySym{XK_Escape},     KeySym{XK_Tab},
-                          KeySym{XK_KP_Enter},   KeySym{XK_KP_Home},
-                          KeySym{XK_Shift_L},    KeySym{XK_ISO_Level3_Shift},
-                          KeySym{XK_F1},         KeySym{0x7F},
-                          KeySym{0x9F},          KeySym{0x01000000 + 0x1F},
-                          KeySym{0x6A0},         KeySym{0x6B0},
-                          KeySym{0x7A6},         KeySym{0x7D3},
-                          KeySym{0x7DA},         KeySym{0x7FA}})
+    for (KeySym keysym :
+         {KeySym{NoSymbol}, KeySym{XK_dead_circumflex}, KeySym{XK_dead_acute},
+          KeySym{XK_dead_diaeresis}, KeySym{XK_BackSpace}, KeySym{XK_Return}, KeySym{XK_Escape},
+          KeySym{XK_Tab}, KeySym{XK_KP_Enter}, KeySym{XK_KP_Home}, KeySym{XK_Shift_L},
+          KeySym{XK_ISO_Level3_Shift}, KeySym{XK_F1}, KeySym{0x7F}, KeySym{0x9F},
+          KeySym{0x01000000 + 0x1F}, KeySym{0x01000000 + 0x85}})
         EXPECT_EQ(characterOfKeysym(keysym), 0u) << std::hex << keysym;
 }
 

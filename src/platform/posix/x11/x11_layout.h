@@ -27,9 +27,9 @@ LayoutKey composedWithDeadKey(KeySym dead, char32_t character);
 bool takesLayout(int positionalVirtualKey);
 
 // The Unicode character of a keysym, 0 for a keysym that types none (dead keys, function and
-// modifier keys) (pure). Covers Latin-1, the keypad's characters, the Euro sign, the
-// Latin-9 letters Œ œ Ÿ, the Cyrillic and Greek letters of their own keysyms, and every keysym
-// that names its Unicode value.
+// modifier keys, and those that give a control character) (pure): libxkbcommon's table of every
+// keysym with a Unicode form, legacy ones (Latin-2 to Latin-9, Cyrillic, Greek, Hebrew, Arabic,
+// Thai...) included.
 char32_t characterOfKeysym(KeySym keysym);
 
 // The virtual key of a key whose unshifted keysym is given: the letter's for a Latin letter,
