@@ -61,6 +61,14 @@ offer_clipboard() {
     sleep 0.3
 }
 
+# expect_found NAME WHAT: F3 finds the search text, whose row then starts the page.
+expect_found() {
+    xdotool key F3
+    sleep 1
+    screenshot "$1"
+    expect_pixel "$2" 880 "$(row_y 0)" F2AA19
+}
+
 clipboard_now() {
     timeout 5 xclip -selection clipboard -o 2>/dev/null
 }
@@ -92,17 +100,11 @@ accent_checks() {
     xdotool key ctrl+BackSpace
     setxkbmap -layout de
     type_keysyms Z udiaeresis r i c h
-    xdotool key F3
-    sleep 1
-    screenshot found-zurich
-    expect_pixel "Zürich typed on a German layout is found" 880 "$(row_y 0)" F2AA19
+    expect_found found-zurich "Zürich typed on a German layout is found"
     xdotool key ctrl+BackSpace
     setxkbmap -layout fr
     type_keysyms f e n dead_circumflex e t r e
-    xdotool key F3
-    sleep 1
-    screenshot found-fenetre
-    expect_pixel "fenêtre typed with a dead key is found" 880 "$(row_y 0)" F2AA19
+    expect_found found-fenetre "fenêtre typed with a dead key is found"
     setxkbmap -layout us
     local saved
     saved=$(saved_search_text)
@@ -121,10 +123,7 @@ clipboard_checks() {
     offer_clipboard "$request_id"$'\n'"second line"
     xdotool key ctrl+v
     sleep 0.3
-    xdotool key F3
-    sleep 1
-    screenshot found-pasted-id
-    expect_pixel "the pasted id is found: its row starts the page" 880 "$(row_y 0)" F2AA19
+    expect_found found-pasted-id "the pasted id is found"
     # Shift+Insert pastes too: the saved text below is the id it pastes, not two of them.
     xdotool key ctrl+BackSpace
     xdotool key shift+Insert
