@@ -7,6 +7,7 @@
 #include "app/start_document.h"
 #include "app/window_proc.h"
 #include "document/follow_watch.h"
+#include "mouse/wheel.h"
 #include "search/find_running.h"
 #include "state/page_grid.h"
 #include "state/text.h"
@@ -48,6 +49,7 @@ void openViewer(const wchar_t* commandLine)
     copyWide(s.document.commandPath, CommandCapacity, commandLine != nullptr ? commandLine : L"");
     openStartDocument();
     s.rowFont = createRowFont();
+    readWheelLines();
 }
 
 // The next message to dispatch; false at the quit message or when none can come. While a find

@@ -65,23 +65,27 @@ void releaseInsert()
 
 using enum KeyModifier;
 
-constexpr std::array<KeyBinding, 27> bindings{{
+constexpr std::array<KeyBinding, 31> bindings{{
     {VK_BACK, Ctrl, clearSearchText, nullptr, true, "Ctrl+Backspace"},
     {VK_BACK, Any, eraseSearchChar, nullptr, true, "Backspace"},
     {VK_RETURN, Any, onEnterDown, onEnterUp, false, "Enter"},
     {VK_SHIFT, Any, pressShift, releaseShift, false, nullptr},
     {VK_CONTROL, Any, pressCtrl, releaseCtrl, false, nullptr},
     {VK_ESCAPE, Any, onQuitRequest, nullptr, true, "Esc"},
-    {VK_PRIOR, Ctrl, goToStart, nullptr, true, "Ctrl+Page Up"},
+    {VK_PRIOR, Ctrl, goToStart, nullptr, true, "Ctrl+Page Up, Ctrl+Home"},
     {VK_PRIOR, Shift, pageUp, nullptr, true, "Shift+Page Up"},
     {VK_PRIOR, Any, pageUp, nullptr, true, "Page Down / Page Up"},
-    {VK_NEXT, Ctrl, goToEnd, nullptr, true, "Ctrl+Page Down"},
+    {VK_NEXT, Ctrl, goToEnd, nullptr, true, "Ctrl+Page Down, Ctrl+End"},
     {VK_NEXT, Shift, pageDown, nullptr, true, "Shift+Page Down"},
     {VK_NEXT, Any, pageDown, nullptr, true, "Page Down / Page Up"},
+    {VK_END, Ctrl, goToEnd, nullptr, true, "Ctrl+Page Down, Ctrl+End"},
     {VK_END, Any, scrollEnd, nullptr, true, "End"},
+    {VK_HOME, Ctrl, goToStart, nullptr, true, "Ctrl+Page Up, Ctrl+Home"},
     {VK_HOME, Any, scrollHome, nullptr, true, "Home"},
+    {VK_LEFT, Ctrl, scrollPageLeft, nullptr, true, "Ctrl+Right / Ctrl+Left"},
     {VK_LEFT, Any, scrollLeft, nullptr, true, "Right / Left"},
     {VK_UP, Any, lineUp, nullptr, true, "Down / Up"},
+    {VK_RIGHT, Ctrl, scrollPageRight, nullptr, true, "Ctrl+Right / Ctrl+Left"},
     {VK_RIGHT, Any, scrollRight, nullptr, true, "Right / Left"},
     {VK_DOWN, Any, lineDown, nullptr, true, "Down / Up"},
     {VK_INSERT, Shift, pasteFromInsert, releaseInsert, true, "Ctrl+V / Shift+Insert"},

@@ -58,13 +58,14 @@ TEST(Readme, TheKeyListNamesTheKeysOfTheKeyTable)
     const size_t start = text.find("\r\nKEYS\r\n");
     ASSERT_NE(start, std::string::npos);
     std::set<std::string> listed;
-    // Entries start four blanks in; the name ends at the first two blanks.
+    // Entries start four blanks in; the name fills the 24 columns before the description, or
+    // the whole line when the description starts on the next.
     size_t line = text.find("\r\n\r\n", start) + 4;
     for (size_t end = text.find("\r\n", line); end != std::string::npos && end > line;
          line = end + 2, end = text.find("\r\n", line)) {
         const std::string entry = text.substr(line, end - line);
         if (entry.rfind("    ", 0) == 0 && entry[4] != ' ')
-            listed.insert(entry.substr(4, entry.find("  ", 4) - 4));
+            listed.insert(entry.substr(4, entry.find_last_not_of(' ', 27) - 3));
     }
     std::set<std::string> named{TypingHelpName};
     for (const KeyBinding& binding : keyBindings())
