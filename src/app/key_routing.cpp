@@ -1,12 +1,15 @@
 // The key-down and key-up routing over the one key table, and typed characters. A key-down
-// first ends the export flash and the status note, then a running find when the key's row
-// says so, then runs the row's operation. Key repeat arrives as further key-downs and repeats
-// the operation; the characters a key types arrive after its key-down, as character messages.
+// first ends the export flash and the status note, then goes to the Ctrl+G prompt while it is
+// open, else ends a running find and a jump waiting for the count when the key's row says so
+// and runs the row's operation. Key repeat arrives as further key-downs and repeats the
+// operation; the characters a key types arrive after its key-down, as character messages.
 #include "app/key_routing.h"
 
 #include "app/key_table.h"
+#include "paging/goto_moves.h"
 #include "search/export_flash.h"
 #include "search/find_running.h"
+#include "search/goto_prompt.h"
 #include "search/search_text.h"
 #include "state/redraw.h"
 #include "state/status_note.h"
@@ -34,11 +37,16 @@ void onKeyDown(WPARAM key)
         endExportFlash();
     if (clearStatusNote())
         requestRedraw();
+    // The open prompt takes its keys first: they neither edit the search text nor end a find.
+    if (gotoPromptKeyDown(key))
+        return;
     const KeyBinding* binding = bindingHeld(key);
     if (binding == nullptr)
         return;
     if (binding->endsFind)
         endFind();
+    if (binding->endsLineJump)
+        cancelLineJump();
     if (binding->press != nullptr)
         binding->press();
 }
@@ -49,12 +57,19 @@ void onCharacter(WPARAM unit)
         typedCharacterOf(static_cast<wchar_t>(unit), viewer().input.pendingHighSurrogate);
     if (character == 0 || commandCtrlHeld())
         return;
+    // While the Ctrl+G prompt is open the characters are its own, and a find goes on.
+    if (gotoPromptOpen()) {
+        typeGotoCharacter(character);
+        return;
+    }
     if (appendSearchCharacter(character))
         endFind();
 }
 
 void onKeyUp(WPARAM key)
 {
+    if (gotoPromptKeyUp(key))
+        return;
     const KeyBinding* binding = bindingHeld(key);
     if (binding != nullptr && binding->release != nullptr)
         binding->release();

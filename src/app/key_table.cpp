@@ -15,6 +15,7 @@
 #include "search/clipboard_text.h"
 #include "search/export_flash.h"
 #include "search/find_keys.h"
+#include "search/goto_prompt.h"
 #include "search/search_text.h"
 #include "state/viewer_state.h"
 
@@ -65,38 +66,39 @@ void releaseInsert()
 
 using enum KeyModifier;
 
-constexpr std::array<KeyBinding, 31> bindings{{
-    {VK_BACK, Ctrl, clearSearchText, nullptr, true, "Ctrl+Backspace"},
-    {VK_BACK, Any, eraseSearchChar, nullptr, true, "Backspace"},
-    {VK_RETURN, Any, onEnterDown, onEnterUp, false, "Enter"},
-    {VK_SHIFT, Any, pressShift, releaseShift, false, nullptr},
-    {VK_CONTROL, Any, pressCtrl, releaseCtrl, false, nullptr},
-    {VK_ESCAPE, Any, onQuitRequest, nullptr, true, "Esc"},
-    {VK_PRIOR, Ctrl, goToStart, nullptr, true, "Ctrl+Page Up, Ctrl+Home"},
-    {VK_PRIOR, Shift, pageUp, nullptr, true, "Shift+Page Up"},
-    {VK_PRIOR, Any, pageUp, nullptr, true, "Page Down / Page Up"},
-    {VK_NEXT, Ctrl, goToEnd, nullptr, true, "Ctrl+Page Down, Ctrl+End"},
-    {VK_NEXT, Shift, pageDown, nullptr, true, "Shift+Page Down"},
-    {VK_NEXT, Any, pageDown, nullptr, true, "Page Down / Page Up"},
-    {VK_END, Ctrl, goToEnd, nullptr, true, "Ctrl+Page Down, Ctrl+End"},
-    {VK_END, Any, scrollEnd, nullptr, true, "End"},
-    {VK_HOME, Ctrl, goToStart, nullptr, true, "Ctrl+Page Up, Ctrl+Home"},
-    {VK_HOME, Any, scrollHome, nullptr, true, "Home"},
-    {VK_LEFT, Ctrl, scrollPageLeft, nullptr, true, "Ctrl+Right / Ctrl+Left"},
-    {VK_LEFT, Any, scrollLeft, nullptr, true, "Right / Left"},
-    {VK_UP, Any, lineUp, nullptr, true, "Down / Up"},
-    {VK_RIGHT, Ctrl, scrollPageRight, nullptr, true, "Ctrl+Right / Ctrl+Left"},
-    {VK_RIGHT, Any, scrollRight, nullptr, true, "Right / Left"},
-    {VK_DOWN, Any, lineDown, nullptr, true, "Down / Up"},
-    {VK_INSERT, Shift, pasteFromInsert, releaseInsert, true, "Ctrl+V / Shift+Insert"},
-    {VK_INSERT, Any, nullptr, releaseInsert, false, "Insert"},
-    {'V', Ctrl, pasteClipboardText, nullptr, true, "Ctrl+V / Shift+Insert"},
-    {'C', Ctrl, copyRowsToClipboard, nullptr, false, "Ctrl+C"},
-    {VK_F1, Any, toggleHelp, releaseHelpKey, true, "F1"},
-    {VK_F3, Shift, onFindKeyDown, onFindKeyUp, false, "Shift+F3"},
-    {VK_F3, Any, onFindKeyDown, onFindKeyUp, false, "F3"},
-    {VK_F5, Any, toggleFollow, releaseFollowKey, true, "F5"},
-    {VK_F6, Any, toggleAnyCase, nullptr, true, "F6"},
+constexpr std::array<KeyBinding, 32> bindings{{
+    {VK_BACK, Ctrl, clearSearchText, nullptr, true, false, "Ctrl+Backspace"},
+    {VK_BACK, Any, eraseSearchChar, nullptr, true, false, "Backspace"},
+    {VK_RETURN, Any, onEnterDown, onEnterUp, false, false, "Enter"},
+    {VK_SHIFT, Any, pressShift, releaseShift, false, false, nullptr},
+    {VK_CONTROL, Any, pressCtrl, releaseCtrl, false, false, nullptr},
+    {VK_ESCAPE, Any, onQuitRequest, nullptr, true, true, "Esc"},
+    {VK_PRIOR, Ctrl, goToStart, nullptr, true, true, "Ctrl+Page Up, Ctrl+Home"},
+    {VK_PRIOR, Shift, pageUp, nullptr, true, true, "Shift+Page Up"},
+    {VK_PRIOR, Any, pageUp, nullptr, true, true, "Page Down / Page Up"},
+    {VK_NEXT, Ctrl, goToEnd, nullptr, true, true, "Ctrl+Page Down, Ctrl+End"},
+    {VK_NEXT, Shift, pageDown, nullptr, true, true, "Shift+Page Down"},
+    {VK_NEXT, Any, pageDown, nullptr, true, true, "Page Down / Page Up"},
+    {VK_END, Ctrl, goToEnd, nullptr, true, true, "Ctrl+Page Down, Ctrl+End"},
+    {VK_END, Any, scrollEnd, nullptr, true, true, "End"},
+    {VK_HOME, Ctrl, goToStart, nullptr, true, true, "Ctrl+Page Up, Ctrl+Home"},
+    {VK_HOME, Any, scrollHome, nullptr, true, true, "Home"},
+    {VK_LEFT, Ctrl, scrollPageLeft, nullptr, true, true, "Ctrl+Right / Ctrl+Left"},
+    {VK_LEFT, Any, scrollLeft, nullptr, true, true, "Right / Left"},
+    {VK_UP, Any, lineUp, nullptr, true, true, "Down / Up"},
+    {VK_RIGHT, Ctrl, scrollPageRight, nullptr, true, true, "Ctrl+Right / Ctrl+Left"},
+    {VK_RIGHT, Any, scrollRight, nullptr, true, true, "Right / Left"},
+    {VK_DOWN, Any, lineDown, nullptr, true, true, "Down / Up"},
+    {VK_INSERT, Shift, pasteFromInsert, releaseInsert, true, false, "Ctrl+V / Shift+Insert"},
+    {VK_INSERT, Any, nullptr, releaseInsert, false, false, "Insert"},
+    {'V', Ctrl, pasteClipboardText, nullptr, true, false, "Ctrl+V / Shift+Insert"},
+    {'C', Ctrl, copyRowsToClipboard, nullptr, false, false, "Ctrl+C"},
+    {VK_F1, Any, toggleHelp, releaseHelpKey, true, true, "F1"},
+    {VK_F3, Shift, onFindKeyDown, onFindKeyUp, false, false, "Shift+F3"},
+    {VK_F3, Any, onFindKeyDown, onFindKeyUp, false, false, "F3"},
+    {VK_F5, Any, toggleFollow, releaseFollowKey, true, true, "F5"},
+    {VK_F6, Any, toggleAnyCase, nullptr, true, true, "F6"},
+    {'G', Ctrl, toggleGotoPrompt, nullptr, true, false, "Ctrl+G"},
 }};
 
 bool modifierHeld(KeyModifier modifier, bool ctrl, bool shift)

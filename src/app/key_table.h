@@ -1,6 +1,7 @@
 // The one key table: for each key and modifier, what its press and its release do, whether
-// its press ends a running find, and how the help text's key list names it. The routing,
-// the find's cancelling, the X11 backend's key codes and the help text all follow it.
+// its press ends a running find or a jump waiting for the line count, and how the help
+// text's key list names it. The routing, the find's and the jump's cancelling, the X11
+// backend's key codes and the help text all follow it.
 // Characters are not keys here: they arrive already typed, in the user's own layout.
 #pragma once
 
@@ -21,6 +22,8 @@ struct KeyBinding {
     KeyOperation press;   // the key-down's operation; null for none
     KeyOperation release; // the key-up's operation; null for none
     bool endsFind;        // the key-down ends a running find
+    bool endsLineJump;    // the key-down ends a jump waiting for the line count: it moves the
+                          // page or the columns, switches the document or mode, or quits
     const char* helpName; // the key in the help text's key list; null for Shift and Ctrl
 };
 

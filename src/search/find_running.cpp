@@ -12,6 +12,7 @@
 #include "search/matcher.h"
 #include "search/matching.h"
 #include "state/redraw.h"
+#include "state/ticks.h"
 
 namespace
 {
@@ -24,20 +25,6 @@ constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
 
 enum class Step { Going, Found, Done };
-
-int64_t ticksNow()
-{
-    LARGE_INTEGER count{};
-    QueryPerformanceCounter(&count);
-    return count.QuadPart;
-}
-
-int64_t ticksPerSecond()
-{
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart > 0 ? frequency.QuadPart : 1;
-}
 
 FindText findText()
 {
@@ -239,7 +226,7 @@ void runFindSlice()
     FindState& find = viewer().find;
     if (find.phase == FindPhase::Idle)
         return;
-    const int64_t sliceEnd = ticksNow() + SliceMicroseconds * ticksPerSecond() / 1000000;
+    const int64_t sliceEnd = ticksAfter(SliceMicroseconds);
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         ScanResult result{ScanOutcome::Continue, 0, 0};
         const Step step =

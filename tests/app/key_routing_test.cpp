@@ -16,6 +16,7 @@
 #include "search/export_flash.h"
 #include "search/clipboard_text.h"
 #include "search/find_keys.h"
+#include "search/goto_prompt.h"
 #include "document/follow.h"
 #include "search/search_text.h"
 #include "state/status_note.h"
@@ -32,41 +33,43 @@ struct BindingCase {
     KeyOperation press;
     KeyOperation release;
     bool endsFind;
+    bool endsLineJump;
 };
 
 } // namespace
 
-TEST(KeyTable, EachKeyAndModifierHasItsOperationsAndSaysWhetherItEndsAFind)
+TEST(KeyTable, EachKeyAndModifierHasItsOperationsAndSaysWhetherItEndsAFindOrALineJump)
 {
     const BindingCase cases[] = {
-        {"Backspace", VK_BACK, false, false, eraseSearchChar, nullptr, true},
-        {"Ctrl+Backspace", VK_BACK, true, false, clearSearchText, nullptr, true},
-        {"F6", VK_F6, false, false, toggleAnyCase, nullptr, true},
-        {"Enter", VK_RETURN, false, false, onEnterDown, onEnterUp, false},
-        {"Esc", VK_ESCAPE, false, false, onQuitRequest, nullptr, true},
-        {"Page Up", VK_PRIOR, false, false, pageUp, nullptr, true},
-        {"Shift+Page Up", VK_PRIOR, false, true, pageUp, nullptr, true},
-        {"Ctrl+Page Up", VK_PRIOR, true, false, goToStart, nullptr, true},
-        {"Ctrl before Shift", VK_PRIOR, true, true, goToStart, nullptr, true},
-        {"Page Down", VK_NEXT, false, false, pageDown, nullptr, true},
-        {"Ctrl+Page Down", VK_NEXT, true, false, goToEnd, nullptr, true},
-        {"End", VK_END, false, false, scrollEnd, nullptr, true},
-        {"Ctrl+End", VK_END, true, false, goToEnd, nullptr, true},
-        {"Home", VK_HOME, false, false, scrollHome, nullptr, true},
-        {"Ctrl+Home", VK_HOME, true, false, goToStart, nullptr, true},
-        {"Left", VK_LEFT, false, false, scrollLeft, nullptr, true},
-        {"Ctrl+Left", VK_LEFT, true, false, scrollPageLeft, nullptr, true},
-        {"Ctrl+Right", VK_RIGHT, true, false, scrollPageRight, nullptr, true},
-        {"Up", VK_UP, false, false, lineUp, nullptr, true},
-        {"Ctrl+Up is still Up", VK_UP, true, false, lineUp, nullptr, true},
-        {"Right", VK_RIGHT, false, false, scrollRight, nullptr, true},
-        {"Down", VK_DOWN, false, false, lineDown, nullptr, true},
-        {"F3", VK_F3, false, false, onFindKeyDown, onFindKeyUp, false},
-        {"Shift+F3", VK_F3, false, true, onFindKeyDown, onFindKeyUp, false},
-        {"F5", VK_F5, false, false, toggleFollow, releaseFollowKey, true},
-        {"Ctrl+C", 'C', true, false, copyRowsToClipboard, nullptr, false},
-        {"Ctrl+V", 'V', true, false, pasteClipboardText, nullptr, true},
-        {"Ctrl+Shift+V pastes too", 'V', true, true, pasteClipboardText, nullptr, true},
+        {"Backspace", VK_BACK, false, false, eraseSearchChar, nullptr, true, false},
+        {"Ctrl+Backspace", VK_BACK, true, false, clearSearchText, nullptr, true, false},
+        {"F6", VK_F6, false, false, toggleAnyCase, nullptr, true, true},
+        {"Enter", VK_RETURN, false, false, onEnterDown, onEnterUp, false, false},
+        {"Esc", VK_ESCAPE, false, false, onQuitRequest, nullptr, true, true},
+        {"Page Up", VK_PRIOR, false, false, pageUp, nullptr, true, true},
+        {"Shift+Page Up", VK_PRIOR, false, true, pageUp, nullptr, true, true},
+        {"Ctrl+Page Up", VK_PRIOR, true, false, goToStart, nullptr, true, true},
+        {"Ctrl before Shift", VK_PRIOR, true, true, goToStart, nullptr, true, true},
+        {"Page Down", VK_NEXT, false, false, pageDown, nullptr, true, true},
+        {"Ctrl+Page Down", VK_NEXT, true, false, goToEnd, nullptr, true, true},
+        {"End", VK_END, false, false, scrollEnd, nullptr, true, true},
+        {"Ctrl+End", VK_END, true, false, goToEnd, nullptr, true, true},
+        {"Home", VK_HOME, false, false, scrollHome, nullptr, true, true},
+        {"Ctrl+Home", VK_HOME, true, false, goToStart, nullptr, true, true},
+        {"Left", VK_LEFT, false, false, scrollLeft, nullptr, true, true},
+        {"Ctrl+Left", VK_LEFT, true, false, scrollPageLeft, nullptr, true, true},
+        {"Ctrl+Right", VK_RIGHT, true, false, scrollPageRight, nullptr, true, true},
+        {"Up", VK_UP, false, false, lineUp, nullptr, true, true},
+        {"Ctrl+Up is still Up", VK_UP, true, false, lineUp, nullptr, true, true},
+        {"Right", VK_RIGHT, false, false, scrollRight, nullptr, true, true},
+        {"Down", VK_DOWN, false, false, lineDown, nullptr, true, true},
+        {"F3", VK_F3, false, false, onFindKeyDown, onFindKeyUp, false, false},
+        {"Shift+F3", VK_F3, false, true, onFindKeyDown, onFindKeyUp, false, false},
+        {"F5", VK_F5, false, false, toggleFollow, releaseFollowKey, true, true},
+        {"Ctrl+C", 'C', true, false, copyRowsToClipboard, nullptr, false, false},
+        {"Ctrl+V", 'V', true, false, pasteClipboardText, nullptr, true, false},
+        {"Ctrl+Shift+V pastes too", 'V', true, true, pasteClipboardText, nullptr, true, false},
+        {"Ctrl+G", 'G', true, false, toggleGotoPrompt, nullptr, true, false},
     };
     for (const BindingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,21 +78,26 @@ TEST(KeyTable, EachKeyAndModifierHasItsOperationsAndSaysWhetherItEndsAFind)
         EXPECT_EQ(binding->press, c.press);
         EXPECT_EQ(binding->release, c.release);
         EXPECT_EQ(binding->endsFind, c.endsFind);
+        EXPECT_EQ(binding->endsLineJump, c.endsLineJump);
     }
     // F1's release (the help key let go) is the routing's own; its press switches.
     EXPECT_EQ(keyBindingOf(VK_F1, false, false)->press, toggleHelp);
     EXPECT_TRUE(keyBindingOf(VK_F1, false, false)->endsFind);
+    EXPECT_TRUE(keyBindingOf(VK_F1, false, false)->endsLineJump);
+    // Shift+Insert pastes into the search text: it ends a find, not a jump to a line.
+    EXPECT_TRUE(keyBindingOf(VK_INSERT, false, true)->endsFind);
+    EXPECT_FALSE(keyBindingOf(VK_INSERT, false, true)->endsLineJump);
 }
 
 TEST(KeyTable, KeysWithoutARowForTheirModifiersDoNothing)
 {
     const BindingCase cases[] = {
-        {"a letter types through its character", 'V', false, false, nullptr, nullptr, false},
-        {"Shift+C", 'C', false, true, nullptr, nullptr, false},
-        {"Tab", VK_TAB, false, false, nullptr, nullptr, false},
-        {"Delete", VK_DELETE, false, false, nullptr, nullptr, false},
-        {"F2", VK_F1 + 1, false, false, nullptr, nullptr, false},
-        {"a key code past the table", 0x1234, true, true, nullptr, nullptr, false},
+        {"a letter types through its character", 'V', false, false, nullptr, nullptr, false, false},
+        {"Shift+C", 'C', false, true, nullptr, nullptr, false, false},
+        {"Tab", VK_TAB, false, false, nullptr, nullptr, false, false},
+        {"Delete", VK_DELETE, false, false, nullptr, nullptr, false, false},
+        {"F2", VK_F1 + 1, false, false, nullptr, nullptr, false, false},
+        {"a key code past the table", 0x1234, true, true, nullptr, nullptr, false, false},
     };
     for (const BindingCase& c : cases) {
         SCOPED_TRACE(c.name);
