@@ -10,9 +10,8 @@
 #include "document/follow.h"
 #include "document/help_toggle.h"
 #include "paging/column_moves.h"
-#include "paging/line_steps.h"
-#include "paging/page_moves.h"
 #include "search/export_flash.h"
+#include "search/filter_view.h"
 #include "search/find_keys.h"
 #include "search/find_running.h"
 #include "search/key_map.h"
@@ -50,26 +49,28 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 20> keyDownRoutes{{
+constexpr std::array<KeyRoute, 21> keyDownRoutes{{
     {VK_BACK, KeyModifier::Ctrl, clearSearchText}, {VK_BACK, KeyModifier::Any, eraseSearchChar},
     {VK_RETURN, KeyModifier::Any, onEnterDown},    {VK_SHIFT, KeyModifier::Any, pressShift},
     {VK_CONTROL, KeyModifier::Any, pressCtrl},     {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
-    {VK_PRIOR, KeyModifier::Ctrl, goToStart},      {VK_PRIOR, KeyModifier::Any, pageUp},
-    {VK_NEXT, KeyModifier::Ctrl, goToEnd},         {VK_NEXT, KeyModifier::Any, pageDown},
+    {VK_PRIOR, KeyModifier::Ctrl, viewGoToStart},  {VK_PRIOR, KeyModifier::Any, viewPageUp},
+    {VK_NEXT, KeyModifier::Ctrl, viewGoToEnd},     {VK_NEXT, KeyModifier::Any, viewPageDown},
     {VK_END, KeyModifier::Any, scrollEnd},         {VK_HOME, KeyModifier::Any, scrollHome},
-    {VK_LEFT, KeyModifier::Any, scrollLeft},       {VK_UP, KeyModifier::Any, lineUp},
-    {VK_RIGHT, KeyModifier::Any, scrollRight},     {VK_DOWN, KeyModifier::Any, lineDown},
+    {VK_LEFT, KeyModifier::Any, scrollLeft},       {VK_UP, KeyModifier::Any, viewLineUp},
+    {VK_RIGHT, KeyModifier::Any, scrollRight},     {VK_DOWN, KeyModifier::Any, viewLineDown},
     {VK_F1, KeyModifier::Any, toggleHelp},         {VK_F3, KeyModifier::Any, onFindKeyDown},
-    {VK_F5, KeyModifier::Any, toggleFollow},       {VK_F6, KeyModifier::Any, toggleAnyCase},
+    {VK_F4, KeyModifier::Any, onFilterKeyDown},    {VK_F5, KeyModifier::Any, toggleFollow},
+    {VK_F6, KeyModifier::Any, toggleAnyCase},
 }};
 
-constexpr std::array<KeyRoute, 7> keyUpRoutes{{
+constexpr std::array<KeyRoute, 8> keyUpRoutes{{
     {VK_RETURN, KeyModifier::Any, onEnterUp},
     {VK_SHIFT, KeyModifier::Any, releaseShift},
     {VK_CONTROL, KeyModifier::Any, releaseCtrl},
     {VK_INSERT, KeyModifier::Any, toggleCursorRow},
     {VK_F1, KeyModifier::Any, releaseHelpKey},
     {VK_F3, KeyModifier::Any, onFindKeyUp},
+    {VK_F4, KeyModifier::Any, onFilterKeyUp},
     {VK_F5, KeyModifier::Any, releaseFollowKey},
 }};
 
@@ -108,11 +109,11 @@ void onKeyDown(WPARAM key)
         requestRedraw();
     if (keyEndsFind(key))
         endFind();
-    if (isCharacterKey(key)) {
+    if (isCharacterKey(key))
         typeSearchKey(key);
-        return;
-    }
-    run(keyDownOperation(key, viewer().input.ctrlDown));
+    else
+        run(keyDownOperation(key, viewer().input.ctrlDown));
+    refilterWhenSearchChanged();
 }
 
 void onKeyUp(WPARAM key)

@@ -11,8 +11,8 @@
 #include "document/dropped_files.h"
 #include "document/follow.h"
 #include "mouse/drag_scrolling.h"
-#include "paging/line_steps.h"
 #include "search/export_flash.h"
+#include "search/filter_view.h"
 #include "search/find_running.h"
 #include "state/viewer_state.h"
 
@@ -59,15 +59,15 @@ void onWheel(short delta)
     if (delta != 0)
         endFind();
     if (delta < 0)
-        lineDown();
+        viewLineDown();
     else if (delta > 0)
-        lineUp();
+        viewLineUp();
 }
 
 void onTimer(WPARAM id)
 {
     if (id == DragTimer)
-        dragScrollStep();
+        dragScrollStep(viewLineDown, viewLineUp);
     else if (id == ExportFlashTimer)
         onExportFlashTimer();
     else if (id == FollowTimer)

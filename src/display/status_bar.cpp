@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "display/status_marks.h"
+#include "search/filter_running.h"
 #include "search/find_running.h"
 #include "search/matching.h"
 #include "state/character_columns.h"
@@ -36,6 +37,17 @@ void placePercent(char* line, int lastDigit, int32_t value)
     line[lastDigit + 1] = '%';
 }
 
+// The progress of a find or of the filter's gathering while one runs, else the status note.
+const char* shownNote()
+{
+    const ViewerState& s = viewer();
+    if (findRunning())
+        return s.find.progress;
+    if (filterGathering() && s.filter.progress[0] != '\0')
+        return s.filter.progress;
+    return statusNote();
+}
+
 } // namespace
 
 int32_t placeStatusText(char* line, int32_t column, int32_t limit, const char* text)
@@ -56,7 +68,7 @@ StatusLayout currentStatusLayout()
 {
     const ViewerState& s = viewer();
     char scratch[StatusLineLength + 1] = {};
-    const char* note = findRunning() ? s.find.progress : statusNote();
+    const char* note = shownNote();
     const int32_t marksEnd = placeStatusMarks(scratch, s.layout.columnCount);
     // The client width the visible columns come from (890 pixels of columns and the margins
     // of a normal window; a maximized one is at least this wide).
@@ -103,7 +115,7 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placePercent(line, 8, horizontal);
     const int32_t columns = s.layout.columnCount;
     const StatusLayout layout = currentStatusLayout();
-    const char* shown = findRunning() ? s.find.progress : statusNote();
+    const char* shown = shownNote();
     placeStatusText(line, layout.noteColumn, layout.noteLimit, shown);
     placeStatusMarks(line, columns);
     if (!s.document.sizeUnknown)

@@ -8,6 +8,7 @@
 #include "document/title.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
+#include "search/filter_view.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 
@@ -90,6 +91,7 @@ void reopenDocument()
     // or be exported, as lines of the new one.
     clearShownRows();
     s.page.loadMode = LoadMode::Reload;
+    restartFilter();
     requestRedraw();
 }
 

@@ -9,6 +9,7 @@
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
+#include "search/filter_view.h"
 #include "search/find_running.h"
 #include "state/redraw.h"
 #include "state/utf8_decoding.h"
@@ -36,7 +37,7 @@ void showNewContentAtEnd()
     s.page.loadMode = LoadMode::Reload;
     loadPage();
     s.page.loadMode = LoadMode::Current;
-    goToEnd();
+    viewGoToEnd();
     requestRedraw();
 }
 
@@ -69,7 +70,9 @@ void takeGrowth(FileOffset size)
     // The encoding is told by the first bytes; while they were still being written, tell again.
     if (oldSize < static_cast<FileOffset>(Utf8SampleBytes))
         detectTextEncoding();
-    if (showedEnd)
+    if (filterShown())
+        filterTakeGrowth();
+    else if (showedEnd)
         keepToTheEnd(oldSize);
     requestRedraw();
 }
@@ -90,6 +93,7 @@ void reopenAtPath()
     resetPositions();
     measureShownFile();
     detectTextEncoding();
+    restartFilter();
     showNewContentAtEnd();
 }
 
@@ -124,7 +128,7 @@ void toggleFollow()
     if (s.follow.on) {
         SetTimer(s.mainWindow, FollowTimer, FollowMilliseconds, nullptr);
         onFollowTimer();
-        goToEnd();
+        viewGoToEnd();
     } else {
         KillTimer(s.mainWindow, FollowTimer);
     }
@@ -145,5 +149,5 @@ void onFollowTimer()
 void resumeFollowing(bool pageWasAtEnd)
 {
     if (viewer().follow.on && pageWasAtEnd)
-        goToEnd();
+        viewGoToEnd();
 }

@@ -193,6 +193,31 @@ bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
     return bytes.first != EOF && std::fread(viewer().page.lineBuffer, 1, rest, file) == rest;
 }
 
+// The filtered page: the rows at the filter's row starts, each read as any row is, so a
+// filtered row shows and exports exactly as on the normal page.
+void loadFilteredRows(int32_t limit)
+{
+    ViewerState& s = viewer();
+    PageState& page = s.page;
+    const FilterState& filter = s.filter;
+    const int32_t rowCount = std::min(s.layout.rowCount, MaxRows);
+    page.hitEnd = filter.endReached;
+    page.pageEnd = filter.afterLast;
+    for (int32_t row = 0; row < rowCount; ++row) {
+        if (row >= filter.rowsFound) {
+            page.rowLength[row] = 0;
+            continue;
+        }
+        const FileOffset pos = filter.rowStarts[row];
+        const LineRead read = readLine(pos, limit);
+        storeRow(row, read.gotBytes ? cleanLine(pos, limit) : 0);
+        if (!read.gotBytes)
+            page.rowLength[row] = 0;
+    }
+    if (filter.rowsFound > 0)
+        page.pageStart = filter.rowStarts[0];
+}
+
 } // namespace
 
 void loadPage()
@@ -204,7 +229,9 @@ void loadPage()
     s.page.pageBytes = 0;
     if (s.layout.rowCount <= 0)
         return;
-    if (s.page.loadMode == LoadMode::FindPrevious)
+    if (s.filter.view != FilterView::Off)
+        loadFilteredRows(readLimit());
+    else if (s.page.loadMode == LoadMode::FindPrevious)
         findPrevious(readLimit());
     else
         loadRows(readLimit());

@@ -20,6 +20,7 @@ bool keyEndsFind(WPARAM virtualKey)
     case VK_RIGHT:
     case VK_DOWN:
     case VK_F1:
+    case VK_F4:
     case VK_F5:
     case VK_F6:
         return true;

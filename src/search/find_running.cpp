@@ -11,31 +11,15 @@
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
+#include "search/slice_clock.h"
 #include "state/redraw.h"
 
 namespace
 {
 
-constexpr int64_t SliceMicroseconds = 8000;
-constexpr int32_t SliceReads = 128;
 constexpr size_t AnchorSampleBytes = size_t{64} << 10;
-constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
 
 enum class Step { Going, Found, Done };
-
-int64_t ticksNow()
-{
-    LARGE_INTEGER count{};
-    QueryPerformanceCounter(&count);
-    return count.QuadPart;
-}
-
-int64_t ticksPerSecond()
-{
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart > 0 ? frequency.QuadPart : 1;
-}
 
 FindText findText()
 {
@@ -164,7 +148,7 @@ void showProgress()
     const FileOffset covered = coveredBytes();
     const FileOffset total = rangeBytes();
     char text[StatusNoteCapacity];
-    findProgressText(text, sizeof text, findPercent(covered, total),
+    findProgressText(text, sizeof text, "finding", findPercent(covered, total),
                      findSpeed(covered, now - find.startTicks, ticksPerSecond()),
                      total >= SpeedShownFrom);
     if (std::strcmp(text, find.progress) == 0)
@@ -237,7 +221,7 @@ void runFindSlice()
     FindState& find = viewer().find;
     if (find.phase == FindPhase::Idle)
         return;
-    const int64_t sliceEnd = ticksNow() + SliceMicroseconds * ticksPerSecond() / 1000000;
+    const int64_t sliceEnd = sliceEndTicks();
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         ScanResult result{ScanOutcome::Continue, 0, 0};
         const Step step =

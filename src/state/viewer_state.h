@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/win32.h"
+#include "state/filter_state.h"
 #include "state/find_state.h"
 #include "state/follow_state.h"
 #include "state/matcher_record.h"
@@ -16,6 +17,7 @@
 using FileOffset = uint64_t;
 
 constexpr int MaxRows = 256;       // row buffers in the store
+static_assert(MaxRows == FilterRowsMost, "a filtered page fills the row store");
 constexpr int RowBytes = 8192;     // bytes per row buffer and per line buffer
 constexpr int MaxColumns = 512;    // visible columns at most
 constexpr int PathCapacity = 2048; // wide characters of a path buffer
@@ -153,6 +155,7 @@ struct ViewerState {
     HelpState help;
     ConfigRecord config;
     FindState find;
+    FilterState filter;
     FollowState follow;
     bool configSaved;                    // the configuration was written in this run
     bool configSaveFailed;               // that save could not replace the file

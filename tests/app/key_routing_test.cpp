@@ -12,6 +12,7 @@
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
 #include "search/export_flash.h"
+#include "search/filter_view.h"
 #include "search/key_map.h"
 #include "search/search_text.h"
 #include "state/status_note.h"
@@ -35,18 +36,19 @@ TEST(KeyRouting, KeyDownCommands)
         {"Backspace", VK_BACK, false, eraseSearchChar},
         {"Enter", VK_RETURN, false, onEnterDown},
         {"Esc", VK_ESCAPE, false, onQuitRequest},
-        {"Page Up", VK_PRIOR, false, pageUp},
-        {"Ctrl+Page Up", VK_PRIOR, true, goToStart},
-        {"Page Down", VK_NEXT, false, pageDown},
-        {"Ctrl+Page Down", VK_NEXT, true, goToEnd},
+        {"Page Up", VK_PRIOR, false, viewPageUp},
+        {"Ctrl+Page Up", VK_PRIOR, true, viewGoToStart},
+        {"Page Down", VK_NEXT, false, viewPageDown},
+        {"Ctrl+Page Down", VK_NEXT, true, viewGoToEnd},
         {"End", VK_END, false, scrollEnd},
         {"Home", VK_HOME, false, scrollHome},
         {"Left", VK_LEFT, false, scrollLeft},
-        {"Up", VK_UP, false, lineUp},
-        {"Ctrl+Up is still Up", VK_UP, true, lineUp},
+        {"Up", VK_UP, false, viewLineUp},
+        {"Ctrl+Up is still Up", VK_UP, true, viewLineUp},
         {"Right", VK_RIGHT, false, scrollRight},
-        {"Down", VK_DOWN, false, lineDown},
+        {"Down", VK_DOWN, false, viewLineDown},
         {"F1", VK_F1, false, toggleHelp},
+        {"F4 (Shift: the opposite view)", VK_F4, false, onFilterKeyDown},
         {"Insert acts on its release", VK_INSERT, false, nullptr},
         {"Tab", VK_TAB, false, nullptr},
         {"Delete", VK_DELETE, false, nullptr},
@@ -65,6 +67,7 @@ TEST(KeyRouting, KeyUpCommands)
         {"Enter", VK_RETURN, false, onEnterUp},
         {"Insert", VK_INSERT, false, toggleCursorRow},
         {"Esc acts on its press", VK_ESCAPE, false, nullptr},
+        {"F4's release lets it act again", VK_F4, false, onFilterKeyUp},
         {"Down", VK_DOWN, false, nullptr},
         {"Page Down", VK_NEXT, true, nullptr},
     };

@@ -184,11 +184,11 @@ TEST_F(FindDecisionsTest, ProgressSaysHowFarAndOnLargeFilesHowFast)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         char text[64];
-        findProgressText(text, sizeof text, c.percent, c.speed, c.showSpeed);
+        findProgressText(text, sizeof text, "finding", c.percent, c.speed, c.showSpeed);
         EXPECT_STREQ(text, c.expected);
     }
     char narrow[8];
-    findProgressText(narrow, sizeof narrow, 42, 0, false);
+    findProgressText(narrow, sizeof narrow, "finding", 42, 0, false);
     EXPECT_STREQ(narrow, "finding") << "cut to the buffer";
 }
 
@@ -273,6 +273,7 @@ TEST_F(FindDecisionsTest, KeysThatMoveTheViewOrTheTextEndARunningFind)
         {"Right", VK_RIGHT, true},
         {"Down", VK_DOWN, true},
         {"F1", VK_F1, true},
+        {"F4 (filter view)", VK_F4, true},
         {"F5 (follow)", VK_F5, true},
         {"Shift", VK_SHIFT, false},
         {"Ctrl", VK_CONTROL, false},
