@@ -44,6 +44,15 @@ foreach(offence ${TAVRUNE_LAYER_OFFENCES})
         PASS_REGULAR_EXPRESSION "${message}")
 endforeach()
 
+# The seam as wide as its users: every api name used outside the layer, and the check shown a
+# name that no user takes.
+add_test(NAME api_use.source COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check_api_use.sh ${CMAKE_SOURCE_DIR})
+add_test(NAME api_use.refuses_unused
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check_api_use.sh ${CMAKE_SOURCE_DIR}/tests/api_use/unused)
+set_tests_properties(api_use.source api_use.refuses_unused PROPERTIES LABELS unit)
+set_tests_properties(api_use.refuses_unused PROPERTIES
+    PASS_REGULAR_EXPRESSION "api_demo.h: kUnusedLimit is used by no.*api_demo.h: unused is used by no.*api_demo.h: no row")
+
 # A drag source that drops files on a window by the X drag-and-drop protocol, for the scripts.
 find_package(X11)
 set(TAVRUNE_E2E_ENVIRONMENT)

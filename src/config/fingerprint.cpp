@@ -27,9 +27,10 @@ FingerprintOffsets fingerprintOffsets(FileOffset pageStart, FileOffset size)
         if (p < last)
             ++p;
     }
-    FileOffset quarter = pageStart / 20;
+    // Five twentieths of the page start apart, from 25 % to 45 % of it, each 10 bytes on.
+    FileOffset twentieth = pageStart / 20;
     for (FileOffset k = 5; k <= 9; ++k)
-        offsets[k] = std::min(quarter * k + 10, size);
+        offsets[k] = std::min(twentieth * k + 10, size);
     return offsets;
 }
 

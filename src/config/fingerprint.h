@@ -15,7 +15,8 @@ using FingerprintSamples = std::array<int32_t, 10>; // a byte 0..255, or -1 at t
 constexpr size_t FingerprintCapacity = 96; // bytes of the fingerprint text
 
 // The ten offsets sampled for the fingerprint of page start P in a file of size S (pure):
-// five around P, five spread over the part of the file before it, none past S.
+// five consecutive offsets from max(P - 2, 0), which stop at min(P + 2, S) and repeat it, then
+// (P / 20) * k + 10 for k = 5 to 9, that is 25 % to 45 % of P plus 10 bytes, each at most S.
 FingerprintOffsets fingerprintOffsets(FileOffset pageStart, FileOffset size);
 
 // The byte at each offset; -1 at or past the end of the file. Moves the file's position.

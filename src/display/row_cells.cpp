@@ -32,20 +32,21 @@ struct CharacterWalk {
     int32_t length;
     int32_t at;
     int64_t column;
-
-    bool next(PlacedCharacter& placed)
-    {
-        if (at >= length)
-            return false;
-        const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
-        const CharacterKind kind = decodedKind(c);
-        const int32_t columns = characterColumns(kind, column > 0);
-        placed = {c, kind, at, column, columns};
-        at += c.bytes;
-        column += columns;
-        return true;
-    }
 };
+
+// Places the walk's next character and steps past it; false at the row's end.
+bool nextCharacter(CharacterWalk& walk, PlacedCharacter& placed)
+{
+    if (walk.at >= walk.length)
+        return false;
+    const DecodedCharacter c = decodeUtf8(walk.bytes + walk.at, walk.length - walk.at);
+    const CharacterKind kind = decodedKind(c);
+    const int32_t columns = characterColumns(kind, walk.column > 0);
+    placed = {c, kind, walk.at, walk.column, columns};
+    walk.at += c.bytes;
+    walk.column += columns;
+    return true;
+}
 
 CharacterWalk walkRow(int32_t row)
 {
@@ -114,7 +115,7 @@ void visibleCells(int32_t row, VisibleCells& cells)
     CharacterWalk walk = walkRow(row);
     int32_t lastCell = -1; // the visible cell of the last drawn character, for its marks
     PlacedCharacter placed{};
-    while (walk.next(placed)) {
+    while (nextCharacter(walk, placed)) {
         const char32_t code = shownCode(placed.character, walk.bytes + placed.byte);
         if (placed.columns == 0) {
             if (placed.kind == CharacterKind::Mark && lastCell >= 0)
@@ -142,7 +143,7 @@ void matchedCells(int32_t row, int32_t count, bool* marked)
     const int64_t offset = viewer().layout.columnOffset;
     CharacterWalk walk = walkRow(row);
     PlacedCharacter placed{};
-    while (walk.next(placed) && placed.column < offset + count) {
+    while (nextCharacter(walk, placed) && placed.column < offset + count) {
         if (placed.column < offset)
             continue;
         for (int32_t p = placed.byte; p < placed.byte + placed.character.bytes; ++p) {
@@ -154,7 +155,7 @@ void matchedCells(int32_t row, int32_t count, bool* marked)
             CharacterWalk rest{walk.bytes, walk.length, placed.byte, placed.column};
             PlacedCharacter covered{};
             int64_t end = placed.column;
-            while (rest.next(covered) && covered.byte < p + length) {
+            while (nextCharacter(rest, covered) && covered.byte < p + length) {
                 if (covered.column + covered.columns > end)
                     end = covered.column + covered.columns;
             }

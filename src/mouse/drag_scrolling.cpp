@@ -1,5 +1,5 @@
 // Drag scrolling and the cursor row that follows the pointer. The right button's press
-// captures the pointer and starts a drag; timer 5 starts with the first armed direction
+// captures the pointer and starts a drag; the DragTimer starts with the first armed direction
 // and ticks until the release, each tick moving like the arrow keys.
 #include "mouse/drag_scrolling.h"
 

@@ -174,14 +174,16 @@ void findPrevious(int32_t limit)
 struct BytesBefore {
     FileOffset from;
     int first;
-
-    [[nodiscard]] int at(FileOffset offset) const
-    {
-        if (offset == from)
-            return first;
-        return static_cast<unsigned char>(viewer().page.lineBuffer[offset - from - 1]);
-    }
 };
+
+// The byte at a file offset inside what readBytesBefore read: the first one kept aside, the
+// rest in the line buffer.
+int byteAt(const BytesBefore& bytes, FileOffset offset)
+{
+    if (offset == bytes.from)
+        return bytes.first;
+    return static_cast<unsigned char>(viewer().page.lineBuffer[offset - bytes.from - 1]);
+}
 
 bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
 {
@@ -259,13 +261,13 @@ bool rowAboveStart(FileOffset& rowStart)
         return false;
     // The text of the line above ends before its LF or CR LF.
     FileOffset textEnd = pageStart;
-    if (bytes.at(textEnd - 1) == LineFeed) {
+    if (byteAt(bytes, textEnd - 1) == LineFeed) {
         --textEnd;
-        if (textEnd > bytes.from && bytes.at(textEnd - 1) == CarriageReturn)
+        if (textEnd > bytes.from && byteAt(bytes, textEnd - 1) == CarriageReturn)
             --textEnd;
     }
     FileOffset lineStart = textEnd;
-    while (lineStart > bytes.from && bytes.at(lineStart - 1) != LineFeed)
+    while (lineStart > bytes.from && byteAt(bytes, lineStart - 1) != LineFeed)
         --lineStart;
     const bool startSeen = lineStart > bytes.from || bytes.from == 0;
     rowStart = startSeen && textEnd - lineStart <= rowBytes ? lineStart : textEnd - rowBytes;

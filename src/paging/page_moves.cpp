@@ -13,6 +13,24 @@
 namespace
 {
 
+// rowCount line steps up, each asking for no redraw; leaves the flag and the redraw to the caller.
+void stepUpRows()
+{
+    for (int32_t step = 0; step < viewer().layout.rowCount; ++step)
+        lineUp();
+}
+
+// rowCount line steps up as one move, with one redraw when they left the rows to read.
+void pageOfStepsUp()
+{
+    ViewerState& s = viewer();
+    s.input.batchScroll = true;
+    stepUpRows();
+    s.input.batchScroll = false;
+    if (s.page.loadMode == LoadMode::Reload)
+        requestRedraw();
+}
+
 // Shift+Page Up: the page that holds the byte before pageEnd - step, or the first page.
 // A pageEnd not yet recorded for this page (before its first paint, or after a load that
 // records none) counts as pageStart, so the jump never wraps past the start of the file.
@@ -42,9 +60,7 @@ void jumpForward()
         return;
     }
     s.page.pageStart = target;
-    s.input.jumping = true;
-    pageUp();
-    s.input.jumping = false;
+    pageOfStepsUp();
 }
 
 // A page step that would reach the end: reload the old page, then step down line by line
@@ -93,16 +109,11 @@ void pageUp()
     ViewerState& s = viewer();
     if (s.page.pageStart == 0)
         return;
-    if (s.input.shiftDown && !s.input.jumping && s.layout.percentJumps) {
+    if (s.input.shiftDown && s.layout.percentJumps) {
         jumpBack();
         return;
     }
-    s.input.batchScroll = true;
-    for (int32_t step = 0; step < s.layout.rowCount; ++step)
-        lineUp();
-    if (s.page.loadMode == LoadMode::Reload)
-        requestRedraw();
-    s.input.batchScroll = false;
+    pageOfStepsUp();
 }
 
 void pageDown()
@@ -131,14 +142,13 @@ void goToEnd()
     ViewerState& s = viewer();
     if (s.page.pageEnd == s.document.fileSize)
         return;
+    // Line steps up from the last byte, then down until the last row holds the last line: one
+    // move, with one redraw at its end.
     s.page.pageStart = s.document.fileSize - 1;
-    s.input.jumping = true;
     s.input.batchScroll = true;
-    // Line steps up from the last byte; pageUp clears batchScroll at its end.
-    pageUp();
+    stepUpRows();
     loadPage();
     backFill();
     s.input.batchScroll = false;
     requestRedraw();
-    s.input.jumping = false;
 }

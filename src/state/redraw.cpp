@@ -5,6 +5,7 @@
 
 void requestRedraw()
 {
+    ++viewer().redrawRequests;
     HWND window = viewer().mainWindow;
     if (window != nullptr)
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);

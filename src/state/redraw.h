@@ -2,5 +2,6 @@
 #pragma once
 
 // Marks the main window's whole client area invalid without erasing it; the message loop
-// paints it later. Does nothing before the window exists. Reads mainWindow only.
+// paints it later. Counts the request in redrawRequests, also before the window exists, when
+// nothing else happens. Reads mainWindow.
 void requestRedraw();

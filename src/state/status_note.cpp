@@ -1,3 +1,5 @@
+// The status note's one text in the viewer's state: set, cleared at the next key-down, read by
+// the status bar.
 #include "state/status_note.h"
 
 #include <cstring>

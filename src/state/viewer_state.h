@@ -119,11 +119,10 @@ struct InputState {
     bool dragLeft;
     bool dragDown;
     bool dragUp;
-    bool dragTimerOn;     // timer 5 runs
+    bool dragTimerOn;     // the DragTimer runs
     bool busy;            // starting, opening a drop or switching with F1
     bool resizing;        // the program itself resizes the window
-    bool batchScroll;     // a multi-step movement runs
-    bool jumping;         // a jump to the end or by a fraction runs
+    bool batchScroll;     // a multi-step movement runs: its steps ask for no redraw
     bool eraseBackground; // the next paint first fills the client area
 };
 
@@ -164,9 +163,10 @@ struct ViewerState {
     HWND mainWindow;
     HINSTANCE instance;
     HFONT rowFont;
-    HDC rowDc;    // off-screen strip one row high
-    HDC windowDc; // the window's surface while painting
-    MSG message;  // the loop's message record
+    HDC rowDc;               // off-screen strip one row high
+    HDC windowDc;            // the window's surface while painting
+    MSG message;             // the loop's message record
+    uint32_t redrawRequests; // every requestRedraw of the run, which shows a move asks once
     COLORREF backgroundColor;
     COLORREF matchTextColor;
 };

@@ -180,3 +180,20 @@ TEST_F(RowCellsTest, MarksCoverTheColumnsOfTheMatchedCharacters)
 }
 
 } // namespace
+
+// The controls U+007F to U+009F and the soft hyphen stand alone; the letters and the
+// Windows-1252 punctuation around them share the row's advance.
+TEST(SharesRowAdvance, ControlsAndTheSoftHyphenStandAlone)
+{
+    const struct {
+        char32_t code;
+        bool shares;
+    } cases[] = {
+        {0x7E, true},  {0x7F, false},  {0x9F, false},   {0xA0, true},
+        {0xAD, false}, {0x017F, true}, {0x0180, false}, {0x20AC, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<unsigned>(c.code));
+        EXPECT_EQ(sharesRowAdvance(c.code), c.shares);
+    }
+}

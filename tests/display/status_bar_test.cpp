@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/status_bar.h"
+#include "paging/page_loader.h"
 #include "search/page_rows.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
@@ -49,6 +50,19 @@ TEST_F(StatusBarTest, VerticalPercentIsTheShareOfTheFileThePageHasRead)
         viewer().page.pageEnd = c.pageEnd;
         EXPECT_EQ(verticalPercent(), c.expected);
     }
+}
+
+// A row ends at a CR and the rest of its line is not stored, so the rows hold fewer bytes than
+// the page covers: a file shown whole still reads 100, from its end, not from the bytes stored.
+TEST_F(StatusBarTest, AFileShownWholeReadsAHundredWhateverItsRowsStore)
+{
+    std::string lines;
+    for (int i = 0; i < 20; ++i)
+        lines += "x\ryyyyyyyyyy\n";
+    showFile(temp.write("cr.log", lines));
+    loadPageUnlessCurrent();
+    ASSERT_EQ(viewer().page.pageEnd, viewer().document.fileSize);
+    EXPECT_EQ(verticalPercent(), 100);
 }
 
 struct HorizontalCase {

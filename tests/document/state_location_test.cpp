@@ -124,3 +124,20 @@ TEST(StateLocation, AFolderThatDoesNotFitIsNone)
     userConfigFolder(user, PathCapacity, inputs);
     EXPECT_EQ(std::wstring(user), L"");
 }
+
+// "/home/ann/.config/tavrune/" is 26 characters: it needs a capacity of 27, its NUL included.
+TEST(StateLocation, AUserFolderFitsOnlyWithRoomForItsNul)
+{
+    const std::wstring home = native(L"/home/ann");
+    const StateLocationInputs inputs{L"", false, false, false, false, L"", L"", home.c_str()};
+    const struct {
+        size_t capacity;
+        const wchar_t* expected;
+    } cases[] = {{27, L"/home/ann/.config/tavrune/"}, {26, L""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        wchar_t user[PathCapacity] = {};
+        userConfigFolder(user, c.capacity, inputs);
+        EXPECT_EQ(std::wstring(user), native(c.expected));
+    }
+}

@@ -156,19 +156,23 @@ struct ShrunkCase {
     FileOffset pageStart;
     FileOffset expected;
     LoadMode mode;
+    int32_t pageBytes; // 0: no rows loaded since the cut; 14: the top page, rows L0000 and L0001
 };
 
 // Reads at or past the real end (12) return nothing and report the position unchanged.
 const std::vector<ShrunkCase> shrunkCases = {
     {"a stalled read within lineLimit of the measured end reaches it", 10, 48, 30, 12,
-     LoadMode::Reload},
-    {"a stalled read farther from the measured end: give up", 20, 32, 40, 40, LoadMode::Current},
-    {"a search that starts past the real end: give up", 20, 32, 90, 90, LoadMode::Current},
+     LoadMode::Reload, 0},
+    {"a stalled read farther from the measured end: give up", 20, 32, 40, 40, LoadMode::Current, 0},
+    {"a search that starts past the real end: give up", 20, 32, 90, 90, LoadMode::Current, 0},
+    {"a page start of exactly lineLimit: the first line reaches it, so the top", 10, 32, 32, 0,
+     LoadMode::Current, 14},
 };
 
 } // namespace
 
-// The file lost its tail after it was measured; a search never stores rows.
+// The file lost its tail after it was measured; a search never stores rows, only the top page
+// loads them.
 TEST_F(LineSteps, LineUpInAShrunkFile)
 {
     for (const ShrunkCase& c : shrunkCases) {
@@ -184,9 +188,9 @@ TEST_F(LineSteps, LineUpInAShrunkFile)
         const PageState& page = viewer().page;
         EXPECT_EQ(page.pageStart, c.expected);
         EXPECT_EQ(page.loadMode, c.mode);
-        EXPECT_EQ(rowString(0), "L0000") << "the rows stay";
+        EXPECT_EQ(rowString(0), "L0000");
         EXPECT_EQ(page.widestRow, 89u);
-        EXPECT_EQ(page.pageBytes, 0);
+        EXPECT_EQ(page.pageBytes, c.pageBytes);
     }
 }
 

@@ -61,8 +61,9 @@ using Move = void (*)();
 struct Step {
     Move move;
     FileOffset pageStart;
-    LoadMode mode; // right after the move, before the paint
-    int firstLine; // row 0 after the paint
+    LoadMode mode;    // right after the move, before the paint
+    int firstLine;    // row 0 after the paint
+    uint32_t redraws; // requests the move made: one for a move, none for a move that did nothing
 };
 
 } // namespace
@@ -74,29 +75,30 @@ TEST_F(PageMoves, DownToTheEndAndBackToTheTop)
     loadPageUnlessCurrent();
     // clang-format off
     const std::vector<Step> steps = {
-        {pageDown, 192, LoadMode::Current, 32},
-        {pageDown, 384, LoadMode::Current, 64},
-        {pageDown, 408, LoadMode::Reload, 68},   // the next page would reach the end
-        {pageDown, 408, LoadMode::Current, 68},  // at the end: nothing
-        {pageUp, 216, LoadMode::Reload, 36},
-        {pageUp, 24, LoadMode::Reload, 4},
-        {pageUp, 0, LoadMode::Current, 0},       // the top, loaded by the last step
-        {pageUp, 0, LoadMode::Current, 0},
-        {goToEnd, 408, LoadMode::Reload, 68},
-        {goToEnd, 408, LoadMode::Current, 68},   // at the end: nothing
-        {pageUp, 216, LoadMode::Reload, 36},
-        {goToStart, 0, LoadMode::Current, 0},
-        {goToStart, 0, LoadMode::Current, 0},
+        {pageDown, 192, LoadMode::Current, 32, 1},
+        {pageDown, 384, LoadMode::Current, 64, 1},
+        {pageDown, 408, LoadMode::Reload, 68, 1},   // the next page would reach the end
+        {pageDown, 408, LoadMode::Current, 68, 0},  // at the end: nothing
+        {pageUp, 216, LoadMode::Reload, 36, 1},
+        {pageUp, 24, LoadMode::Reload, 4, 1},
+        {pageUp, 0, LoadMode::Current, 0, 1},       // the top, loaded by the last step
+        {pageUp, 0, LoadMode::Current, 0, 0},
+        {goToEnd, 408, LoadMode::Reload, 68, 1},    // steps up, then down: still one move
+        {goToEnd, 408, LoadMode::Current, 68, 0},   // at the end: nothing
+        {pageUp, 216, LoadMode::Reload, 36, 1},
+        {goToStart, 0, LoadMode::Current, 0, 1},
+        {goToStart, 0, LoadMode::Current, 0, 0},
     };
     // clang-format on
     int index = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE("step " + std::to_string(index++));
+        const uint32_t redrawsBefore = viewer().redrawRequests;
         step.move();
         EXPECT_EQ(viewer().page.pageStart, step.pageStart);
         EXPECT_EQ(viewer().page.loadMode, step.mode);
+        EXPECT_EQ(viewer().redrawRequests - redrawsBefore, step.redraws);
         EXPECT_FALSE(viewer().input.batchScroll);
-        EXPECT_FALSE(viewer().input.jumping);
         loadPageUnlessCurrent();
         EXPECT_EQ(rowString(0), numberedLine(step.firstLine, "L", 4));
         if (step.firstLine == 68) {
@@ -137,7 +139,6 @@ TEST_F(PageMoves, GoToEndPutsTheLastLineOnTheLastRow)
         EXPECT_EQ(rowString(31), c.lastRowLine < 0 ? "" : numberedLine(c.lastRowLine, "L", 4));
         EXPECT_EQ(page.loadMode, LoadMode::Reload);
         EXPECT_FALSE(viewer().input.batchScroll);
-        EXPECT_FALSE(viewer().input.jumping);
     }
 }
 
@@ -183,7 +184,6 @@ TEST_F(PageMoves, ShiftPagesJumpByHalfAPercent)
         EXPECT_EQ(viewer().page.pageStart, c.pageStart);
         EXPECT_EQ(viewer().page.loadMode, c.mode);
         EXPECT_FALSE(viewer().input.batchScroll);
-        EXPECT_FALSE(viewer().input.jumping);
     }
 }
 

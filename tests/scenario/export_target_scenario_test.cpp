@@ -1,6 +1,6 @@
 // The export never writes into the shown file, whatever name leads to it: Enter on a log
-// opened through a hard link to the export file, and an export file that is another user's
-// symbolic link, driven through the headless backend.
+// opened through a hard link to the export file or renamed to it while shown, and an export
+// file that is another user's symbolic link, driven through the headless backend.
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -43,6 +43,20 @@ TEST_F(ExportTargetScenario, EnterOnALogLinkedToTheExportFileWritesNothingAndSay
     headlessKeyPress(VK_DOWN);
     headlessPump();
     EXPECT_EQ(std::string(statusNote()), "") << "the note lasts until the next key";
+}
+
+// Only the open file itself still leads to the renamed log: its path names nothing now.
+TEST_F(ExportTargetScenario, EnterOnALogRenamedToTheExportFileWritesNothing)
+{
+    const std::string text = "line one\nline two\n";
+    const fs::path log = temp.write("today.log", text);
+    ASSERT_TRUE(startOn(log));
+    const fs::path exportFile = temp.path() / "Tavrune.txt";
+    fs::rename(log, exportFile);
+    pressEnter();
+    EXPECT_EQ(TempFolder::read(exportFile), text);
+    EXPECT_FALSE(viewer().search.exportFlash);
+    EXPECT_EQ(std::string(statusNote()), "Tavrune.txt is shown");
 }
 
 TEST_F(ExportTargetScenario, AnotherUsersLinkAsTheExportFileIsNotWrittenThrough)

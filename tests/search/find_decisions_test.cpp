@@ -178,6 +178,7 @@ TEST_F(FindDecisionsTest, ProgressSaysHowFarAndOnLargeFilesHowFast)
         {42, 4800000000, false, "finding 42%"},
         {42, 4850000000, true, "finding 42% 4.8 GB/s"},
         {99, 12700000000, true, "finding 99% 12 GB/s"},
+        {5, 10000000000, true, "finding 5% 10 GB/s"},
         {7, 950000000, true, "finding 7% 950 MB/s"},
         {7, 1000000000, true, "finding 7% 1.0 GB/s"},
     };
@@ -236,6 +237,7 @@ TEST_F(FindDecisionsTest, LandingScrollsOnlyWhenTheHitDoesNotShowWhole)
         {"shows already, scrolled", 50, 100, 5, 89, 300, 50},
         {"left of the view, near the row's start", 100, 10, 5, 89, 300, 0},
         {"ends on the last visible column", 0, 84, 5, 89, 300, 0},
+        {"ends on the last visible column, scrolled", 50, 134, 5, 89, 300, 50},
         {"one column past the view", 0, 85, 5, 89, 300, 56},
         {"far right: a third into the view", 0, 200, 6, 89, 300, 171},
         {"left of the view, far in", 250, 200, 6, 89, 300, 171},

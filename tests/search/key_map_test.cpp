@@ -1,5 +1,5 @@
 // The key map and the typing of the search text: character keys, the case from Caps Lock
-// and Shift, the 15-character limit, Backspace and codes no key table covers.
+// and Shift, the 255-character limit, Backspace and codes no key table covers.
 #include <string>
 
 #include "search/key_map.h"

@@ -48,6 +48,8 @@ TEST(Matcher, FindsEveryMatchOfTheRule)
         {"a control byte reads as a blank", Exact, false, "a b", std::string("a\0b", 3), {{0, 3}}},
         {"a tab reads as a blank", Exact, false, "a b", "a\tb", {{0, 3}}},
         {"a CR is no blank", Exact, false, "a b", "a\rb", {}},
+        {"a LF is no blank", Exact, false, "a b", "a\nb", {}},
+        {"a blank is no letter", Exact, false, "a.b", "a b", {}},
         {"exact keeps case", Exact, false, "Err", "err ERR", {}},
         {"a character as its Windows-1252 byte",
          Exact,
@@ -123,6 +125,7 @@ TEST(Matcher, SomeTextsMatchNothing)
         {"an empty text", "", false, false},
         {"a character Windows-1252 lacks", "\xD0\x96", false, true},
         {"a CR kept from a configuration line", "abc\r", false, false},
+        {"the last control character", "a\x1f", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

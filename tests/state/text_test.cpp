@@ -48,6 +48,7 @@ TEST(FolderPartLength, EndsAfterTheLastCharacterTheRuleAccepts)
 TEST(FolderPartLength, LooksOnlyAtTheGivenLength)
 {
     const wchar_t path[] = L"logs/app.log/";
-    EXPECT_EQ(folderPartLength(path, 12, [](wchar_t c) { return c == L'/'; }), 5u);
-    EXPECT_EQ(folderPartLength(path, 0, [](wchar_t c) { return c == L'/'; }), 0u);
+    const auto isWideSlash = [](wchar_t c) { return c == L'/'; };
+    EXPECT_EQ(folderPartLength(path, 12, isWideSlash), 5u);
+    EXPECT_EQ(folderPartLength(path, 0, isWideSlash), 0u);
 }

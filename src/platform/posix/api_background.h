@@ -9,11 +9,8 @@ constexpr UINT PM_REMOVE = 0x0001;
 
 constexpr int VK_F3 = 0x72;
 
+// Only the 64-bit count: the viewer never reads the two halves.
 union LARGE_INTEGER {
-    struct {
-        DWORD LowPart;
-        LONG HighPart;
-    } u;
     long long QuadPart;
 };
 

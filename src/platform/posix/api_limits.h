@@ -1,26 +1,12 @@
-// The fixed limits of the POSIX layer. Everything lives in tables sized here at start, so no call
-// allocates after start; a call that would pass a limit fails as its declaration says.
+// The fixed limits of the POSIX layer that the backends see. Everything lives in tables sized at
+// start, so no call allocates after start; a call that would pass a limit fails as its
+// declaration says. The limits only the layer sees are in layer_api.h.
 #pragma once
 
 // Windows at once; CreateWindowExW gives null beyond.
 constexpr int kWindowCapacity = 4;
-// Registered window classes and the length of a class name (with its NUL).
-constexpr int kClassCapacity = 4;
-constexpr int kClassNameCapacity = 64;
 // Characters of a window title kept (with its NUL); a longer title is cut.
 constexpr int kTitleCapacity = 512;
-// Posted and input messages waiting; input beyond it is dropped (keys still change key state).
-constexpr int kQueueCapacity = 256;
-// Running timers; SetTimer gives 0 beyond. Shorter periods run at the minimum.
-constexpr int kTimerCapacity = 16;
-constexpr unsigned kTimerMinimumPeriod = 10;
-// Drops not yet finished with DragFinish, paths per drop and characters per path (with its NUL).
-constexpr int kDropCapacity = 4;
+// Paths per drop and characters per path (with its NUL).
 constexpr int kDropPaths = 16;
 constexpr int kDropPathCapacity = 2048;
-// GDI objects alive at once, per kind; creation gives null beyond.
-constexpr int GdiDcCapacity = 32;
-constexpr int GdiPenCapacity = 64;
-constexpr int GdiBrushCapacity = 64;
-constexpr int GdiBitmapCapacity = 32;
-constexpr int GdiFontCapacity = 8;

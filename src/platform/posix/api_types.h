@@ -32,7 +32,6 @@ using errno_t = int;
 #define TRUE 1
 #define FALSE 0
 #define CALLBACK
-#define WINAPI
 
 // ---- handles: distinct opaque types, as with STRICT ----
 struct HWND__;
@@ -79,18 +78,12 @@ struct MSG {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    DWORD time;
-    POINT pt;
 };
 using LPMSG = MSG*;
 
 struct PAINTSTRUCT {
     HDC hdc;
-    BOOL fErase;
     RECT rcPaint;
-    BOOL fRestore;
-    BOOL fIncUpdate;
-    BYTE rgbReserved[32];
 };
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -101,13 +94,10 @@ struct WNDCLASSEXW {
     UINT cbSize;
     UINT style;
     WNDPROC lpfnWndProc;
-    int cbClsExtra;
-    int cbWndExtra;
     HINSTANCE hInstance;
     HICON hIcon;
     HCURSOR hCursor;
     HBRUSH hbrBackground;
-    LPCWSTR lpszMenuName;
     LPCWSTR lpszClassName;
     HICON hIconSm;
 };

@@ -45,7 +45,7 @@ enum class MouseButton { Left, Right };
 struct Backend {
     // Screen size in pixels and the work area a maximised window fills, in screen coordinates.
     void (*screen)(int* width, int* height, RECT* workArea);
-    // Monotonic milliseconds; timers and the double-click interval run on it.
+    // Monotonic milliseconds; timers run on it.
     uint64_t (*clockMs)();
     // Waits at most timeoutMs for input, feeding it; false when no input can ever arrive.
     bool (*waitForInput)(uint32_t timeoutMs);

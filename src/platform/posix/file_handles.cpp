@@ -7,14 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/posix/api.h"
+#include "platform/posix/layer_api.h"
 #include "platform/posix/utf8_paths.h"
 
 namespace
 {
 
 constexpr mode_t NewFileMode = 0600;
-constexpr uint64_t UnixEpochIn100ns = 116444736000000000ull; // 1601-01-01 to 1970-01-01
 
 HANDLE handleOf(int fd)
 {
@@ -34,13 +33,6 @@ DWORD lowHalf(uint64_t value)
 DWORD highHalf(uint64_t value)
 {
     return static_cast<DWORD>(value >> 32);
-}
-
-FILETIME fileTime(const timespec& time)
-{
-    uint64_t ticks = UnixEpochIn100ns + static_cast<uint64_t>(time.tv_sec) * 10000000u +
-                     static_cast<uint64_t>(time.tv_nsec) / 100u;
-    return {lowHalf(ticks), highHalf(ticks)};
 }
 
 // An existing file for reading, never waiting, or for status queries alone (O_PATH).
@@ -100,9 +92,6 @@ BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* informa
     uint64_t size = static_cast<uint64_t>(status.st_size);
     uint64_t index = static_cast<uint64_t>(status.st_ino);
     information->dwFileAttributes = folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
-    information->ftCreationTime = fileTime(status.st_ctim);
-    information->ftLastAccessTime = fileTime(status.st_atim);
-    information->ftLastWriteTime = fileTime(status.st_mtim);
     information->dwVolumeSerialNumber = lowHalf(device) ^ highHalf(device);
     information->nFileSizeHigh = highHalf(size);
     information->nFileSizeLow = lowHalf(size);

@@ -1,3 +1,5 @@
+// The one fontconfig query both font lookups make, completed with the configuration's and the
+// defaults' substitutions.
 #include "platform/posix/font_matching.h"
 
 FcPattern* bestFontMatch(FcPattern* pattern)

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/posix/layer_api.h"
 #include "platform/posix/surface.h"
 
 // Glyphs rasterised with the font: U+0000..U+00FF, then the Windows-1252 characters above

@@ -1,3 +1,5 @@
+// Whether a name is a symbolic link another user owns, from the link itself (lstat), so a write
+// of ours never follows one.
 #include "platform/posix/link_owner.h"
 
 #include <sys/stat.h>

@@ -88,7 +88,7 @@ bool takeReady(MSG* message, HWND filter, UINT low, UINT high)
     }
     if (quitPosted) {
         quitPosted = false;
-        *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0, 0, {}};
+        *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0};
         return true;
     }
     if (inRange(WM_PAINT, low, high) && takePaint(filter, message)) {
@@ -118,10 +118,7 @@ bool postEntry(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QueuedCo
     if (queued == kQueueCapacity) {
         return false;
     }
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    const DWORD time = static_cast<DWORD>(nowMs());
-    queue[queued++] = Entry{MSG{window, message, wParam, lParam, time, cursor}, command};
+    queue[queued++] = Entry{MSG{window, message, wParam, lParam}, command};
     return true;
 }
 
@@ -137,8 +134,6 @@ bool coalesceMouseMove(HWND window, WPARAM wParam, LPARAM lParam)
     }
     last.wParam = wParam;
     last.lParam = lParam;
-    last.time = static_cast<DWORD>(nowMs());
-    GetCursorPos(&last.pt);
     return true;
 }
 
@@ -176,7 +171,7 @@ BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax)
             return message->message == WM_QUIT ? FALSE : TRUE;
         }
         if (!activeBackend().waitForInput(timeUntilNextTimer())) {
-            *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(-1), 0, 0, {}};
+            *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(-1), 0};
             return FALSE;
         }
     }

@@ -1,3 +1,5 @@
+// The program icon's pixels, drawn from a few rules: a dark page, lines of text in orange and
+// one span of the third line marked like a search match.
 #include "platform/posix/program_icon.h"
 
 uint32_t programIconPixel(int x, int y)

@@ -52,9 +52,7 @@ bool takeDueTimer(HWND filter, MSG* message)
         return false;
     }
     earliest->due = now + earliest->period;
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    *message = MSG{earliest->window, WM_TIMER, earliest->id, 0, static_cast<DWORD>(now), cursor};
+    *message = MSG{earliest->window, WM_TIMER, earliest->id, 0};
     return true;
 }
 

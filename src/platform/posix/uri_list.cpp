@@ -1,3 +1,5 @@
+// Reading a dropped text/uri-list: line by line, the local "file:" URIs decoded into paths,
+// the other lines skipped.
 #include "platform/posix/uri_list.h"
 
 #include <cstring>

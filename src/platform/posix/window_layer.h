@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/posix/backend.h"
+#include "platform/posix/layer_api.h"
 
 // Key state slots the layer keeps for the mouse buttons, as Windows does.
 constexpr int VK_LBUTTON = 0x01;

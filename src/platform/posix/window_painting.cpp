@@ -60,9 +60,7 @@ bool takePaint(HWND filter, MSG* message)
     if (chosen == nullptr) {
         return false;
     }
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    *message = MSG{handleOf(chosen), WM_PAINT, 0, 0, static_cast<DWORD>(nowMs()), cursor};
+    *message = MSG{handleOf(chosen), WM_PAINT, 0, 0};
     return true;
 }
 
@@ -92,7 +90,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint)
     window->erase = false;
     if (erase) {
         const WPARAM dc = reinterpret_cast<WPARAM>(paint->hdc);
-        paint->fErase = sendMessage(handle, WM_ERASEBKGND, dc, 0) == 0 ? TRUE : FALSE;
+        sendMessage(handle, WM_ERASEBKGND, dc, 0);
     }
     return paint->hdc;
 }

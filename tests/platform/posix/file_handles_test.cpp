@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/posix/layer_api.h"
 #include "platform/win32.h"
 #include "support/fixture.h"
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/posix/headless/headless.h"
+#include "platform/posix/layer_api.h"
 
 struct Recorded {
     HWND window;

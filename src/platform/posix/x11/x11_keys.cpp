@@ -1,3 +1,5 @@
+// The X key map: each key code of the server's keyboard to the virtual key Windows gives the
+// same key on the US layout, so every layout keeps the US assignments.
 #include "platform/posix/x11/x11_keys.h"
 
 #include <array>
@@ -15,7 +17,9 @@ struct KeyPair {
     int virtualKey;
 };
 
-// The input layer's codes (linux/input-event-codes.h numbers) of the keys the viewer reads.
+// The input layer's codes (linux/input-event-codes.h numbers) of the main block, F1 to F12, the
+// keypad and the navigation keys, more than the viewer handles: every key Windows would report
+// reaches the window as a key message and keeps its key state.
 constexpr KeyPair keys[] = {
     {1, VK_ESCAPE},
     {2, '1'},

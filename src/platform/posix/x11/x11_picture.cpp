@@ -1,3 +1,5 @@
+// Putting a window's backing store on its X window: a strip of rows at a time through the
+// connection for the first frames, then one shared-memory image converted and put whole.
 #include "platform/posix/x11/x11_picture.h"
 
 #include <X11/Xutil.h>
