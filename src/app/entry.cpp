@@ -6,8 +6,7 @@
 #include "app/main_window.h"
 #include "app/start_document.h"
 #include "app/window_proc.h"
-#include "search/filter_running.h"
-#include "search/find_running.h"
+#include "search/background_work.h"
 #include "search/key_map.h"
 #include "state/page_grid.h"
 #include "state/text.h"
@@ -67,18 +66,15 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     return registered;
 }
 
-// While a find or the filter's gathering runs, a message that waits comes first and a slice of
+// While a find, the filter's gathering or the whole-file export runs, a message that waits comes first and a slice of
 // the work runs when none does, so keys and paints are served between slices in their order.
 int runMessageLoop()
 {
     MSG& message = viewer().message;
     for (;;) {
-        if (findRunning() || filterGathering()) {
+        if (backgroundWorkPending()) {
             if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
-                if (findRunning())
-                    runFindSlice();
-                else
-                    runFilterSlice();
+                runBackgroundSlice();
                 continue;
             }
             if (message.message == WM_QUIT)

@@ -10,12 +10,13 @@
 #include "document/follow.h"
 #include "document/help_toggle.h"
 #include "paging/column_moves.h"
+#include "search/background_work.h"
 #include "search/export_flash.h"
 #include "search/filter_view.h"
 #include "search/find_keys.h"
-#include "search/find_running.h"
 #include "search/key_map.h"
 #include "search/search_text.h"
+#include "search/whole_export.h"
 #include "state/redraw.h"
 #include "state/status_note.h"
 #include "state/viewer_state.h"
@@ -49,9 +50,9 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 21> keyDownRoutes{{
+constexpr std::array<KeyRoute, 22> keyDownRoutes{{
     {VK_BACK, KeyModifier::Ctrl, clearSearchText}, {VK_BACK, KeyModifier::Any, eraseSearchChar},
-    {VK_RETURN, KeyModifier::Any, onEnterDown},    {VK_SHIFT, KeyModifier::Any, pressShift},
+    {VK_RETURN, KeyModifier::Ctrl, onWholeExportKey}, {VK_RETURN, KeyModifier::Any, onEnterDown},    {VK_SHIFT, KeyModifier::Any, pressShift},
     {VK_CONTROL, KeyModifier::Any, pressCtrl},     {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
     {VK_PRIOR, KeyModifier::Ctrl, viewGoToStart},  {VK_PRIOR, KeyModifier::Any, viewPageUp},
     {VK_NEXT, KeyModifier::Ctrl, viewGoToEnd},     {VK_NEXT, KeyModifier::Any, viewPageDown},
@@ -108,7 +109,7 @@ void onKeyDown(WPARAM key)
     if (clearStatusNote())
         requestRedraw();
     if (keyEndsFind(key))
-        endFind();
+        endScansOfMovedPage();
     if (isCharacterKey(key))
         typeSearchKey(key);
     else

@@ -5,6 +5,7 @@
 
 #include "app/window_size.h"
 #include "config/config_saving.h"
+#include "search/whole_export.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -60,6 +61,7 @@ void onKillFocus()
 
 void onQuitRequest()
 {
+    stopWholeExport();
     saveConfig();
     PostQuitMessage(viewer().configSaveFailed ? 1 : 0);
 }

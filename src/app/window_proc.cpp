@@ -11,9 +11,9 @@
 #include "document/dropped_files.h"
 #include "document/follow.h"
 #include "mouse/drag_scrolling.h"
+#include "search/background_work.h"
 #include "search/export_flash.h"
 #include "search/filter_view.h"
-#include "search/find_running.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -43,13 +43,13 @@ void onLeftButtonUp()
 // otherwise land after what the user did.
 void onRightDown()
 {
-    endFind();
+    endScansOfMovedPage();
     onRightButtonDown();
 }
 
 void onDrop(HDROP drop)
 {
-    endFind();
+    endScansOfMovedPage();
     onDropFiles(drop);
 }
 
@@ -57,7 +57,7 @@ void onDrop(HDROP drop)
 void onWheel(short delta)
 {
     if (delta != 0)
-        endFind();
+        endScansOfMovedPage();
     if (delta < 0)
         viewLineDown();
     else if (delta > 0)

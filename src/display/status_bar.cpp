@@ -43,6 +43,8 @@ const char* shownNote()
     const ViewerState& s = viewer();
     if (findRunning())
         return s.find.progress;
+    if (s.filter.wholeExport.running && s.filter.wholeExport.progress[0] != '\0')
+        return s.filter.wholeExport.progress;
     if (filterGathering() && s.filter.progress[0] != '\0')
         return s.filter.progress;
     return statusNote();

@@ -9,8 +9,8 @@
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
+#include "search/background_work.h"
 #include "search/filter_view.h"
-#include "search/find_running.h"
 #include "state/redraw.h"
 #include "state/utf8_decoding.h"
 #include "state/viewer_state.h"
@@ -86,8 +86,8 @@ void reopenAtPath()
     FILE* fresh = openSharedForReading(document.documentPath);
     if (fresh == nullptr)
         return;
-    // A running find's offsets belong to the content that is gone.
-    endFind();
+    // A running find's or export's offsets belong to the content that is gone.
+    endScansOfMovedPage();
     closeDocument();
     document.file = fresh;
     resetPositions();

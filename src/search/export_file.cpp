@@ -114,26 +114,35 @@ void exportMatches()
     s.search.pageHasMatch = false;
     for (int32_t row = 0; row < s.layout.rowCount; ++row)
         rowMatchesSearch(row);
-    if (s.document.exportPath[0] == L'\0')
+    FILE* file = openExportForRows();
+    if (file == nullptr)
         return;
+    for (int32_t row = 0; row < s.layout.rowCount; ++row)
+        if (rowIsExported(row))
+            writeRow(file, row);
+    std::fclose(file);
+    requestRedraw();
+}
+
+FILE* openExportForRows()
+{
+    ViewerState& s = viewer();
+    if (s.document.exportPath[0] == L'\0')
+        return nullptr;
     if (exportPathIsShownFile()) {
         refuseExport();
-        return;
+        return nullptr;
     }
-    bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
+    const bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
     FILE* file = nullptr;
     if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr) {
         reportExportFailure();
-        return;
+        return nullptr;
     }
     if (s.search.exportHeaderWritten)
         std::fputs("\n", file);
     else
         writeHeader(file, afterEarlierRun);
-    for (int32_t row = 0; row < s.layout.rowCount; ++row)
-        if (rowIsExported(row))
-            writeRow(file, row);
-    std::fclose(file);
     s.search.exportHeaderWritten = true;
-    requestRedraw();
+    return file;
 }

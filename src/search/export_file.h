@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 constexpr int ExportStampCapacity = 200;
 
@@ -20,6 +21,12 @@ void makeExportPath();
 // empty or is the shown file (then ends the flash and shows a note saying so), or the file
 // cannot be opened; leaves exportHeaderWritten set once a header is written.
 void exportMatches();
+
+// Opens the export file for appending, with the header before the first rows of the shown
+// file in this run, or a blank line before later ones; null (and the export's refusal or its
+// failure note shown) when exportPath is empty, the shown file or cannot be opened. The caller
+// writes whole rows, each ending in a newline, and closes it.
+FILE* openExportForRows();
 
 // The header's stamp " [date time]" into a buffer (pure).
 void exportStamp(char* stamp, size_t capacity, const char* date, const char* time);

@@ -109,20 +109,25 @@ bool filterRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at,
     return lineReadEnd(rule, block, end, end);
 }
 
-bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at)
+int32_t filterStoredBytes(const FilterRule& rule, const FindBlock& block, FileOffset at)
 {
-    if (rule.keepAll)
-        return true;
     const FileOffset reach = std::min(
         {at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd, blockEnd(block)});
     FileOffset stored = at;
     while (stored < reach && byteAt(block, stored) != LineFeed &&
            byteAt(block, stored) != CarriageReturn)
         ++stored;
+    return static_cast<int32_t>(stored - at);
+}
+
+bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at)
+{
+    if (rule.keepAll)
+        return true;
     const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes + (at - block.start));
     MatchSpan span{};
     const bool matches =
-        nextMatch(*rule.matcher, bytes, static_cast<int32_t>(stored - at), 0, span);
+        nextMatch(*rule.matcher, bytes, filterStoredBytes(rule, block, at), 0, span);
     return matches == rule.keepMatching;
 }
 

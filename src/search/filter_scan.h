@@ -29,6 +29,10 @@ struct FilterScan {
 // byte that decides it; false when it needs a byte past the block.
 bool filterRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at, FileOffset& end);
 
+// The stored bytes of the row at `at` (wholly inside the block): up to its first CR or LF,
+// rowBytes or the file's end.
+int32_t filterStoredBytes(const FilterRule& rule, const FindBlock& block, FileOffset at);
+
 // Whether the row at `at` (wholly inside the block) is kept by the rule.
 bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at);
 

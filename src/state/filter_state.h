@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "state/matcher_record.h"
 #include "state/status_note.h"
@@ -30,6 +31,27 @@ struct FilterSeenPage {
     FileOffset first;
     FileOffset above;
     int32_t rowCount; // rows per page it was seen with
+};
+
+constexpr int ExportBlockBytes = 256 << 10; // the whole-file export writes blocks of this size
+
+// Ctrl+Enter: every kept row of the whole file appended to the export file, in slices.
+struct WholeExportState {
+    bool running;
+    bool keepMatching;            // false in the opposite view
+    FileOffset scanAt;            // the next row start to look at
+    FileOffset fileEnd;           // fileSize at the start
+    int32_t rowBytes;             // lineLimit - 1 at the start
+    int32_t anchor;               // as the gathering's
+    bool anchorChosen;
+    FILE* out;                    // the export file, open for appending while running
+    char block[ExportBlockBytes]; // whole rows waiting to be written
+    size_t blockLength;
+    uint64_t rowsInBlock;         // rows in block
+    uint64_t rowsWritten;         // rows the file has taken
+    int64_t startTicks;
+    int64_t progressTicks;
+    char progress[StatusNoteCapacity];
 };
 
 struct FilterState {
@@ -69,5 +91,7 @@ struct FilterState {
     int64_t progressTicks;             // when progress was last shown
     FileOffset progressFrom;           // where the goal's scan started
     char progress[StatusNoteCapacity]; // the status bar's progress while gathering
-    char buffer[FilterBufferBytes];
+    char buffer[FilterBufferBytes]; // one read, used whole within a step (shared with export)
+    WholeExportState wholeExport;
+    bool exportTurn; // the export's slice runs next when it and the gathering both wait
 };

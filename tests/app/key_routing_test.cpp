@@ -15,6 +15,7 @@
 #include "search/filter_view.h"
 #include "search/key_map.h"
 #include "search/search_text.h"
+#include "search/whole_export.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
 
@@ -35,6 +36,7 @@ TEST(KeyRouting, KeyDownCommands)
     const RouteCase cases[] = {
         {"Backspace", VK_BACK, false, eraseSearchChar},
         {"Enter", VK_RETURN, false, onEnterDown},
+        {"Ctrl+Enter exports the whole file", VK_RETURN, true, onWholeExportKey},
         {"Esc", VK_ESCAPE, false, onQuitRequest},
         {"Page Up", VK_PRIOR, false, viewPageUp},
         {"Ctrl+Page Up", VK_PRIOR, true, viewGoToStart},

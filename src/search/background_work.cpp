@@ -1,0 +1,33 @@
+// The background work's turns: the find first, as it lands the page; the export and the
+// gathering take turns, so neither holds the other back.
+#include "search/background_work.h"
+
+#include "search/filter_running.h"
+#include "search/find_running.h"
+#include "search/whole_export.h"
+#include "state/viewer_state.h"
+
+bool backgroundWorkPending()
+{
+    return findRunning() || filterGathering() || wholeExportRunning();
+}
+
+void runBackgroundSlice()
+{
+    if (findRunning()) {
+        runFindSlice();
+        return;
+    }
+    bool& exportTurn = viewer().filter.exportTurn;
+    exportTurn = !exportTurn;
+    if (wholeExportRunning() && (exportTurn || !filterGathering()))
+        runWholeExportSlice();
+    else
+        runFilterSlice();
+}
+
+void endScansOfMovedPage()
+{
+    endFind();
+    stopWholeExport();
+}
