@@ -64,7 +64,9 @@ bool lastLineFeed(const FindBlock& block, FileOffset from, FileOffset to, FileOf
 }
 
 // The first row start at or after `at` that a kept row can begin at: with the anchor, past
-// every line before the line of the first anchor byte's match. `at` when there is nothing to
+// every line before the line of the first anchor byte's match, or inside a long line past its
+// whole pieces of rowBytes before that match (rows there are plain pieces while no CR or LF
+// comes, and the piece before one is left to the row rule). `at` when there is nothing to
 // skip.
 FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileOffset at)
 {
@@ -85,9 +87,18 @@ FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileO
     if (upTo == end && end >= rule.fileEnd)
         return rule.fileEnd;
     FileOffset feed = 0;
-    if (!lastLineFeed(block, at, upTo, feed))
+    if (lastLineFeed(block, at, upTo, feed))
+        return feed + 1;
+    const void* carriage = std::memchr(block.bytes + (at - block.start), CarriageReturn, upTo - at);
+    const FileOffset plainEnd =
+        carriage == nullptr
+            ? upTo
+            : block.start +
+                  static_cast<FileOffset>(static_cast<const char*>(carriage) - block.bytes);
+    const FileOffset pieces = (plainEnd - at) / static_cast<FileOffset>(rule.rowBytes);
+    if (pieces < 2)
         return at;
-    return feed + 1;
+    return at + (pieces - 1) * static_cast<FileOffset>(rule.rowBytes);
 }
 
 } // namespace
