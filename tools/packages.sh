@@ -10,7 +10,7 @@ TAVRUNE_LINUX_PACKAGES="g++ cmake make pkg-config googletest libgtest-dev libben
 # shellcheck disable=SC2034
 TAVRUNE_TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox wmctrl
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
-    clang-format clang-tidy shellcheck dpkg-dev lintian"
+    clang-format clang-tidy shellcheck dpkg-dev lintian bindfs strace"
 
 # Installs those of the given packages that are not installed yet.
 install_missing() {

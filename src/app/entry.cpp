@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/start_document.h"
 #include "app/window_proc.h"
+#include "document/follow_watch.h"
 #include "search/background_work.h"
 #include "search/key_map.h"
 #include "state/page_grid.h"
@@ -51,6 +52,30 @@ void openViewer(const wchar_t* commandLine)
     buildKeyMap();
 }
 
+// The next message to dispatch; false at the quit message or when none can come. While a find,
+// the filter's gathering or the whole-file export runs, a message that waits comes first and
+// a slice of the work runs when none does, so keys and paints are served between slices in
+// the order they came. While the follow mode watches
+// a folder, the loop waits alertably, so the watch's completion runs between messages and
+// posts its notice behind the input that came before it.
+bool nextMessage(MSG& message)
+{
+    for (;;) {
+        const bool working = backgroundWorkPending();
+        if (!working && !watching())
+            return GetMessageW(&message, nullptr, 0, 0) > 0;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE)
+            return message.message != WM_QUIT;
+        const DWORD wait = working ? 0 : INFINITE;
+        const DWORD woke =
+            MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_ALERTABLE);
+        if (working)
+            runBackgroundSlice();
+        else if (woke == WAIT_FAILED)
+            return GetMessageW(&message, nullptr, 0, 0) > 0;
+    }
+}
+
 } // namespace
 
 bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand)
@@ -66,25 +91,13 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     return registered;
 }
 
-// While a find, the filter's gathering or the whole-file export runs, a message that waits comes first and a slice of
-// the work runs when none does, so keys and paints are served between slices in their order.
 int runMessageLoop()
 {
     MSG& message = viewer().message;
-    for (;;) {
-        if (backgroundWorkPending()) {
-            if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
-                runBackgroundSlice();
-                continue;
-            }
-            if (message.message == WM_QUIT)
-                break;
-        } else if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-            // 0 for the quit message and -1 on failure; both end the loop.
-            break;
-        }
+    while (nextMessage(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    // 0 for the quit message's code, or -1 when messages failed.
     return static_cast<int>(message.wParam);
 }
