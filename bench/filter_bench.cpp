@@ -180,10 +180,11 @@ void BM_KeyToPaintDuringFilter(benchmark::State& state)
             total += seconds;
             ++keys;
         }
+        const uint64_t allocations = heapAllocations() - allocationsBefore;
         state.SetIterationTime(total);
         state.counters["worst_ms"] = worst * 1e3;
         state.counters["keys"] = keys;
-        state.counters["allocs"] = static_cast<double>(heapAllocations() - allocationsBefore);
+        state.counters["allocs"] = static_cast<double>(allocations);
         bench_viewer::stop();
     }
 }

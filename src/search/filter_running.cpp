@@ -23,6 +23,7 @@ namespace
 {
 
 constexpr size_t AnchorSampleBytes = size_t{64} << 10;
+constexpr int32_t FirstReadBytes = 8 << 10;
 
 enum class Step { Going, Done, AtEnd, AtStart };
 
@@ -41,19 +42,22 @@ FilterRule ruleTo(FileOffset fileEnd)
     rule.keepMatching = f.view != FilterView::Opposite;
     rule.keepAll = searchLength() == 0;
     rule.anchor = f.anchor;
+    rule.partner = f.partner;
     return rule;
 }
 
-// The bytes of one read: room for two line reads, at most the buffer.
+// The bytes of one read: room for two line reads, at most the buffer; a goal's first read is
+// small, so that a page of near rows shows after little reading, and each read doubles.
 FileOffset readSize()
 {
     const FilterState& f = viewer().filter;
-    const int32_t asked = f.readBytes > 0 ? f.readBytes : FilterBufferBytes;
+    const int32_t asked = f.readBytes > 0 ? f.readBytes : f.readNow;
     return static_cast<FileOffset>(std::clamp(asked, 2 * f.rowBytes + 2, FilterBufferBytes));
 }
 
-// Reads start..end (at most readSize bytes) into the buffer; the first read picks the anchor: the
-// rarest literal byte of one value in the file's own bytes.
+// Reads start..end (at most readSize bytes) into the buffer, readShort telling whether fewer
+// bytes came (the file shrank); the first read picks the literal
+// bytes to look for from the file's own bytes.
 FindBlock readBlock(FileOffset start, FileOffset end)
 {
     ViewerState& s = viewer();
@@ -61,11 +65,13 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     const auto wanted = static_cast<size_t>(std::min(end - start, readSize()));
     _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
     const size_t got = fread_s(f.buffer, FilterBufferBytes, 1, wanted, s.document.file);
+    f.readNow = std::min(f.readNow * 2, FilterBufferBytes);
+    f.readShort = got < wanted;
     if (!f.anchorChosen) {
-        const Matcher& matcher = searchMatcher();
-        const int32_t anchor =
-            rarestAnchor(matcher, f.buffer, std::min(got, AnchorSampleBytes));
-        f.anchor = anchor >= 0 && matcher.literal.bytes[anchor].valueCount == 1 ? anchor : -1;
+        const FindText chosen =
+            chosenFindText(searchMatcher(), f.buffer, std::min(got, AnchorSampleBytes));
+        f.anchor = chosen.anchor;
+        f.partner = chosen.partner;
         f.anchorChosen = true;
     }
     return FindBlock{f.buffer, start, got};
@@ -131,7 +137,7 @@ Step forwardStep()
         return Step::AtEnd;
     const FindBlock block = readBlock(f.scanAt, f.fileEnd);
     const FileOffset blockEnd = block.start + block.length;
-    const bool shortRead = block.length < std::min(f.fileEnd - f.scanAt, readSize());
+    const bool shortRead = f.readShort;
     // A read that stops short of the measured end meets the file's end (it shrank).
     const FileOffset fileEnd = shortRead ? blockEnd : f.fileEnd;
     if (block.length == 0)
@@ -242,7 +248,7 @@ Step regionStep()
     FilterState& f = viewer().filter;
     const FileOffset below = f.scanAt;
     const FindBlock block = readBlock(f.regionAt, f.fileEnd);
-    const bool shortRead = block.length < std::min(f.fileEnd - f.regionAt, readSize());
+    const bool shortRead = f.readShort;
     if (block.length == 0)
         return Step::AtStart;
     const FilterRule rule = ruleTo(shortRead ? block.start + block.length : f.fileEnd);
@@ -289,6 +295,8 @@ void prepareGoal(FilterGoal goal, FileOffset scanAt)
     f.rowBytes = std::min(s.layout.lineLimit, RowBytes) - 1;
     f.anchorChosen = false;
     f.anchor = -1;
+    f.partner = -1;
+    f.readNow = FirstReadBytes;
     f.quietEnd = false;
     f.upPhase = FilterUpPhase::Seek;
     f.startTicks = ticksNow();

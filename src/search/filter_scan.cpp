@@ -1,6 +1,6 @@
 // The filter's rule over a block: the loader's row ends worked out from the bytes, the matcher
-// asked of each row's stored bytes, and, for the matching rows, a skip with memchr to the
-// next byte every match holds, passing the lines before it unasked (no match can lie in them).
+// asked of each row's stored bytes, and, for the matching rows, the find's fast scan to the
+// row of the next hit, passing the rows before it unasked (no match can lie in them).
 #include "search/filter_scan.h"
 
 #include <algorithm>
@@ -52,53 +52,25 @@ bool lineReadEnd(const FilterRule& rule, const FindBlock& block, FileOffset at, 
     return true;
 }
 
-// The index of the last line feed in from..to - 1 (inside the block), or `from` - 1 as none.
-bool lastLineFeed(const FindBlock& block, FileOffset from, FileOffset to, FileOffset& feed)
-{
-    for (FileOffset k = to; k > from; --k)
-        if (byteAt(block, k - 1) == LineFeed) {
-            feed = k - 1;
-            return true;
-        }
-    return false;
-}
-
-// The first row start at or after `at` that a kept row can begin at: with the anchor, past
-// every line before the line of the first anchor byte's match, or inside a long line past its
-// whole pieces of rowBytes before that match (rows there are plain pieces while no CR or LF
-// comes, and the piece before one is left to the row rule). `at` when there is nothing to
-// skip.
+// The first row start at or after `at` that a kept row of the matching view can begin at:
+// the row of the find's next hit, or, when the block holds none it can decide, the start of
+// the line it stopped in. `at` when there is nothing to skip.
 FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileOffset at)
 {
-    if (rule.anchor < 0 || rule.keepAll || !rule.keepMatching)
+    if (rule.keepAll || !rule.keepMatching)
         return at;
-    const LiteralByte& literal = rule.matcher->literal.bytes[rule.anchor];
-    const FileOffset from = at + static_cast<FileOffset>(literal.offset);
-    const FileOffset end = blockEnd(block);
-    FileOffset upTo = end; // no match starts in a line that ends before here
-    if (from < end) {
-        const void* hit =
-            std::memchr(block.bytes + (from - block.start), literal.values[0], end - from);
-        if (hit != nullptr)
-            upTo = block.start +
-                   static_cast<FileOffset>(static_cast<const char*>(hit) - block.bytes) -
-                   static_cast<FileOffset>(literal.offset);
-    }
-    if (upTo == end && end >= rule.fileEnd)
+    const bool wholeFile = blockEnd(block) >= rule.fileEnd;
+    if (!rule.matcher->findable)
+        return wholeFile ? rule.fileEnd : at;
+    const FindText text{rule.matcher, rule.anchor, rule.partner};
+    // Rows are pieces counted from `at`, a row start; every row's hits count.
+    ForwardCursor cursor{at, at, ~FileOffset{0}};
+    const ScanResult result = scanForward(text, block, RowRule{rule.rowBytes, rule.fileEnd}, cursor);
+    if (result.outcome == ScanOutcome::Found)
+        return result.rowStart;
+    if (wholeFile && cursor.next >= rule.fileEnd)
         return rule.fileEnd;
-    FileOffset feed = 0;
-    if (lastLineFeed(block, at, upTo, feed))
-        return feed + 1;
-    const void* carriage = std::memchr(block.bytes + (at - block.start), CarriageReturn, upTo - at);
-    const FileOffset plainEnd =
-        carriage == nullptr
-            ? upTo
-            : block.start +
-                  static_cast<FileOffset>(static_cast<const char*>(carriage) - block.bytes);
-    const FileOffset pieces = (plainEnd - at) / static_cast<FileOffset>(rule.rowBytes);
-    if (pieces < 2)
-        return at;
-    return at + (pieces - 1) * static_cast<FileOffset>(rule.rowBytes);
+    return cursor.origin;
 }
 
 } // namespace

@@ -16,7 +16,10 @@ struct FilterRule {
     FileOffset fileEnd; // no row starts at or past it
     bool keepMatching;  // true: rows with a match; false: rows without one
     bool keepAll;       // an empty search text: every row is kept
-    int32_t anchor;     // a literal byte of one value to skip to (matching rows), -1: none
+    // The matching view skips to the next row with a hit as the find does (find_scan.h):
+    // its literal byte looked for first and its partner, -1 for none.
+    int32_t anchor;
+    int32_t partner;
 };
 
 struct FilterScan {

@@ -52,15 +52,9 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     const size_t got = fread_s(find.buffer, FindBufferBytes, 1, wanted, s.document.file);
     if (!find.anchorChosen) {
         const size_t sample = std::min(got, AnchorSampleBytes);
-        find.anchor = rarestAnchor(find.matcher, find.buffer, sample);
-        // memchr serves a rare anchor of one value; one of several values (any case) is
-        // looked for with a partner anyway, as the vector loop costs no more for two bytes.
-        const bool severalValues =
-            find.anchor >= 0 && find.matcher.literal.bytes[find.anchor].valueCount > 1;
-        find.partner =
-            severalValues || frequentAnchor(find.matcher, find.anchor, find.buffer, sample)
-                ? anchorPartner(find.matcher, find.anchor)
-                : -1;
+        const FindText chosen = chosenFindText(find.matcher, find.buffer, sample);
+        find.anchor = chosen.anchor;
+        find.partner = chosen.partner;
         find.anchorChosen = true;
     }
     return FindBlock{find.buffer, start, got};

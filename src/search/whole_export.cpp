@@ -40,6 +40,7 @@ FilterRule ruleTo(FileOffset fileEnd)
     rule.keepMatching = e.keepMatching;
     rule.keepAll = searchLength() == 0;
     rule.anchor = e.anchor;
+    rule.partner = e.partner;
     return rule;
 }
 
@@ -120,9 +121,10 @@ Step exportStep()
     if (got == 0)
         return Step::Done;
     if (!e.anchorChosen) {
-        const Matcher& matcher = searchMatcher();
-        const int32_t anchor = rarestAnchor(matcher, buffer, std::min(got, AnchorSampleBytes));
-        e.anchor = anchor >= 0 && matcher.literal.bytes[anchor].valueCount == 1 ? anchor : -1;
+        const FindText chosen =
+            chosenFindText(searchMatcher(), buffer, std::min(got, AnchorSampleBytes));
+        e.anchor = chosen.anchor;
+        e.partner = chosen.partner;
         e.anchorChosen = true;
     }
     const FindBlock block{buffer, e.scanAt, got};

@@ -43,6 +43,7 @@ struct WholeExportState {
     FileOffset fileEnd;           // fileSize at the start
     int32_t rowBytes;             // lineLimit - 1 at the start
     int32_t anchor;               // as the gathering's
+    int32_t partner;
     bool anchorChosen;
     FILE* out;                    // the export file, open for appending while running
     char block[ExportBlockBytes]; // whole rows waiting to be written
@@ -71,8 +72,11 @@ struct FilterState {
     bool keyDown;         // F4 is held: its repeats do nothing
     FileOffset fileEnd;   // fileSize when the goal started
     int32_t rowBytes;     // lineLimit - 1 when the goal started
-    int32_t readBytes;    // bytes of one read; 0: the whole buffer (tests make it small)
-    int32_t anchor;       // the literal byte skipped to, -1: every row is asked
+    int32_t readBytes;    // bytes of one read; 0: readNow (tests make it small)
+    int32_t readNow;      // bytes of the goal's next read, doubling up to the buffer
+    bool readShort;       // the last read got fewer bytes than it asked for
+    int32_t anchor;       // the literal byte the matching view's skip looks for, -1: none
+    int32_t partner;      // the second literal byte it filters on, -1: none
     bool anchorChosen;
     // Up: the rows above `scanAt` are taken a region at a time, a region being the bytes from
     // a line's start (regionFrom, found by seeking back) to scanAt, scanned forward.

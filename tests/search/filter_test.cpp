@@ -122,7 +122,8 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
         s.layout.columnCount = 80;
         s.search.anyCase = random() % 2 == 0;
         setSearch(texts[random() % (sizeof texts / sizeof texts[0])]);
-        s.filter.readBytes = random() % 2 == 0 ? 1 : 300;
+        const int32_t reads[] = {1, 300, 0}; // the least, a few rows, the reads of the program
+        s.filter.readBytes = reads[random() % 3];
         const FilterView view = random() % 2 == 0 ? FilterView::Matching : FilterView::Opposite;
         const std::vector<ReferenceRow> reference = referenceRows(view);
         const size_t rows = static_cast<size_t>(s.layout.rowCount);
