@@ -6,10 +6,10 @@
 
 // Reads the page at pageStart into the row store, or in FindPrevious mode walks forward
 // from pageStart to the line that reaches backAnchor; while a filter view shows, reads the
-// rows at the filter's row starts instead (pageStart becomes the first, pageEnd afterLast). Reads loadMode, never changes it;
-// Initial and Reload loads record secondRowStart and pageEnd, and every load sets widestRow,
-// pageBytes and hitEnd. The rows after the last one read hold no line (rowLength 0). Does
-// nothing without an open, non-empty file.
+// rows at the filter's row starts instead (pageStart becomes the first, pageEnd afterLast). Reads
+// loadMode, never changes it; Initial and Reload loads record secondRowStart and pageEnd, and every
+// load sets widestRow, pageBytes and hitEnd. The rows after the last one read hold no line
+// (rowLength 0). Does nothing without an open, non-empty file.
 void loadPage();
 
 // The paint's step before drawing: loads the page unless loadMode is Current, then marks

@@ -65,7 +65,8 @@ FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileO
     const FindText text{rule.matcher, rule.anchor, rule.partner};
     // Rows are pieces counted from `at`, a row start; every row's hits count.
     ForwardCursor cursor{at, at, ~FileOffset{0}};
-    const ScanResult result = scanForward(text, block, RowRule{rule.rowBytes, rule.fileEnd}, cursor);
+    const ScanResult result =
+        scanForward(text, block, RowRule{rule.rowBytes, rule.fileEnd}, cursor);
     if (result.outcome == ScanOutcome::Found)
         return result.rowStart;
     if (wholeFile && cursor.next >= rule.fileEnd)
@@ -94,8 +95,8 @@ bool filterRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at,
 
 int32_t filterStoredBytes(const FilterRule& rule, const FindBlock& block, FileOffset at)
 {
-    const FileOffset reach = std::min(
-        {at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd, blockEnd(block)});
+    const FileOffset reach =
+        std::min({at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd, blockEnd(block)});
     FileOffset stored = at;
     while (stored < reach && byteAt(block, stored) != LineFeed &&
            byteAt(block, stored) != CarriageReturn)

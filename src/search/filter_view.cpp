@@ -66,8 +66,8 @@ void jump(bool forward)
     const ViewerState& s = viewer();
     const FileOffset first = firstFilteredRow();
     const FileOffset step = jumpStep(s.document.fileSize);
-    const FileOffset target = forward ? std::min(first + step, s.document.fileSize)
-                                      : (first > step ? first - step : 0);
+    const FileOffset target =
+        forward ? std::min(first + step, s.document.fileSize) : (first > step ? first - step : 0);
     startFilterFill(target, true);
 }
 

@@ -52,7 +52,6 @@ void findProgressText(char* text, size_t capacity, const char* activity, int32_t
     else if (bytesPerSecond >= Giga)
         std::snprintf(text, capacity, "%s %d%% %llu.%llu GB/s", activity, percent, whole, tenths);
     else
-        std::snprintf(text, capacity, "%s %d%% %llu MB/s", activity,
-                      percent,
+        std::snprintf(text, capacity, "%s %d%% %llu MB/s", activity, percent,
                       static_cast<unsigned long long>(bytesPerSecond / Mega));
 }

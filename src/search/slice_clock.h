@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-constexpr int64_t SliceMicroseconds = 8000; // a slice ends after this much time
-constexpr int32_t SliceReads = 128;         // or after this many reads
+constexpr int64_t SliceMicroseconds = 8000;    // a slice ends after this much time
+constexpr int32_t SliceReads = 128;            // or after this many reads
 constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
 
 // The performance counter now.

@@ -132,11 +132,10 @@ Step exportStep()
     const FilterRule rule = ruleTo(fileEnd);
     FileOffset rows[FilterRowsMost];
     for (;;) {
-        const FilterScan scan = scanFilterRows(rule, block, e.scanAt, fileEnd, rows,
-                                               FilterRowsMost);
+        const FilterScan scan =
+            scanFilterRows(rule, block, e.scanAt, fileEnd, rows, FilterRowsMost);
         for (int32_t k = 0; k < scan.kept; ++k)
-            if (!addRow(buffer + (rows[k] - block.start),
-                        filterStoredBytes(rule, block, rows[k])))
+            if (!addRow(buffer + (rows[k] - block.start), filterStoredBytes(rule, block, rows[k])))
                 return Step::Failed;
         e.scanAt = scan.next;
         if (scan.finished)

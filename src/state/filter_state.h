@@ -11,9 +11,9 @@
 
 using FileOffset = uint64_t;
 
-constexpr int FilterRowsMost = 256;           // rows of a filtered page, as the row store holds
-constexpr int FilterBufferBytes = 1 << 20;    // one read of the gathering
-constexpr int FilterSeenPages = 64;           // pages remembered for Page Up
+constexpr int FilterRowsMost = 256;        // rows of a filtered page, as the row store holds
+constexpr int FilterBufferBytes = 1 << 20; // one read of the gathering
+constexpr int FilterSeenPages = 64;        // pages remembered for Page Up
 
 // Off, the rows that match the search text, or the rows that do not.
 enum class FilterView : int32_t { Off, Matching, Opposite };
@@ -38,18 +38,18 @@ constexpr int ExportBlockBytes = 256 << 10; // the whole-file export writes bloc
 // Ctrl+Enter: every kept row of the whole file appended to the export file, in slices.
 struct WholeExportState {
     bool running;
-    bool keepMatching;            // false in the opposite view
-    FileOffset scanAt;            // the next row start to look at
-    FileOffset fileEnd;           // fileSize at the start
-    int32_t rowBytes;             // lineLimit - 1 at the start
-    int32_t anchor;               // as the gathering's
+    bool keepMatching;  // false in the opposite view
+    FileOffset scanAt;  // the next row start to look at
+    FileOffset fileEnd; // fileSize at the start
+    int32_t rowBytes;   // lineLimit - 1 at the start
+    int32_t anchor;     // as the gathering's
     int32_t partner;
     bool anchorChosen;
     FILE* out;                    // the export file, open for appending while running
     char block[ExportBlockBytes]; // whole rows waiting to be written
     size_t blockLength;
-    uint64_t rowsInBlock;         // rows in block
-    uint64_t rowsWritten;         // rows the file has taken
+    uint64_t rowsInBlock; // rows in block
+    uint64_t rowsWritten; // rows the file has taken
     int64_t startTicks;
     int64_t progressTicks;
     char progress[StatusNoteCapacity];
@@ -88,14 +88,14 @@ struct FilterState {
     FileOffset regionRows[FilterRowsMost]; // rows found by one step before they are taken
     FilterSeenPage seen[FilterSeenPages];
     int32_t seenCount;
-    int32_t seenNext;                  // the slot written next
-    char keyText[SearchCapacity];                // the search text the rows were gathered for
+    int32_t seenNext;             // the slot written next
+    char keyText[SearchCapacity]; // the search text the rows were gathered for
     bool keyAnyCase;
     int64_t startTicks;                // performance counter when the goal started
     int64_t progressTicks;             // when progress was last shown
     FileOffset progressFrom;           // where the goal's scan started
     char progress[StatusNoteCapacity]; // the status bar's progress while gathering
-    char buffer[FilterBufferBytes]; // one read, used whole within a step (shared with export)
+    char buffer[FilterBufferBytes];    // one read, used whole within a step (shared with export)
     WholeExportState wholeExport;
     bool exportTurn; // the export's slice runs next when it and the gathering both wait
 };

@@ -16,7 +16,7 @@
 
 using FileOffset = uint64_t;
 
-constexpr int MaxRows = 256;       // row buffers in the store
+constexpr int MaxRows = 256; // row buffers in the store
 static_assert(MaxRows == FilterRowsMost, "a filtered page fills the row store");
 constexpr int RowBytes = 8192;     // bytes per row buffer and per line buffer
 constexpr int MaxColumns = 512;    // visible columns at most

@@ -171,6 +171,17 @@ TEST_F(FilterScenario, SwitchingOffKeepsThePlace)
     EXPECT_EQ(viewer().layout.cursorRow, 0);
 }
 
+TEST_F(FilterScenario, F3LandsTheFilteredPageOnTheNextHit)
+{
+    startOnMarked();
+    press(VK_F4);
+    gatherAll();
+    press(VK_F3);
+    runMessageLoop();
+    EXPECT_EQ(rowText(0), lineOf(7)) << "the filtered page starts at the hit below its first row";
+    EXPECT_EQ(rowText(1), lineOf(14));
+}
+
 TEST_F(FilterScenario, TheOppositeViewShowsTheOtherRows)
 {
     startOnMarked();

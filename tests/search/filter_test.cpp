@@ -47,8 +47,8 @@ class FilterTest : public ViewerTest
             loadPage();
             const bool matches = rowMatchesSearch(0);
             if (searchLength() == 0 || matches == (view == FilterView::Matching))
-                kept.push_back({at, std::string(s.page.rowText[0],
-                                                static_cast<size_t>(storedLength(0)))});
+                kept.push_back(
+                    {at, std::string(s.page.rowText[0], static_cast<size_t>(storedLength(0)))});
             if (s.page.hitEnd)
                 break;
             at = s.page.secondRowStart;
@@ -76,8 +76,8 @@ class FilterTest : public ViewerTest
         for (size_t k = 0; k < n; ++k) {
             SCOPED_TRACE("row " + std::to_string(k));
             ASSERT_EQ(s.filter.rowStarts[k], reference[first + k].start);
-            EXPECT_EQ(std::string(s.page.rowText[k], static_cast<size_t>(storedLength(
-                                                         static_cast<int32_t>(k)))),
+            EXPECT_EQ(std::string(s.page.rowText[k],
+                                  static_cast<size_t>(storedLength(static_cast<int32_t>(k)))),
                       reference[first + k].stored);
         }
     }
@@ -90,8 +90,8 @@ std::string randomLog(std::mt19937& random)
     std::string text;
     const int lines = static_cast<int>(random() % 60);
     for (int line = 0; line < lines; ++line) {
-        const int length = random() % 8 == 0 ? static_cast<int>(random() % 260)
-                                              : static_cast<int>(random() % 12);
+        const int length =
+            random() % 8 == 0 ? static_cast<int>(random() % 260) : static_cast<int>(random() % 12);
         for (int k = 0; k < length; ++k)
             text += Alphabet[random() % (sizeof Alphabet - 1)];
         text += random() % 6 == 0 ? "\r\n" : "\n";
@@ -174,8 +174,8 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
             // The page stopped short of the move at an end: said once the scan reached it.
             const bool stoppedBelow = (move == Move::Down && before == last) ||
                                       (move == Move::PageDown && before + rows > last);
-            const bool stoppedAbove = (move == Move::Up && before == 0) ||
-                                      (move == Move::PageUp && before < rows);
+            const bool stoppedAbove =
+                (move == Move::Up && before == 0) || (move == Move::PageUp && before < rows);
             const std::string note = statusNote();
             EXPECT_EQ(note == NoMoreBelowNote, stoppedBelow);
             EXPECT_EQ(note == NoMoreAboveNote, stoppedAbove);
