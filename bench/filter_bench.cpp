@@ -17,6 +17,7 @@
 #include "allocation_count.h"
 #include "bench_logs.h"
 #include "headless_viewer.h"
+#include "key_waits.h"
 #include "paging/page_loader.h"
 #include "platform/posix/headless/headless.h"
 #include "search/filter_running.h"
@@ -151,8 +152,8 @@ void BM_FilterFarAgainstCat(benchmark::State& state)
         static_cast<double>(size) * static_cast<double>(state.iterations()) / filterTotal / 1e9;
 }
 
-// A key queued before each slice of that scan waits out the slice: the worst time from the
-// key to its paint, and the heap allocations made meanwhile (0).
+// A key queued before each slice of that scan waits out the slice (key_waits.h): the worst
+// time from the key to its paint, and the heap allocations made by F4 and meanwhile (0).
 void BM_KeyToPaintDuringFilter(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -162,29 +163,9 @@ void BM_KeyToPaintDuringFilter(benchmark::State& state)
         }
         const uint64_t allocationsBefore = heapAllocations();
         switchOn();
-        double worst = 0;
-        double total = 0;
-        int keys = 0;
-        while (filterGathering() && viewer().filter.rowsFound == 0) {
-            const int presents = headlessPresentCount();
-            const Clock::time_point queued = Clock::now();
-            headlessKeyPress(VK_INSERT);
-            runFilterSlice();
-            headlessPump();
-            const double seconds = secondsSince(queued);
-            if (headlessPresentCount() == presents) {
-                state.SkipWithError("the key was not painted");
-                break;
-            }
-            worst = std::max(worst, seconds);
-            total += seconds;
-            ++keys;
-        }
-        const uint64_t allocations = heapAllocations() - allocationsBefore;
-        state.SetIterationTime(total);
-        state.counters["worst_ms"] = worst * 1e3;
-        state.counters["keys"] = keys;
-        state.counters["allocs"] = static_cast<double>(allocations);
+        bench_keys::measureKeyWaits(
+            state, allocationsBefore,
+            [] { return filterGathering() && viewer().filter.rowsFound == 0; }, runFilterSlice);
         bench_viewer::stop();
     }
 }

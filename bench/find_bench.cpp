@@ -18,6 +18,7 @@
 #include "app/entry.h"
 #include "bench_logs.h"
 #include "headless_viewer.h"
+#include "key_waits.h"
 #include "document/document_opening.h"
 #include "platform/posix/headless/headless.h"
 #include "search/find_running.h"
@@ -254,11 +255,10 @@ void BM_FindNear(benchmark::State& state)
     bench_viewer::stop();
 }
 
-// The viewer on the headless backend runs a find through the 8 GiB log; before each slice a
-// key is queued (Insert, which redraws the cursor row at once), so it waits out the whole
-// slice: the time from the key to its paint is the slice and the pump after it. Reports the
-// worst and the mean over the find, and the heap allocations made during it (the keys and
-// their paints included), which must be 0.
+// The viewer on the headless backend runs a find through the 8 GiB log with a key waiting
+// before each slice (key_waits.h): the worst and the mean wait over the find, and the heap
+// allocations made by its start and during it (the keys and their paints included), which
+// must be 0.
 void BM_KeyToPaintDuringFind(benchmark::State& state)
 {
     const std::string& path = realLog();
@@ -269,30 +269,7 @@ void BM_KeyToPaintDuringFind(benchmark::State& state)
         }
         const uint64_t allocationsBefore = heapAllocations();
         startFind(FindDirection::Forward);
-        double worst = 0;
-        double total = 0;
-        int keys = 0;
-        while (findRunning()) {
-            const int presents = headlessPresentCount();
-            const Clock::time_point queued = Clock::now();
-            headlessKeyPress(VK_INSERT);
-            runFindSlice();
-            headlessPump();
-            const double seconds = secondsSince(queued);
-            if (headlessPresentCount() == presents) {
-                state.SkipWithError("the key was not painted");
-                break;
-            }
-            worst = std::max(worst, seconds);
-            total += seconds;
-            ++keys;
-        }
-        const uint64_t allocations = heapAllocations() - allocationsBefore;
-        state.SetIterationTime(total);
-        state.counters["worst_ms"] = worst * 1e3;
-        state.counters["mean_ms"] = keys > 0 ? total / keys * 1e3 : 0;
-        state.counters["keys"] = keys;
-        state.counters["allocs"] = static_cast<double>(allocations);
+        bench_keys::measureKeyWaits(state, allocationsBefore, findRunning, runFindSlice);
         bench_viewer::stop();
     }
 }

@@ -54,15 +54,7 @@ constexpr FileOffset SparseSize = FileOffset{512} << 20;
 
 fs::path writeSparse(const TempFolder& temp)
 {
-    const fs::path file = temp.path() / "sparse.log";
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << "needle 1\nplain\n";
-    }
-    fs::resize_file(file, SparseSize - 10);
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << "\nneedle 2\n";
-    return file;
+    return writeHoledLog(temp, "sparse.log", "needle 1\nplain\n", SparseSize, "\nneedle 2\n");
 }
 
 void gatherAll()
