@@ -16,6 +16,7 @@
 
 #include "allocation_count.h"
 #include "bench_logs.h"
+#include "cat_timing.h"
 #include "headless_viewer.h"
 #include "key_waits.h"
 #include "paging/page_loader.h"
@@ -28,34 +29,16 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using bench_cat::catSeconds;
+using bench_cat::Clock;
+using bench_cat::secondsSince;
+using bench_cat::sizeOf;
 
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
 constexpr uint64_t DenseLogSize = 64ull << 20;
 constexpr const char* DenseText = "DEBUG worker-1"; // workers 13 and 17 of DEBUG: 1 line in 16
 constexpr const char* RareText = "segfault at";     // the one hit line, 1 MiB before the end
 constexpr const char* OnePercentText = ".01";       // milliseconds 010 to 019
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-uint64_t sizeOf(const std::string& path)
-{
-    struct stat info {
-    };
-    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
-}
-
-double catSeconds(const std::string& path)
-{
-    const std::string command = "cat '" + path + "' > /dev/null";
-    const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0)
-        return 0;
-    return secondsSince(start);
-}
 
 bool startOn(const std::string& path, const char* text)
 {

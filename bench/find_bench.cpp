@@ -17,6 +17,7 @@
 #include "allocation_count.h"
 #include "app/entry.h"
 #include "bench_logs.h"
+#include "cat_timing.h"
 #include "headless_viewer.h"
 #include "key_waits.h"
 #include "document/document_opening.h"
@@ -27,7 +28,10 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using bench_cat::catSeconds;
+using bench_cat::Clock;
+using bench_cat::secondsSince;
+using bench_cat::sizeOf;
 
 constexpr const char* RealLogFolder = "/tmp/tavrune-bench";
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
@@ -110,28 +114,6 @@ const bench_logs::Log& wideLog()
         writeLog(log.path, WideLogSize, WideLineBytes);
     }
     return log;
-}
-
-uint64_t sizeOf(const std::string& path)
-{
-    struct stat info {
-    };
-    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
-}
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// cat FILE > /dev/null, timed.
-double catSeconds(const std::string& path)
-{
-    const std::string command = "cat '" + path + "' > /dev/null";
-    const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0)
-        return 0;
-    return secondsSince(start);
 }
 
 // The viewer as the program starts it on the headless backend, with a search text and the
