@@ -16,7 +16,6 @@
 
 #include "allocation_count.h"
 #include "bench_logs.h"
-#include "cat_timing.h"
 #include "headless_viewer.h"
 #include "key_waits.h"
 #include "paging/page_loader.h"
@@ -29,10 +28,10 @@
 namespace
 {
 
-using bench_cat::catSeconds;
-using bench_cat::Clock;
-using bench_cat::secondsSince;
-using bench_cat::sizeOf;
+using bench_logs::catSeconds;
+using bench_logs::Clock;
+using bench_logs::secondsSince;
+using bench_logs::sizeOf;
 
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
 constexpr uint64_t DenseLogSize = 64ull << 20;
