@@ -50,7 +50,7 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 22> keyDownRoutes{{
+constexpr std::array<KeyRoute, 26> keyDownRoutes{{
     {VK_BACK, KeyModifier::Ctrl, clearSearchText},
     {VK_BACK, KeyModifier::Any, eraseSearchChar},
     {VK_RETURN, KeyModifier::Ctrl, onWholeExportKey},
@@ -62,10 +62,14 @@ constexpr std::array<KeyRoute, 22> keyDownRoutes{{
     {VK_PRIOR, KeyModifier::Any, viewPageUp},
     {VK_NEXT, KeyModifier::Ctrl, viewGoToEnd},
     {VK_NEXT, KeyModifier::Any, viewPageDown},
+    {VK_END, KeyModifier::Ctrl, viewGoToEnd},
     {VK_END, KeyModifier::Any, scrollEnd},
+    {VK_HOME, KeyModifier::Ctrl, viewGoToStart},
     {VK_HOME, KeyModifier::Any, scrollHome},
+    {VK_LEFT, KeyModifier::Ctrl, scrollPageLeft},
     {VK_LEFT, KeyModifier::Any, scrollLeft},
     {VK_UP, KeyModifier::Any, viewLineUp},
+    {VK_RIGHT, KeyModifier::Ctrl, scrollPageRight},
     {VK_RIGHT, KeyModifier::Any, scrollRight},
     {VK_DOWN, KeyModifier::Any, viewLineDown},
     {VK_F1, KeyModifier::Any, toggleHelp},

@@ -158,6 +158,14 @@ void viewGoToEnd()
         goToEnd();
 }
 
+void filterStepRows(int32_t rows)
+{
+    if (rows > 0)
+        startFilterDown(rows, false);
+    else if (rows < 0)
+        startFilterUp(-rows);
+}
+
 void refilterWhenSearchChanged()
 {
     const ViewerState& s = viewer();
@@ -168,6 +176,12 @@ void refilterWhenSearchChanged()
         return;
     forgetFilterPages();
     startFilterFill(firstFilteredRow(), false);
+}
+
+void refillFilteredPage()
+{
+    if (filterShown())
+        startFilterFill(firstFilteredRow(), false);
 }
 
 void restartFilter()

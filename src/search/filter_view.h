@@ -23,9 +23,17 @@ void viewPageUp();
 void viewGoToStart();
 void viewGoToEnd();
 
+// Steps the filtered page by rows: down for a positive count, up for a negative one (the
+// wheel, by its lines a notch).
+void filterStepRows(int32_t rows);
+
 // Gathers the filtered page again from its first row when the search text or its mode has
 // changed since it was gathered (the table of seen pages is forgotten).
 void refilterWhenSearchChanged();
+
+// While a view is on, gathers the filtered page again from its first row (the page's height
+// changed).
+void refillFilteredPage();
 
 // Forgets what the filter knows of the shown file and, while a view is on, gathers the page
 // from pageStart: after an opening, a drop, F1 or a reopening of a truncated log.

@@ -17,6 +17,8 @@
 namespace
 {
 
+constexpr const char* StoppedNote = "find stopped";
+
 constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 
 enum class Step { Going, Found, Done };
@@ -239,5 +241,6 @@ void endFind()
     if (!findRunning())
         return;
     stopFind();
+    showStatusNote(StoppedNote);
     requestRedraw();
 }
