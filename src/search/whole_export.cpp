@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "search/export_file.h"
 #include "search/export_flash.h"
@@ -81,6 +82,9 @@ void finish(const char* outcome)
         wholeExportNote(note, sizeof note, outcome, e.rowsWritten, percentDone());
         showStatusNote(note);
     } else {
+        const auto most = static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+        exportedNote(note, sizeof note, static_cast<int32_t>(std::min(e.rowsWritten, most)));
+        showStatusNote(note);
         s.search.exportFlash = true;
         SetTimer(s.mainWindow, ExportFlashTimer, ExportFlashMilliseconds, nullptr);
     }

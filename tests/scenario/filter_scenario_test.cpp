@@ -270,6 +270,7 @@ TEST_F(FilterScenario, CtrlEnterExportsEveryMatchingRowOfTheFile)
     runMessageLoop();
     EXPECT_FALSE(wholeExportRunning());
     EXPECT_TRUE(viewer().search.exportFlash) << "the flash says it is done";
+    EXPECT_STREQ(statusNote(), "286 rows appended to Tavrune.txt");
     std::string expected; // the export file is text: each row ends in CR LF
     for (int k : log.marked)
         expected += lineOf(k) + "\r\n";
