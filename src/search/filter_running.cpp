@@ -362,22 +362,12 @@ void finishGoal(Step step)
 void showProgress()
 {
     FilterState& f = viewer().filter;
-    const int64_t now = ticksNow();
-    if (f.progress[0] != '\0' && now - f.progressTicks < ticksPerSecond() / ProgressShownPerSecond)
-        return;
-    f.progressTicks = now;
     const bool up = f.goal == FilterGoal::Up;
     const FileOffset total = up ? f.progressFrom : f.fileEnd - std::min(f.progressFrom, f.fileEnd);
     const FileOffset covered = up ? f.progressFrom - std::min(f.scanAt, f.progressFrom)
                                   : std::min(f.scanAt, f.fileEnd) - f.progressFrom;
-    char text[StatusNoteCapacity];
-    findProgressText(text, sizeof text, "filtering", findPercent(covered, total),
-                     findSpeed(covered, now - f.startTicks, ticksPerSecond()),
-                     total >= SpeedShownFrom);
-    if (std::strcmp(text, f.progress) == 0)
-        return;
-    std::strcpy(f.progress, text);
-    requestRedraw();
+    refreshProgress(ScanProgress{f.progress, &f.progressTicks, f.startTicks}, "filtering", covered,
+                    total);
 }
 
 } // namespace

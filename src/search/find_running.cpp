@@ -136,21 +136,8 @@ FileOffset rangeBytes()
 void showProgress()
 {
     FindState& find = viewer().find;
-    const int64_t now = ticksNow();
-    if (find.progress[0] != '\0' &&
-        now - find.progressTicks < ticksPerSecond() / ProgressShownPerSecond)
-        return;
-    find.progressTicks = now;
-    const FileOffset covered = coveredBytes();
-    const FileOffset total = rangeBytes();
-    char text[StatusNoteCapacity];
-    findProgressText(text, sizeof text, "finding", findPercent(covered, total),
-                     findSpeed(covered, now - find.startTicks, ticksPerSecond()),
-                     total >= SpeedShownFrom);
-    if (std::strcmp(text, find.progress) == 0)
-        return;
-    std::strcpy(find.progress, text);
-    requestRedraw();
+    refreshProgress(ScanProgress{find.progress, &find.progressTicks, find.startTicks}, "finding",
+                    coveredBytes(), rangeBytes());
 }
 
 void stopFind()

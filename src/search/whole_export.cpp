@@ -152,18 +152,8 @@ Step exportStep()
 void showProgress()
 {
     WholeExportState& e = wholeExport();
-    const int64_t now = ticksNow();
-    if (e.progress[0] != '\0' && now - e.progressTicks < ticksPerSecond() / ProgressShownPerSecond)
-        return;
-    e.progressTicks = now;
-    char text[StatusNoteCapacity];
-    findProgressText(text, sizeof text, "exporting", percentDone(),
-                     findSpeed(e.scanAt, now - e.startTicks, ticksPerSecond()),
-                     e.fileEnd >= SpeedShownFrom);
-    if (std::strcmp(text, e.progress) == 0)
-        return;
-    std::strcpy(e.progress, text);
-    requestRedraw();
+    refreshProgress(ScanProgress{e.progress, &e.progressTicks, e.startTicks}, "exporting",
+                    std::min(e.scanAt, e.fileEnd), e.fileEnd);
 }
 
 } // namespace
