@@ -4,7 +4,6 @@
 #include "search/find_running.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "search/find_landing.h"
 #include "search/find_progress.h"
