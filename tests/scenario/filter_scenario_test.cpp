@@ -134,6 +134,29 @@ TEST_F(FilterScenario, MovesStopAtBothEndsAndSaySo)
     expectMarkedFrom(0);
 }
 
+TEST_F(FilterScenario, TheWheelAndANewHeightGoByFilteredRows)
+{
+    startOnMarked();
+    press(VK_F4);
+    gatherAll();
+    headlessWheel(-120); // a notch towards the user: three rows down
+    headlessPump();
+    gatherAll();
+    expectMarkedFrom(3);
+    headlessWheel(120);
+    headlessPump();
+    gatherAll();
+    expectMarkedFrom(0);
+
+    headlessResizeWindow(906, 644 + 180); // ten rows more
+    headlessPump();
+    gatherAll();
+    headlessPump();
+    rows = viewer().layout.rowCount;
+    ASSERT_EQ(rows, 42);
+    expectMarkedFrom(0);
+}
+
 TEST_F(FilterScenario, SwitchingOffKeepsThePlace)
 {
     startOnMarked();
