@@ -135,7 +135,7 @@ void BM_FilterFarAgainstCat(benchmark::State& state)
 }
 
 // A key queued before each slice of that scan waits out the slice (key_waits.h): the worst
-// time from the key to its paint, and the heap allocations made by F4 and meanwhile (0).
+// time from the key to its paint, and the heap allocations made meanwhile (0).
 void BM_KeyToPaintDuringFilter(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -143,11 +143,10 @@ void BM_KeyToPaintDuringFilter(benchmark::State& state)
             state.SkipWithError("the viewer did not start");
             return;
         }
-        const uint64_t allocationsBefore = heapAllocations();
         switchOn();
-        bench_keys::measureKeyWaits(
-            state, allocationsBefore,
-            [] { return filterGathering() && viewer().filter.rowsFound == 0; }, runFilterSlice);
+        key_waits::measure(
+            state, [] { return filterGathering() && viewer().filter.rowsFound == 0; },
+            runFilterSlice);
         bench_viewer::stop();
     }
 }

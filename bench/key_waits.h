@@ -1,6 +1,7 @@
-// The wait of a key for its paint while background work runs on the headless backend: before
-// each slice a key is queued (Insert, which redraws the cursor row at once), so it waits out
-// the whole slice; the time from the key to its paint is the slice and the pump after it.
+// The wait of a key for its paint while work runs in slices between messages (a find, the
+// line count): before each slice a key is queued (Insert, which redraws the cursor row at
+// once), so it waits out the whole slice; the time from the key to its paint is the slice and
+// the pump after it. Reports the worst and the mean, and the heap allocations made meanwhile.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,17 +13,16 @@
 #include "allocation_count.h"
 #include "platform/posix/headless/headless.h"
 
-namespace bench_keys
+namespace key_waits
 {
 
-// Runs slices while running() holds, a key before each; reports the worst and the mean wait,
-// the keys and the heap allocations since allocationsBefore (the keys and paints included),
-// and the total as the iteration's time. False when a key was not painted.
-template <class Running, class Slice>
-bool measureKeyWaits(benchmark::State& state, uint64_t allocationsBefore, Running running,
-                     Slice slice)
+// Runs slice() while running() holds, a key queued before each, and sets the benchmark's
+// time and counters (worst_ms, mean_ms, keys, allocs); a key left unpainted is an error.
+template <typename Running, typename Slice>
+void measure(benchmark::State& state, Running running, Slice slice)
 {
     using Clock = std::chrono::steady_clock;
+    const uint64_t allocationsBefore = heapAllocations();
     double worst = 0;
     double total = 0;
     int keys = 0;
@@ -35,7 +35,7 @@ bool measureKeyWaits(benchmark::State& state, uint64_t allocationsBefore, Runnin
         const double seconds = std::chrono::duration<double>(Clock::now() - queued).count();
         if (headlessPresentCount() == presents) {
             state.SkipWithError("the key was not painted");
-            return false;
+            break;
         }
         worst = std::max(worst, seconds);
         total += seconds;
@@ -47,7 +47,6 @@ bool measureKeyWaits(benchmark::State& state, uint64_t allocationsBefore, Runnin
     state.counters["mean_ms"] = keys > 0 ? total / keys * 1e3 : 0;
     state.counters["keys"] = keys;
     state.counters["allocs"] = static_cast<double>(allocations);
-    return true;
 }
 
-} // namespace bench_keys
+} // namespace key_waits

@@ -54,24 +54,23 @@ void openViewer(const wchar_t* commandLine)
     readWheelLines();
 }
 
-// The next message to dispatch; false at the quit message or when none can come. While a find,
-// the filter's gathering or the whole-file export runs, a message that waits comes first and
-// a slice of the work runs when none does, so keys and paints are served between slices in
-// the order they came. While the follow mode watches
-// a folder, the loop waits alertably, so the watch's completion runs between messages and
-// posts its notice behind the input that came before it.
+// The next message to dispatch; false at the quit message or when none can come. While work
+// runs in slices (background_work.h: a find, the filter's gathering, the whole-file export,
+// the line count), a message that waits comes first and a slice runs when none does, so
+// keys and paints are served between slices in the order they came. While the follow mode
+// watches a folder, the loop waits alertably, so the watch's completion runs between messages
+// and posts its notice behind the input that came before it.
 bool nextMessage(MSG& message)
 {
     for (;;) {
-        const bool working = backgroundWorkPending();
-        if (!working && !watching())
+        if (!backgroundWorkPending() && !watching())
             return GetMessageW(&message, nullptr, 0, 0) > 0;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE)
             return message.message != WM_QUIT;
-        const DWORD wait = working ? 0 : INFINITE;
+        const DWORD wait = backgroundWorkPending() ? 0 : INFINITE;
         const DWORD woke =
             MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_ALERTABLE);
-        if (working)
+        if (backgroundWorkPending())
             runBackgroundSlice();
         else if (woke == WAIT_FAILED)
             return GetMessageW(&message, nullptr, 0, 0) > 0;

@@ -1,6 +1,7 @@
 // The key tables and the key-down and key-up routing. A key-down first ends the export
-// flash, then goes to the search text when it is a character key, else to its command.
-// Key repeat arrives as further key-downs and repeats the command.
+// flash, then goes to the Ctrl+G prompt while it is open, then to the search text when it is
+// a character key without a command, else to its command. Key repeat arrives as further
+// key-downs and repeats the command.
 #include "app/key_routing.h"
 
 #include <array>
@@ -10,10 +11,12 @@
 #include "document/follow.h"
 #include "document/help_toggle.h"
 #include "paging/column_moves.h"
+#include "paging/goto_moves.h"
 #include "search/background_work.h"
 #include "search/export_flash.h"
 #include "search/filter_view.h"
 #include "search/find_keys.h"
+#include "search/goto_prompt.h"
 #include "search/key_map.h"
 #include "search/search_text.h"
 #include "search/whole_export.h"
@@ -50,7 +53,7 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 26> keyDownRoutes{{
+constexpr std::array<KeyRoute, 27> keyDownRoutes{{
     {VK_BACK, KeyModifier::Ctrl, clearSearchText},
     {VK_BACK, KeyModifier::Any, eraseSearchChar},
     {VK_RETURN, KeyModifier::Ctrl, onWholeExportKey},
@@ -77,6 +80,7 @@ constexpr std::array<KeyRoute, 26> keyDownRoutes{{
     {VK_F4, KeyModifier::Any, onFilterKeyDown},
     {VK_F5, KeyModifier::Any, toggleFollow},
     {VK_F6, KeyModifier::Any, toggleAnyCase},
+    {'G', KeyModifier::Ctrl, toggleGotoPrompt},
 }};
 
 constexpr std::array<KeyRoute, 8> keyUpRoutes{{
@@ -123,16 +127,25 @@ void onKeyDown(WPARAM key)
         endExportFlash();
     if (clearStatusNote())
         requestRedraw();
+    // The open prompt takes its keys first: they neither type the search text nor end a find.
+    if (gotoPromptKeyDown(key))
+        return;
     if (keyEndsFind(key))
         endScansOfMovedPage();
-    if (isCharacterKey(key))
+    if (keyEndsLineJump(key))
+        cancelLineJump();
+    const KeyOperation operation = keyDownOperation(key, viewer().input.ctrlDown);
+    // A character key types, unless it has a command of its own (Ctrl+G).
+    if (isCharacterKey(key) && operation == nullptr)
         typeSearchKey(key);
     else
-        run(keyDownOperation(key, viewer().input.ctrlDown));
+        run(operation);
     refilterWhenSearchChanged();
 }
 
 void onKeyUp(WPARAM key)
 {
+    if (gotoPromptKeyUp(key))
+        return;
     run(keyUpOperation(key));
 }

@@ -13,6 +13,8 @@
 #include "document/follow_watch.h"
 #include "mouse/drag_scrolling.h"
 #include "mouse/wheel.h"
+#include "paging/goto_moves.h"
+#include "paging/line_counting.h"
 #include "search/background_work.h"
 #include "search/export_flash.h"
 #include "search/filter_view.h"
@@ -41,27 +43,33 @@ void onLeftButtonUp()
     trackDrag();
 }
 
-// Moving the page by hand or showing another file ends a running find, which would
-// otherwise land after what the user did.
-void onRightDown()
+// Moving the page by hand or showing another file ends a running find or whole-file export
+// and a jump waiting for the line count, which would otherwise land after what the user did.
+void endJumps()
 {
     endScansOfMovedPage();
+    cancelLineJump();
+}
+
+void onRightDown()
+{
+    endJumps();
     onRightButtonDown();
 }
 
 void onDrop(HDROP drop)
 {
-    endScansOfMovedPage();
+    endJumps();
     onDropFiles(drop);
 }
 
-// A turn moves the page or the columns by hand, so it ends a running find and export; in the
-// filter view it steps by filtered rows.
+// A turn moves the page or the columns by hand, so it ends a running find; in the filter view
+// it steps by filtered rows.
 void onWheel(short delta, bool sideways)
 {
     if (delta == 0)
         return;
-    endScansOfMovedPage();
+    endJumps();
     if (sideways)
         onHorizontalWheel(delta);
     else if (filterShown() && !viewer().input.shiftDown)
@@ -81,6 +89,8 @@ void onTimer(WPARAM id)
         onFollowTimer();
     } else if (id == FollowFrameTimer) {
         onFollowFrameTimer();
+    } else if (id == LineCountTimer) {
+        onLineCountTimer();
     }
 }
 

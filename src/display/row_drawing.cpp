@@ -4,6 +4,7 @@
 #include "display/row_drawing.h"
 
 #include "display/cell_drawing.h"
+#include "display/page_painting.h"
 #include "display/row_cells.h"
 #include "display/row_text.h"
 #include "search/matching.h"
@@ -133,6 +134,8 @@ void toggleCursorRow()
         s.layout.cursorRow = -1;
     }
     prepareRow(row);
+    // The cursor row's line number comes and goes with it.
+    drawStatusBar(client);
 
     closeRowStrip(strip);
     ReleaseDC(s.mainWindow, s.windowDc);

@@ -5,9 +5,11 @@
 
 #include <cstdio>
 
+#include "display/line_mark.h"
 #include "display/status_marks.h"
 #include "search/filter_running.h"
 #include "search/find_running.h"
+#include "search/goto_prompt.h"
 #include "search/matching.h"
 #include "state/character_columns.h"
 #include "state/page_grid.h"
@@ -37,10 +39,16 @@ void placePercent(char* line, int lastDigit, int32_t value)
     line[lastDigit + 1] = '%';
 }
 
-// The progress of a find or of the filter's gathering while one runs, else the status note.
-const char* shownNote()
+// What stands in the note's place: the Ctrl+G prompt while it is open (written into
+// prompt), else the progress of a find, a whole-file export or the filter's gathering while
+// one runs, else the status note.
+const char* shownNote(char* prompt, size_t capacity)
 {
     const ViewerState& s = viewer();
+    if (gotoPromptOpen()) {
+        gotoPromptLine(prompt, capacity);
+        return prompt;
+    }
     if (findRunning())
         return s.find.progress;
     if (s.filter.wholeExport.running && s.filter.wholeExport.progress[0] != '\0')
@@ -75,7 +83,8 @@ StatusLayoutInput currentStatusInput()
 {
     const ViewerState& s = viewer();
     char scratch[StatusLineLength + 1] = {};
-    const char* note = shownNote();
+    char prompt[StatusNoteCapacity];
+    const char* note = shownNote(prompt, sizeof prompt);
     const int32_t marksEnd = placeStatusMarks(scratch, s.layout.columnCount);
     // The client width the visible columns come from (890 pixels of columns and the margins
     // of a normal window; a maximized one is at least this wide).
@@ -130,9 +139,10 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placePercent(line, 8, horizontal);
     const int32_t columns = s.layout.columnCount;
     const StatusLayout layout = currentStatusLayout();
-    const char* shown = shownNote();
-    placeStatusText(line, layout.noteColumn, layout.noteLimit, shown);
-    placeStatusMarks(line, columns);
+    char prompt[StatusNoteCapacity];
+    placeStatusText(line, layout.noteColumn, layout.noteLimit, shownNote(prompt, sizeof prompt));
+    const int32_t marksEnd = placeStatusMarks(line, columns);
+    placeLineMark(line, marksEnd, layout.searchFirst - 1);
     if (!s.document.sizeUnknown)
         return;
     char note[8] = {};

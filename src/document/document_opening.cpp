@@ -7,6 +7,7 @@
 #include "document/shared_open.h"
 #include "document/text_detection.h"
 #include "document/title.h"
+#include "paging/line_counting.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
 #include "search/filter_view.h"
@@ -107,7 +108,9 @@ void openDocument()
 {
     if (viewer().document.dropOpening)
         renameAfterDrop();
-    if (!openAndMeasure()) {
+    const bool opened = openAndMeasure();
+    startLineCount();
+    if (!opened) {
         noteCannotOpen();
         return;
     }

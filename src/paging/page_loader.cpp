@@ -125,6 +125,7 @@ void loadRows(int32_t limit, int32_t firstRow, FileOffset pos, bool recordOffset
             return;
         }
         const int32_t stored = cleanLine(pos, limit);
+        page.rowStart[row] = pos;
         const FileOffset tell = pastCutLineEnd(pos, read, limit);
         page.rowEnd[row] = tell;
         if (recordOffsets) {

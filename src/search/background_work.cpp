@@ -1,7 +1,9 @@
 // The background work's turns: the find first, as it lands the page; the export and the
-// gathering take turns, so neither holds the other back.
+// gathering take turns, so neither holds the other back; the line count runs at idle, only
+// while none of them does.
 #include "search/background_work.h"
 
+#include "paging/line_counting.h"
 #include "search/filter_running.h"
 #include "search/find_running.h"
 #include "search/whole_export.h"
@@ -9,13 +11,17 @@
 
 bool backgroundWorkPending()
 {
-    return findRunning() || filterGathering() || wholeExportRunning();
+    return findRunning() || filterGathering() || wholeExportRunning() || lineCountRunning();
 }
 
 void runBackgroundSlice()
 {
     if (findRunning()) {
         runFindSlice();
+        return;
+    }
+    if (!filterGathering() && !wholeExportRunning()) {
+        runLineCountSlice();
         return;
     }
     bool& exportTurn = viewer().filter.exportTurn;

@@ -12,6 +12,7 @@
 #include "search/matching.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
+#include "state/ticks.h"
 
 namespace
 {

@@ -1,5 +1,4 @@
-// The performance counter read for slices of background work, and the progress they show at
-// most ten times a second.
+// The end of a slice of background work, and the progress it shows at most ten times a second.
 #include "search/slice_clock.h"
 
 #include <cstring>
@@ -9,23 +8,9 @@
 #include "state/redraw.h"
 #include "state/status_note.h"
 
-int64_t ticksNow()
-{
-    LARGE_INTEGER count{};
-    QueryPerformanceCounter(&count);
-    return count.QuadPart;
-}
-
-int64_t ticksPerSecond()
-{
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart > 0 ? frequency.QuadPart : 1;
-}
-
 int64_t sliceEndTicks()
 {
-    return ticksNow() + SliceMicroseconds * ticksPerSecond() / 1000000;
+    return ticksAfter(SliceMicroseconds);
 }
 
 void refreshProgress(const ScanProgress& progress, const char* activity, uint64_t covered,

@@ -1,18 +1,15 @@
-// The clock of background work in slices (the find, the filter's gathering): the performance
-// counter, its rate, and the bounds every slice keeps so that a waiting message is served soon.
+// The bounds of background work in slices (the find, the filter's gathering, the whole-file
+// export), read from the performance counter (state/ticks.h), so that a waiting message is
+// served soon, and the progress they show.
 #pragma once
 
 #include <cstdint>
 
+#include "state/ticks.h"
+
 constexpr int64_t SliceMicroseconds = 8000;    // a slice ends after this much time
 constexpr int32_t SliceReads = 128;            // or after this many reads
 constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
-
-// The performance counter now.
-int64_t ticksNow();
-
-// The counter's ticks per second, at least 1.
-int64_t ticksPerSecond();
 
 // The counter's value at which a slice that starts now ends.
 int64_t sliceEndTicks();

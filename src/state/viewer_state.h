@@ -10,6 +10,8 @@
 #include "state/filter_state.h"
 #include "state/find_state.h"
 #include "state/follow_state.h"
+#include "state/goto_state.h"
+#include "state/line_count_state.h"
 #include "state/matcher_record.h"
 #include "state/status_note.h"
 #include "state/utf8_decoding.h"
@@ -90,6 +92,7 @@ struct PageState {
     char rowText[MaxRows][RowBytes]; // bytes of each row, no terminator
     int32_t rowLength[MaxRows];      // stored bytes + 2, 0 for a row never loaded
     FileOffset pageStart;            // offset of row 0
+    FileOffset rowStart[MaxRows];    // offset of each row read by the last load
     FileOffset secondRowStart;       // offset of row 1
     FileOffset pageEnd;              // offset after the last row, or fileSize
     FileOffset rowEnd[MaxRows];      // offset after each row the last load read
@@ -161,6 +164,8 @@ struct ViewerState {
     FindState find;
     FilterState filter;
     FollowState follow;
+    LineCountState lineCount;
+    GotoState gotoPrompt;
     bool configSaved;                    // the configuration was written in this run
     bool configSaveFailed;               // that save could not replace the file
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none
