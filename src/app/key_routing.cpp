@@ -128,8 +128,10 @@ void onKeyDown(WPARAM key)
     if (clearStatusNote())
         requestRedraw();
     // The open prompt takes its keys first: they neither type the search text nor end a find.
-    if (gotoPromptKeyDown(key))
+    if (gotoPromptKeyDown(key)) {
+        followOuterPageMove(); // the prompt's Enter may have jumped
         return;
+    }
     if (keyEndsFind(key))
         endScansOfMovedPage();
     if (keyEndsLineJump(key))
@@ -141,6 +143,7 @@ void onKeyDown(WPARAM key)
     else
         run(operation);
     refilterWhenSearchChanged();
+    followOuterPageMove();
 }
 
 void onKeyUp(WPARAM key)

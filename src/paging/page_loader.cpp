@@ -220,8 +220,6 @@ void loadFilteredRows(int32_t limit)
         if (!read.gotBytes)
             page.rowLength[row] = 0;
     }
-    if (filter.rowsFound > 0)
-        page.pageStart = filter.rowStarts[0];
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "paging/line_counting.h"
 #include "search/filter_running.h"
+#include "search/filter_view.h"
 #include "search/find_running.h"
 #include "search/whole_export.h"
 #include "state/viewer_state.h"
@@ -22,6 +23,7 @@ void runBackgroundSlice()
     }
     if (!filterGathering() && !wholeExportRunning()) {
         runLineCountSlice();
+        followOuterPageMove(); // a jump that waited for the count may have landed
         return;
     }
     bool& exportTurn = viewer().filter.exportTurn;

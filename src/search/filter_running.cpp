@@ -82,6 +82,7 @@ void showPageChange()
     ViewerState& s = viewer();
     if (s.filter.rowsFound > 0)
         s.page.pageStart = s.filter.rowStarts[0];
+    s.filter.pageShown = s.page.pageStart;
     s.page.loadMode = LoadMode::Reload;
     requestRedraw();
 }

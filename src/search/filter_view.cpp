@@ -184,6 +184,13 @@ void refillFilteredPage()
         startFilterFill(firstFilteredRow(), false);
 }
 
+void followOuterPageMove()
+{
+    const ViewerState& s = viewer();
+    if (filterShown() && s.page.pageStart != s.filter.pageShown)
+        startFilterFill(s.page.pageStart, false);
+}
+
 void restartFilter()
 {
     ViewerState& s = viewer();

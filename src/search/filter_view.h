@@ -35,6 +35,10 @@ void refilterWhenSearchChanged();
 // changed).
 void refillFilteredPage();
 
+// While a view is on and pageStart is not where the filter put it (a move of the normal
+// page's, such as Ctrl+G's jump), gathers the filtered page from there.
+void followOuterPageMove();
+
 // Forgets what the filter knows of the shown file and, while a view is on, gathers the page
 // from pageStart: after an opening, a drop, F1 or a reopening of a truncated log.
 void restartFilter();

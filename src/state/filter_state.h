@@ -70,6 +70,8 @@ struct FilterState {
     bool recordSeen;      // Down: a whole page down from a full page, remembered for Page Up
     FileOffset movedFrom; // Down: the first row before the move
     bool keyDown;         // F4 is held: its repeats do nothing
+    FileOffset pageShown; // pageStart as the filter last set it; another value is a move of
+                          // the normal page's (Ctrl+G), which the filter then follows
     FileOffset fileEnd;   // fileSize when the goal started
     int32_t rowBytes;     // lineLimit - 1 when the goal started
     int32_t readBytes;    // bytes of one read; 0: readNow (tests make it small)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "paging/line_counting.h"
 #include "search/background_work.h"
 #include "search/filter_running.h"
 #include "search/filter_view.h"
@@ -195,6 +196,23 @@ TEST_F(FilterScenario, F3LandsTheFilteredPageOnTheNextHit)
     runMessageLoop();
     EXPECT_EQ(rowText(0), lineOf(7)) << "the filtered page starts at the hit below its first row";
     EXPECT_EQ(rowText(1), lineOf(14));
+}
+
+TEST_F(FilterScenario, CtrlGMovesTheFilteredPageToTheLine)
+{
+    startOnMarked();
+    for (int slices = 0; lineCountRunning() && slices < 100000; ++slices)
+        runLineCountSlice();
+    press(VK_F4);
+    gatherAll();
+    pressWith(VK_CONTROL, 'G');
+    press('1');
+    press('0');
+    press('0');
+    press(VK_RETURN); // line 100, whose offset is that of line 99 counted from 0
+    gatherAll();
+    EXPECT_EQ(rowText(0), lineOf(105)) << "the first matching row from line 100 on";
+    EXPECT_EQ(rowText(1), lineOf(112));
 }
 
 TEST_F(FilterScenario, TheOppositeViewShowsTheOtherRows)
