@@ -60,7 +60,7 @@ constexpr std::array<KeyRoute, 27> keyDownRoutes{{
     {VK_RETURN, KeyModifier::Any, onEnterDown},
     {VK_SHIFT, KeyModifier::Any, pressShift},
     {VK_CONTROL, KeyModifier::Any, pressCtrl},
-    {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
+    {VK_ESCAPE, KeyModifier::Any, closeMainWindow},
     {VK_PRIOR, KeyModifier::Ctrl, viewGoToStart},
     {VK_PRIOR, KeyModifier::Any, viewPageUp},
     {VK_NEXT, KeyModifier::Ctrl, viewGoToEnd},

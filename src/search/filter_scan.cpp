@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "search/matcher.h"
+#include "state/line_ends.h"
 
 namespace
 {
@@ -35,20 +36,36 @@ FileOffset lineFeedIn(const FindBlock& block, FileOffset from, FileOffset to)
     return block.start + static_cast<FileOffset>(static_cast<const char*>(at) - block.bytes);
 }
 
-// One line read at `at`, as fgets with rowBytes bytes: through a line feed, or rowBytes bytes,
-// or to the file's end. False when a byte it needs lies past the block.
-bool lineReadEnd(const FilterRule& rule, const FindBlock& block, FileOffset at, FileOffset& end)
+// The first CR or LF in from..to - 1 (inside the block), or `to`.
+FileOffset lineEndIn(const FindBlock& block, FileOffset from, FileOffset to)
 {
-    const FileOffset reach = std::min(at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd);
-    if (reach > blockEnd(block)) {
-        const FileOffset feed = lineFeedIn(block, at, blockEnd(block));
-        if (feed == blockEnd(block))
-            return false;
-        end = feed + 1;
+    for (FileOffset k = from; k < to; ++k)
+        if (endsLineText(byteAt(block, k)))
+            return k;
+    return to;
+}
+
+// The byte at `at` for the line-end rule: NoByte past the file's end; false when the block
+// does not hold it.
+bool ruleByte(const FilterRule& rule, const FindBlock& block, FileOffset at, int& byte)
+{
+    if (at >= rule.fileEnd) {
+        byte = NoByte;
         return true;
     }
-    const FileOffset feed = lineFeedIn(block, at, reach);
-    end = feed < reach ? feed + 1 : reach;
+    if (at >= blockEnd(block))
+        return false;
+    byte = byteAt(block, at);
+    return true;
+}
+
+// Past the line end (LF, CR LF or a lone CR) that starts at `end`.
+bool pastLineEnd(const FilterRule& rule, const FindBlock& block, FileOffset end, FileOffset& next)
+{
+    int after = NoByte;
+    if (!ruleByte(rule, block, end + 1, after))
+        return false;
+    next = end + static_cast<FileOffset>(lineEndLength(byteAt(block, end), after));
     return true;
 }
 
@@ -78,19 +95,24 @@ FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileO
 
 bool filterRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at, FileOffset& end)
 {
-    if (!lineReadEnd(rule, block, at, end))
+    const FileOffset reach = std::min(at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd);
+    const FileOffset held = std::min(reach, blockEnd(block));
+    const FileOffset lineEnd = lineEndIn(block, at, held);
+    if (lineEnd < held)
+        return pastLineEnd(rule, block, lineEnd, end);
+    if (held < reach)
         return false;
-    const FileOffset cut = at + static_cast<FileOffset>(rule.rowBytes);
-    if (end != cut || end >= rule.fileEnd || byteAt(block, end - 1) == LineFeed)
+    // No line end in the read: it ends at the file's end, or is cut, taking along a line end
+    // that comes right after the cut.
+    end = reach;
+    if (reach >= rule.fileEnd)
         return true;
-    if (end >= blockEnd(block))
+    int next = NoByte;
+    if (!ruleByte(rule, block, reach, next))
         return false;
-    const unsigned char last = byteAt(block, end - 1);
-    const unsigned char next = byteAt(block, end);
-    if (next != LineFeed && (last == CarriageReturn || next != CarriageReturn))
+    if (!endsLineText(next))
         return true;
-    // The line's end is read with it: a second line read from the cut.
-    return lineReadEnd(rule, block, end, end);
+    return pastLineEnd(rule, block, reach, end);
 }
 
 int32_t filterStoredBytes(const FilterRule& rule, const FindBlock& block, FileOffset at)

@@ -1,8 +1,9 @@
 // The filter's rule over a block of file bytes, pure: the rows the page loader would store,
 // walked from a row start, each kept when the matcher's verdict on its stored bytes is the one
 // the view wants. A block is FindBlock (bytes with the offset of the first); rows are told
-// apart as the loader reads them: up to a line feed or rowBytes bytes, a cut right before a
-// line's end taking that end along, the stored bytes ending at the first CR or LF.
+// apart as the loader reads them: up to a line end (LF, CR LF or a lone CR, line_ends.h) or
+// rowBytes bytes, a cut right before a line's end taking that end along, the stored bytes
+// ending at the first CR or LF.
 #pragma once
 
 #include <cstdint>

@@ -37,7 +37,7 @@ TEST(KeyRouting, KeyDownCommands)
         {"Backspace", VK_BACK, false, eraseSearchChar},
         {"Enter", VK_RETURN, false, onEnterDown},
         {"Ctrl+Enter exports the whole file", VK_RETURN, true, onWholeExportKey},
-        {"Esc", VK_ESCAPE, false, onQuitRequest},
+        {"Esc", VK_ESCAPE, false, closeMainWindow},
         {"Page Up", VK_PRIOR, false, viewPageUp},
         {"Ctrl+Page Up", VK_PRIOR, true, viewGoToStart},
         {"Page Down", VK_NEXT, false, viewPageDown},
