@@ -1,8 +1,10 @@
 // The mode marks of the status line: "UTF-8" while the shown file is shown as UTF-8 text,
-// "follow" while F5 keeps the page at the file's end, "any case" while F6 folds case.
+// "follow" while F5 keeps the page at the file's end, "any case" while F6 folds case, and the
+// filter view's mark while F4 or Shift+F4 shows only some rows.
 #include "display/status_marks.h"
 
 #include "display/status_bar.h"
+#include "search/filter_view.h"
 #include "state/viewer_state.h"
 
 const char Utf8Mark[] = "UTF-8";
@@ -28,5 +30,6 @@ int32_t placeStatusMarks(char* line, int32_t columnCount)
         column = placeStatusMark(line, column, columnCount, FollowMark);
     if (s.search.anyCase)
         column = placeStatusMark(line, column, columnCount, AnyCaseMark);
+    column = placeStatusMark(line, column, columnCount, filterMark());
     return column;
 }

@@ -6,6 +6,8 @@
 
 #include "paging/page_loader.h"
 #include "paging/row_columns.h"
+#include "search/filter_running.h"
+#include "search/filter_view.h"
 #include "search/matcher.h"
 #include "search/matching.h"
 #include "state/redraw.h"
@@ -27,6 +29,9 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
 {
     ViewerState& s = viewer();
     s.page.pageStart = rowStart;
+    // In the filter view the filtered page is gathered from the hit's row.
+    if (filterShown())
+        startFilterFill(rowStart, false);
     s.page.loadMode = LoadMode::Reload;
     loadPage();
     s.page.loadMode = LoadMode::Current;

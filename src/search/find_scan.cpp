@@ -300,6 +300,16 @@ int32_t anchorPartner(const Matcher& matcher, int32_t anchor)
     return -1;
 }
 
+FindText chosenFindText(const Matcher& matcher, const char* sample, size_t sampleLength)
+{
+    const int32_t anchor = rarestAnchor(matcher, sample, sampleLength);
+    const bool severalValues = anchor >= 0 && matcher.literal.bytes[anchor].valueCount > 1;
+    const int32_t partner = severalValues || frequentAnchor(matcher, anchor, sample, sampleLength)
+                                ? anchorPartner(matcher, anchor)
+                                : -1;
+    return FindText{&matcher, anchor, partner};
+}
+
 FileOffset rowStartOf(FileOffset origin, FileOffset offset, int32_t rowBytes)
 {
     const auto piece = static_cast<FileOffset>(rowBytes);

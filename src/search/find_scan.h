@@ -56,6 +56,11 @@ bool frequentAnchor(const Matcher& matcher, int32_t anchor, const char* sample,
 // anchor; -1 when there is none (or no anchor).
 int32_t anchorPartner(const Matcher& matcher, int32_t anchor);
 
+// The literal bytes a scan looks for, picked from the file's first bytes read: the rarest
+// anchor, and a partner where the anchor is common or has several values (any case); memchr
+// serves a rare anchor of one value, and the vector loop costs no more for two bytes.
+FindText chosenFindText(const Matcher& matcher, const char* sample, size_t sampleLength);
+
 // The start of the row that holds offset, in a line whose rows are counted from origin.
 FileOffset rowStartOf(FileOffset origin, FileOffset offset, int32_t rowBytes);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/win32.h"
+#include "state/filter_state.h"
 #include "state/find_state.h"
 #include "state/follow_state.h"
 #include "state/goto_state.h"
@@ -17,7 +18,8 @@
 
 using FileOffset = uint64_t;
 
-constexpr int MaxRows = 256;       // row buffers in the store
+constexpr int MaxRows = 256; // row buffers in the store
+static_assert(MaxRows == FilterRowsMost, "a filtered page fills the row store");
 constexpr int RowBytes = 8192;     // bytes per row buffer and per line buffer
 constexpr int MaxColumns = 512;    // visible columns at most
 constexpr int PathCapacity = 2048; // wide characters of a path buffer
@@ -162,6 +164,7 @@ struct ViewerState {
     HelpState help;
     ConfigRecord config;
     FindState find;
+    FilterState filter;
     FollowState follow;
     LineCountState lineCount;
     GotoState gotoPrompt;
