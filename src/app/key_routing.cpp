@@ -50,7 +50,7 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 20> keyDownRoutes{{
+constexpr std::array<KeyRoute, 21> keyDownRoutes{{
     {VK_BACK, KeyModifier::Ctrl, clearSearchText}, {VK_BACK, KeyModifier::Any, eraseSearchChar},
     {VK_RETURN, KeyModifier::Any, onEnterDown},    {VK_SHIFT, KeyModifier::Any, pressShift},
     {VK_CONTROL, KeyModifier::Any, pressCtrl},     {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
@@ -61,6 +61,7 @@ constexpr std::array<KeyRoute, 20> keyDownRoutes{{
     {VK_RIGHT, KeyModifier::Any, scrollRight},     {VK_DOWN, KeyModifier::Any, lineDown},
     {VK_F1, KeyModifier::Any, toggleHelp},         {VK_F3, KeyModifier::Any, onFindKeyDown},
     {VK_F5, KeyModifier::Any, toggleFollow},       {VK_F6, KeyModifier::Any, toggleAnyCase},
+    {VK_F7, KeyModifier::Any, toggleRegex},
 }};
 
 constexpr std::array<KeyRoute, 7> keyUpRoutes{{

@@ -23,9 +23,21 @@ void applyAnyCase(const char* value)
     viewer().search.anyCase = std::strcmp(value, "1") == 0;
 }
 
+// "regex=1" while the search text is a regular expression (F7); left out while it is not.
+void writeRegex(char* value, size_t capacity)
+{
+    std::snprintf(value, capacity, "%s", viewer().search.regex ? "1" : "");
+}
+
+void applyRegex(const char* value)
+{
+    viewer().search.regex = std::strcmp(value, "1") == 0;
+}
+
 // Every setting the program keeps beyond the eleven lines, one row each.
-constexpr std::array<SavedSetting, 1> Settings{{
+constexpr std::array<SavedSetting, 2> Settings{{
     {"anycase", writeAnyCase, applyAnyCase},
+    {"regex", writeRegex, applyRegex},
 }};
 
 // Where the bytes after the eleventh LF begin, or length when there are none.

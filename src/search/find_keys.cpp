@@ -22,6 +22,7 @@ bool keyEndsFind(WPARAM virtualKey)
     case VK_F1:
     case VK_F5:
     case VK_F6:
+    case VK_F7:
         return true;
     default:
         return isCharacterKey(virtualKey);

@@ -36,9 +36,9 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
     const auto hitColumn = static_cast<int32_t>(storedColumns(row, before));
     const auto* bytes = reinterpret_cast<const unsigned char*>(row);
     const int32_t stored = storedLength(0);
-    const int32_t length = before < stored ? matchLengthAt(s.find.matcher, bytes + before,
-                                                           static_cast<size_t>(stored - before))
-                                           : 0;
+    const int32_t length =
+        before < stored ? rowMatchLengthAt(s.find.matcher, s.find.scratch, bytes, stored, before)
+                        : 0;
     const auto width = static_cast<int32_t>(storedColumns(row + before, length));
     s.layout.columnOffset = columnOffsetShowing(s.layout.columnOffset, hitColumn, width,
                                                 s.layout.columnCount, s.page.widestRow);

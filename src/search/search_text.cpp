@@ -79,6 +79,13 @@ void toggleAnyCase()
     requestRedraw();
 }
 
+void toggleRegex()
+{
+    SearchState& search = viewer().search;
+    search.regex = !search.regex;
+    requestRedraw();
+}
+
 void typeSearchKey(WPARAM virtualKey)
 {
     bool capsLock = GetKeyState(VK_CAPITAL) != 0;
