@@ -229,7 +229,7 @@ struct ExpressionRow {
 };
 
 ExpressionRow expressionRow(const FindText& text, const FindBlock& block, size_t rowAt, size_t end,
-                            int32_t rowBytes, bool lastMatch)
+                            int32_t rowBytes, bool lastMatch, bool lineStart)
 {
     const size_t limit = std::min(end, rowAt + static_cast<size_t>(rowBytes));
     size_t k = rowAt;
@@ -237,6 +237,12 @@ ExpressionRow expressionRow(const FindText& text, const FindBlock& block, size_t
            byteAt(block.bytes, k) != CarriageReturn)
         ++k;
     const auto length = static_cast<int32_t>(k - rowAt);
+    // The line end right after a full piece (LF, CR LF, or a CR and the bytes up to the
+    // next LF) is taken with that piece, as the loader reads it: it starts no row.
+    const bool endTaken = k < end && (byteAt(block.bytes, k) == LineFeed ||
+                                      byteAt(block.bytes, k - 1) != CarriageReturn);
+    if (length == 0 && !lineStart && endTaken)
+        return ExpressionRow{length, NoIndex};
     const auto* row = reinterpret_cast<const unsigned char*>(block.bytes + rowAt);
     if (!rowMatches(*text.matcher, *text.scratch, row, length))
         return ExpressionRow{length, NoIndex};
@@ -344,7 +350,8 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
                 continue;
             askedRow = rowStart;
             const size_t rowAt = static_cast<size_t>(rowStart - block.start);
-            const ExpressionRow row = expressionRow(text, block, rowAt, end, rule.rowBytes, false);
+            const ExpressionRow row = expressionRow(text, block, rowAt, end, rule.rowBytes, false,
+                                                    rowStart == cursor.origin);
             if (row.hit == NoIndex)
                 continue;
             cursor.next = block.start + row.hit + 1;
@@ -407,7 +414,8 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
             asked = true;
             askedRow = rowStart;
             const size_t rowAt = static_cast<size_t>(rowStart - block.start);
-            const ExpressionRow row = expressionRow(text, block, rowAt, end, rule.rowBytes, true);
+            const ExpressionRow row =
+                expressionRow(text, block, rowAt, end, rule.rowBytes, true, rowStart == origin);
             if (row.hit != NoIndex)
                 best = ScanResult{ScanOutcome::Found, rowStart, block.start + row.hit};
             continue;

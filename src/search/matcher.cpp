@@ -240,7 +240,11 @@ int32_t clampedLength(int32_t length)
 
 void compileMatcher(Matcher& m, const char* text, MatchMode mode, MatchSyntax syntax, bool utf8)
 {
+    // The generation goes on counting, so that a DFA cache filled for this record's last
+    // program knows it is stale.
+    const uint32_t generation = m.program.generation;
     std::memset(&m, 0, sizeof m);
+    m.program.generation = generation;
     std::strncpy(m.source, text, SearchCapacity - 1);
     m.mode = mode;
     m.syntax = syntax;
