@@ -349,7 +349,7 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
             if (rowStart == askedRow)
                 continue;
             askedRow = rowStart;
-            const size_t rowAt = static_cast<size_t>(rowStart - block.start);
+            const auto rowAt = static_cast<size_t>(rowStart - block.start);
             const ExpressionRow row = expressionRow(text, block, rowAt, end, rule.rowBytes, false,
                                                     rowStart == cursor.origin);
             if (row.hit == NoIndex)
@@ -413,7 +413,7 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
                 continue;
             asked = true;
             askedRow = rowStart;
-            const size_t rowAt = static_cast<size_t>(rowStart - block.start);
+            const auto rowAt = static_cast<size_t>(rowStart - block.start);
             const ExpressionRow row =
                 expressionRow(text, block, rowAt, end, rule.rowBytes, true, rowStart == origin);
             if (row.hit != NoIndex)
