@@ -7,6 +7,7 @@
 #include "app/start_document.h"
 #include "app/window_proc.h"
 #include "document/follow_watch.h"
+#include "mouse/wheel.h"
 #include "search/find_running.h"
 #include "search/key_map.h"
 #include "state/page_grid.h"
@@ -50,6 +51,7 @@ void openViewer(const wchar_t* commandLine)
     openStartDocument();
     s.rowFont = createRowFont();
     buildKeyMap();
+    readWheelLines();
 }
 
 // The next message to dispatch; false at the quit message or when none can come. While a find

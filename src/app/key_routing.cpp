@@ -50,17 +50,31 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 21> keyDownRoutes{{
-    {VK_BACK, KeyModifier::Ctrl, clearSearchText}, {VK_BACK, KeyModifier::Any, eraseSearchChar},
-    {VK_RETURN, KeyModifier::Any, onEnterDown},    {VK_SHIFT, KeyModifier::Any, pressShift},
-    {VK_CONTROL, KeyModifier::Any, pressCtrl},     {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
-    {VK_PRIOR, KeyModifier::Ctrl, goToStart},      {VK_PRIOR, KeyModifier::Any, pageUp},
-    {VK_NEXT, KeyModifier::Ctrl, goToEnd},         {VK_NEXT, KeyModifier::Any, pageDown},
-    {VK_END, KeyModifier::Any, scrollEnd},         {VK_HOME, KeyModifier::Any, scrollHome},
-    {VK_LEFT, KeyModifier::Any, scrollLeft},       {VK_UP, KeyModifier::Any, lineUp},
-    {VK_RIGHT, KeyModifier::Any, scrollRight},     {VK_DOWN, KeyModifier::Any, lineDown},
-    {VK_F1, KeyModifier::Any, toggleHelp},         {VK_F3, KeyModifier::Any, onFindKeyDown},
-    {VK_F5, KeyModifier::Any, toggleFollow},       {VK_F6, KeyModifier::Any, toggleAnyCase},
+constexpr std::array<KeyRoute, 25> keyDownRoutes{{
+    {VK_BACK, KeyModifier::Ctrl, clearSearchText},
+    {VK_BACK, KeyModifier::Any, eraseSearchChar},
+    {VK_RETURN, KeyModifier::Any, onEnterDown},
+    {VK_SHIFT, KeyModifier::Any, pressShift},
+    {VK_CONTROL, KeyModifier::Any, pressCtrl},
+    {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
+    {VK_PRIOR, KeyModifier::Ctrl, goToStart},
+    {VK_PRIOR, KeyModifier::Any, pageUp},
+    {VK_NEXT, KeyModifier::Ctrl, goToEnd},
+    {VK_NEXT, KeyModifier::Any, pageDown},
+    {VK_END, KeyModifier::Ctrl, goToEnd},
+    {VK_END, KeyModifier::Any, scrollEnd},
+    {VK_HOME, KeyModifier::Ctrl, goToStart},
+    {VK_HOME, KeyModifier::Any, scrollHome},
+    {VK_LEFT, KeyModifier::Ctrl, scrollPageLeft},
+    {VK_LEFT, KeyModifier::Any, scrollLeft},
+    {VK_UP, KeyModifier::Any, lineUp},
+    {VK_RIGHT, KeyModifier::Ctrl, scrollPageRight},
+    {VK_RIGHT, KeyModifier::Any, scrollRight},
+    {VK_DOWN, KeyModifier::Any, lineDown},
+    {VK_F1, KeyModifier::Any, toggleHelp},
+    {VK_F3, KeyModifier::Any, onFindKeyDown},
+    {VK_F5, KeyModifier::Any, toggleFollow},
+    {VK_F6, KeyModifier::Any, toggleAnyCase},
     {VK_F7, KeyModifier::Any, toggleRegex},
 }};
 

@@ -12,7 +12,7 @@
 #include "document/follow.h"
 #include "document/follow_watch.h"
 #include "mouse/drag_scrolling.h"
-#include "paging/line_steps.h"
+#include "mouse/wheel.h"
 #include "search/export_flash.h"
 #include "search/find_running.h"
 #include "state/viewer_state.h"
@@ -54,15 +54,16 @@ void onDrop(HDROP drop)
     onDropFiles(drop);
 }
 
-// One line per message, whatever the size of the turn.
-void onWheel(short delta)
+// A turn moves the page or the columns by hand, so it ends a running find.
+void onWheel(short delta, bool sideways)
 {
-    if (delta != 0)
-        endFind();
-    if (delta < 0)
-        lineDown();
-    else if (delta > 0)
-        lineUp();
+    if (delta == 0)
+        return;
+    endFind();
+    if (sideways)
+        onHorizontalWheel(delta);
+    else
+        onVerticalWheel(delta);
 }
 
 void onTimer(WPARAM id)
@@ -92,6 +93,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_SIZE:
         onSize(wParam, LOWORD(lParam), HIWORD(lParam));
+        break;
+    case WM_GETMINMAXINFO:
+        onGetMinMaxInfo(window, reinterpret_cast<MINMAXINFO*>(lParam));
         break;
     case WM_SETFOCUS:
         break;
@@ -129,7 +133,10 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         onCaptureChanged(reinterpret_cast<HWND>(lParam));
         break;
     case WM_MOUSEWHEEL:
-        onWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        onWheel(GET_WHEEL_DELTA_WPARAM(wParam), false);
+        break;
+    case WM_MOUSEHWHEEL:
+        onWheel(GET_WHEEL_DELTA_WPARAM(wParam), true);
         break;
     case WM_DROPFILES:
         onDrop(reinterpret_cast<HDROP>(wParam));

@@ -4,6 +4,7 @@
 #include "display/row_drawing.h"
 
 #include "display/cell_drawing.h"
+#include "display/row_cells.h"
 #include "display/row_text.h"
 #include "search/matching.h"
 #include "state/page_grid.h"
@@ -63,7 +64,7 @@ void closeRowStrip(const RowStrip& strip)
 
 void prepareRow(int32_t row)
 {
-    if (viewer().document.utf8) {
+    if (rowDrawnByCells(row)) {
         prepareCellRow(row);
         return;
     }

@@ -54,6 +54,11 @@ int32_t statusNoteColumn(int32_t columnCount)
 
 StatusLayout currentStatusLayout()
 {
+    return statusLayout(currentStatusInput());
+}
+
+StatusLayoutInput currentStatusInput()
+{
     const ViewerState& s = viewer();
     char scratch[StatusLineLength + 1] = {};
     const char* note = findRunning() ? s.find.progress : statusNote();
@@ -67,7 +72,15 @@ StatusLayout currentStatusLayout()
     input.marksEnd = marksEnd > StatusMarkColumn ? marksEnd : 0;
     input.searchColumns = static_cast<int32_t>(utf8Columns(s.search.searchText, searchLength()));
     input.noteShown = note[0] != '\0';
-    return statusLayout(input);
+    return input;
+}
+
+int32_t statusNoteRoom()
+{
+    StatusLayoutInput input = currentStatusInput();
+    input.noteShown = true;
+    const StatusLayout layout = statusLayout(input);
+    return layout.noteLimit > layout.noteColumn ? layout.noteLimit - layout.noteColumn : 0;
 }
 
 int32_t verticalPercent()
@@ -114,6 +127,13 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placeStatusText(line, 10, StatusLineLength, note);
 }
 
+const wchar_t* searchHint()
+{
+    if (searchLength() != 0 || findRunning() || statusNote()[0] != '\0')
+        return nullptr;
+    return L"type to search, F1 help";
+}
+
 void searchLine(const StatusLayout& layout, wchar_t* line)
 {
     const char* text = viewer().search.searchText;
@@ -124,9 +144,11 @@ void searchLine(const StatusLayout& layout, wchar_t* line)
     int32_t units = 0;
     if (layout.searchCut)
         line[units++] = CutSign;
+    int64_t column = 0;
     for (int32_t at = 0; at < length;) {
         const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
-        const int32_t columns = characterColumns(decodedKind(c), at > 0);
+        const int32_t columns = characterColumns(decodedKind(c), column);
+        column += columns;
         if (skip > 0) {
             skip -= columns;
         } else if (units + 2 < SearchLineCapacity - 1) {

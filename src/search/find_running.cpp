@@ -16,6 +16,8 @@
 namespace
 {
 
+constexpr const char* StoppedNote = "find stopped";
+
 constexpr int64_t SliceMicroseconds = 8000;
 constexpr int32_t SliceReads = 128;
 constexpr size_t AnchorSampleBytes = size_t{64} << 10;
@@ -263,5 +265,6 @@ void endFind()
     if (!findRunning())
         return;
     stopFind();
+    showStatusNote(StoppedNote);
     requestRedraw();
 }

@@ -21,7 +21,7 @@ constexpr unsigned char Blank = 0x20;
 constexpr unsigned char LineFeed = 0x0A;
 constexpr unsigned char CarriageReturn = 0x0D;
 
-// A control byte other than a line end is stored as a blank by the page loader.
+// A control byte other than a line end reads as a blank (the loader stores all but a tab so).
 unsigned char storedByte(unsigned char b)
 {
     return b < Blank && b != LineFeed && b != CarriageReturn ? Blank : b;
@@ -223,7 +223,7 @@ void compileExpression(Matcher& m)
     bytesLiteral(m);
 }
 
-// The row with its control bytes as blanks, as the page loader stores it, in the scratch.
+// The row with its control bytes (tabs too) read as blanks, in the scratch.
 const unsigned char* storedRow(MatchScratch& scratch, const unsigned char* row, int32_t length)
 {
     for (int32_t k = 0; k < length; ++k)

@@ -1,8 +1,8 @@
 // The one match rule of the viewer: a matcher compiled from the search text, the mode and the
 // shown file's encoding, asked by the page colours, the red marks, the export and the find
-// (with its fast filter). A "span" is the bytes of one match; row bytes are read as the page
-// loader stores them (a control byte other than CR and LF reads as a blank, in either syntax:
-// a tab in a row matches a blank and \s, and a control character in the text matches nothing).
+// (with its fast filter). A "span" is the bytes of one match; a control byte of a row other
+// than CR and LF (a tab, which the page keeps, too) reads as a blank in either syntax: a tab
+// matches a blank and \s, and a control character in the text matches nothing.
 #pragma once
 
 #include <cstddef>

@@ -69,8 +69,8 @@ struct RegexSpan {
 // The spans one row can hold: one a byte of the longest stored row.
 constexpr int32_t MatchSpansMost = 8192;
 
-// The scratch of one scan by the matcher: a row read with its control bytes as blanks (the
-// find reads file bytes), the DFA's cache, the span search's threads and the spans found.
+// The scratch of one scan by the matcher: a row read with its control bytes (tabs too) as
+// blanks, the DFA's cache, the span search's threads and the spans found.
 struct MatchScratch {
     unsigned char row[MatchSpansMost];
     RegexDfaCache dfa;

@@ -44,7 +44,10 @@ struct LayoutState {
     int32_t cursorRow;    // highlighted row, -1 for none
     int32_t windowLeft;   // last known outer position
     int32_t windowTop;
-    int32_t windowHeight;  // outer height in the normal state
+    int32_t windowWidth; // outer size in the normal state
+    int32_t windowHeight;
+    int32_t clientWidth; // client area in the normal state, saved beyond the eleven lines
+    int32_t clientHeight;
     int32_t captionHeight; // screen y to row distance
     int32_t screenWidth;   // full-screen client size
     int32_t screenHeight;
@@ -88,6 +91,7 @@ struct PageState {
     FileOffset pageStart;            // offset of row 0
     FileOffset secondRowStart;       // offset of row 1
     FileOffset pageEnd;              // offset after the last row, or fileSize
+    FileOffset rowEnd[MaxRows];      // offset after each row the last load read
     FileOffset backAnchor;           // target of the backward line search
     int32_t pageBytes;               // sum of stored bytes + 2 over the last load
     uint64_t widestRow;              // widest stored row, at least columnCount
@@ -125,6 +129,7 @@ struct InputState {
     bool resizing;        // the program itself resizes the window
     bool batchScroll;     // a multi-step movement runs: its steps ask for no redraw
     bool eraseBackground; // the next paint first fills the client area
+    int32_t wheelLines;   // lines (or columns) a wheel notch moves
 };
 
 struct HelpState {

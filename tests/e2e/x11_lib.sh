@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shared pieces of the end-to-end scripts of both programs: a private Xvfb display, the
-# viewer's window and its client area, colours at client points, keys and the pointer, the
-# process's end. Sourced by tests/e2e/linux_lib.sh and tests/wine/lib.sh, which add how
+# viewer's window and its client area, colours at client points, the rows a size shows, keys
+# and the pointer, the process's end. Sourced by tests/e2e/linux_lib.sh and tests/wine/lib.sh, which add how
 # their program starts (use_program, prepare_program, start_viewer, program_path), how its
 # window moves (move_window_to) and where its client area lies (FRAME_LEFT, FRAME_TOP: the
 # offset of the client area in the window that xwininfo reports; STORED_FRAME_LEFT,
@@ -411,4 +411,20 @@ drop_files() {
     [ "$status" = 0 ] || check_failed "the drop of $* ended with status $status"
     sleep 0.3
     return "$status"
+}
+
+# The rows a client area of height H holds: one per 19 pixels, all above the status bar.
+rows_of_height() {
+    local by_pitch=$(($1 / 19)) above=$((($1 - 24) / 18))
+    echo $((by_pitch < above ? by_pitch : above))
+}
+
+# expect_rows WHAT N: rows 0 and N - 1 hold their line's text, the space below row N - 1 down
+# to the status bar is blank, and the status bar lies at the client area's bottom.
+expect_rows() {
+    local last=$(($2 - 1))
+    brighter_than "$1: row 0 holds its line" 5 2 90 18 0.05
+    brighter_than "$1: row $last holds its line" 5 $((2 + 18 * last)) 90 18 0.05
+    darker_than "$1: nothing below row $last" 5 $((2 + 18 * $2)) 90 $((CLIENT_H - 24 - 18 * $2)) 0.001
+    expect_status_bar
 }

@@ -293,7 +293,10 @@ TEST_P(FollowWakeScenario, ADeletedLogStaysShownUntilItsPathNamesAFileAgain)
     followLog(100);
     fs::remove(log);
     tick();
+    EXPECT_STREQ(statusNote(), "app.log was deleted; showing what was read");
+    press(VK_DOWN);
     tick();
+    EXPECT_STREQ(statusNote(), "") << "said once, until the next key";
     expectEndOf(100);
     press(VK_UP);
     EXPECT_EQ(rowText(Rows - 1), lineText(98)) << "the open file still reads";
@@ -302,6 +305,18 @@ TEST_P(FollowWakeScenario, ADeletedLogStaysShownUntilItsPathNamesAFileAgain)
     tick();
     EXPECT_EQ(rowText(0), lineText(700));
     EXPECT_EQ(viewer().document.fileSize, numberedLineStart(1));
+}
+
+TEST_P(FollowWakeScenario, TheDeletedNoteGoesWhenTheNameComesBack)
+{
+    followLog(100);
+    fs::remove(log);
+    tick();
+    EXPECT_STREQ(statusNote(), "app.log was deleted; showing what was read");
+    append(log, linesFrom(700, 1));
+    tick();
+    EXPECT_STREQ(statusNote(), "");
+    EXPECT_EQ(rowText(0), lineText(700));
 }
 
 TEST_P(FollowWakeScenario, AnUnchangedLogCostsNoReadAndNoPaint)
