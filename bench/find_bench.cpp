@@ -5,19 +5,17 @@
 // The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md).
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "allocation_count.h"
 #include "app/entry.h"
 #include "bench_logs.h"
 #include "headless_viewer.h"
+#include "key_waits.h"
 #include "document/document_opening.h"
 #include "platform/posix/headless/headless.h"
 #include "search/find_running.h"
@@ -29,6 +27,7 @@ namespace
 using bench_logs::catSeconds;
 using bench_logs::Clock;
 using bench_logs::secondsSince;
+using bench_logs::sizeOf;
 
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
 constexpr uint64_t RealLogSize = 8ull << 30;
@@ -63,13 +62,6 @@ const bench_logs::Log& wideLog()
     return log;
 }
 
-uint64_t sizeOf(const std::string& path)
-{
-    struct stat info {
-    };
-    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
-}
-
 // The viewer as the program starts it on the headless backend, with a search text and the
 // match mode.
 bool startOn(const std::string& path, const char* text, bool anyCase = false)
@@ -81,12 +73,23 @@ bool startOn(const std::string& path, const char* text, bool anyCase = false)
     return true;
 }
 
-// F3 from the top, served by the message loop with its slices and progress paints until it
-// has landed and painted; true on a hit.
+// Serves messages and runs slices of the find, as the message loop does, until the find has
+// ended and its paints are done; the line count, which the loop would run next, is left out.
+void runFindToItsEnd()
+{
+    while (findRunning()) {
+        headlessPump();
+        runFindSlice();
+    }
+    headlessPump();
+}
+
+// F3 from the top, served with its slices and progress paints until it has landed and
+// painted; true on a hit.
 bool findFromTop()
 {
     headlessKeyPress(VK_F3);
-    runMessageLoop();
+    runFindToItsEnd();
     return viewer().page.pageStart != 0 && !findRunning();
 }
 
@@ -154,7 +157,7 @@ void BM_FindBackwardThrough8GiB(benchmark::State& state)
         headlessKeyDown(VK_SHIFT);
         headlessKeyPress(VK_F3);
         headlessKeyUp(VK_SHIFT);
-        runMessageLoop();
+        runFindToItsEnd();
         const double seconds = secondsSince(start);
         const bool notFound = viewer().page.pageStart == from && !findRunning();
         bench_viewer::stop();
@@ -191,11 +194,9 @@ void BM_FindNear(benchmark::State& state)
     bench_viewer::stop();
 }
 
-// The viewer on the headless backend runs a find through the 8 GiB log; before each slice a
-// key is queued (Insert, which redraws the cursor row at once), so it waits out the whole
-// slice: the time from the key to its paint is the slice and the pump after it. Reports the
-// worst and the mean over the find, and the heap allocations made during it (the keys and
-// their paints included), which must be 0.
+// The viewer on the headless backend runs a find through the 8 GiB log with a key waiting
+// before each slice (key_waits.h); the heap allocations made during it, the keys and their
+// paints included, must be 0.
 void BM_KeyToPaintDuringFind(benchmark::State& state)
 {
     const std::string& path = realLog();
@@ -204,32 +205,8 @@ void BM_KeyToPaintDuringFind(benchmark::State& state)
             state.SkipWithError("the viewer did not start");
             return;
         }
-        const uint64_t allocationsBefore = heapAllocations();
         startFind(FindDirection::Forward);
-        double worst = 0;
-        double total = 0;
-        int keys = 0;
-        while (findRunning()) {
-            const int presents = headlessPresentCount();
-            const Clock::time_point queued = Clock::now();
-            headlessKeyPress(VK_INSERT);
-            runFindSlice();
-            headlessPump();
-            const double seconds = secondsSince(queued);
-            if (headlessPresentCount() == presents) {
-                state.SkipWithError("the key was not painted");
-                break;
-            }
-            worst = std::max(worst, seconds);
-            total += seconds;
-            ++keys;
-        }
-        const uint64_t allocations = heapAllocations() - allocationsBefore;
-        state.SetIterationTime(total);
-        state.counters["worst_ms"] = worst * 1e3;
-        state.counters["mean_ms"] = keys > 0 ? total / keys * 1e3 : 0;
-        state.counters["keys"] = keys;
-        state.counters["allocs"] = static_cast<double>(allocations);
+        key_waits::measure(state, findRunning, runFindSlice);
         bench_viewer::stop();
     }
 }

@@ -13,6 +13,8 @@
 #include "document/follow_watch.h"
 #include "mouse/drag_scrolling.h"
 #include "mouse/wheel.h"
+#include "paging/goto_moves.h"
+#include "paging/line_counting.h"
 #include "search/export_flash.h"
 #include "search/find_running.h"
 #include "state/viewer_state.h"
@@ -40,17 +42,23 @@ void onLeftButtonUp()
     trackDrag();
 }
 
-// Moving the page by hand or showing another file ends a running find, which would
-// otherwise land after what the user did.
-void onRightDown()
+// Moving the page by hand or showing another file ends a running find and a jump waiting
+// for the line count, which would otherwise land after what the user did.
+void endJumps()
 {
     endFind();
+    cancelLineJump();
+}
+
+void onRightDown()
+{
+    endJumps();
     onRightButtonDown();
 }
 
 void onDrop(HDROP drop)
 {
-    endFind();
+    endJumps();
     onDropFiles(drop);
 }
 
@@ -59,7 +67,7 @@ void onWheel(short delta, bool sideways)
 {
     if (delta == 0)
         return;
-    endFind();
+    endJumps();
     if (sideways)
         onHorizontalWheel(delta);
     else
@@ -77,6 +85,8 @@ void onTimer(WPARAM id)
         onFollowTimer();
     } else if (id == FollowFrameTimer) {
         onFollowFrameTimer();
+    } else if (id == LineCountTimer) {
+        onLineCountTimer();
     }
 }
 
@@ -87,6 +97,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_DESTROY:
         onQuitRequest();
+        break;
+    case WM_ENDSESSION:
+        onSessionEnd(wParam);
         break;
     case WM_MOVE:
         onMove();

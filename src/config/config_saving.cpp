@@ -10,6 +10,7 @@
 #include "config/file_replacing.h"
 #include "config/fingerprint.h"
 #include "config/saved_settings.h"
+#include "config/stale_temporaries.h"
 #include "document/document_opening.h"
 #include "document/help_toggle.h"
 #include "document/program_paths.h"
@@ -73,6 +74,7 @@ void saveConfig()
     text[length] = '\n';
     if (settingsText(savedSettings(), text, length + 1, sizeof text) == length + 1)
         text[length] = '\0';
+    removeStaleTemporaries(s.document.configPath);
     s.configSaveFailed = !replaceFileText(s.document.configPath, text);
     closeDocument();
 }

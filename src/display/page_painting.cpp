@@ -5,6 +5,7 @@
 
 #include "display/row_drawing.h"
 #include "display/status_bar.h"
+#include "paging/line_numbers.h"
 #include "paging/page_loader.h"
 #include "state/page_grid.h"
 #include "state/text.h"
@@ -65,10 +66,12 @@ void drawStatusTexts(const RECT& client, int width, const char* status)
     DrawTextW(dc, search, -1, &area, PlainFormat);
 }
 
-// Composes the status bar in the strip and copies it to the window.
+} // namespace
+
 void drawStatusBar(const RECT& client)
 {
     ViewerState& s = viewer();
+    updateShownLines();
     int width = client.right;
     SetTextColor(s.rowDc, StatusTextColor);
     char status[StatusLineLength + 1];
@@ -80,8 +83,6 @@ void drawStatusBar(const RECT& client)
     BitBlt(s.windowDc, client.left, client.bottom - StatusBarGap, width, RowHeight, s.rowDc, 0, 0,
            SRCCOPY);
 }
-
-} // namespace
 
 void paintWindow()
 {

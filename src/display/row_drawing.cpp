@@ -4,6 +4,7 @@
 #include "display/row_drawing.h"
 
 #include "display/cell_drawing.h"
+#include "display/page_painting.h"
 #include "display/row_cells.h"
 #include "display/row_text.h"
 #include "search/matching.h"
@@ -76,6 +77,9 @@ void prepareRow(int32_t row)
 RowColors beginRow(int32_t row)
 {
     ViewerState& s = viewer();
+    // The strip still holds the row drawn before; a text narrower than the cells (a font
+    // substitute of other widths) must not leave that row's pixels beside it.
+    fillBackground(s.rowDc, rowArea().right, RowHeight);
     SetBkMode(s.rowDc, OPAQUE);
     rowMatchesSearch(row);
     RowColors colors = rowColors(row);
@@ -133,6 +137,8 @@ void toggleCursorRow()
         s.layout.cursorRow = -1;
     }
     prepareRow(row);
+    // The cursor row's line number comes and goes with it.
+    drawStatusBar(client);
 
     closeRowStrip(strip);
     ReleaseDC(s.mainWindow, s.windowDc);

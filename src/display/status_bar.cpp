@@ -5,8 +5,10 @@
 
 #include <cstdio>
 
+#include "display/line_mark.h"
 #include "display/status_marks.h"
 #include "search/find_running.h"
+#include "search/goto_prompt.h"
 #include "search/matching.h"
 #include "state/character_columns.h"
 #include "state/page_grid.h"
@@ -36,6 +38,16 @@ void placePercent(char* line, int lastDigit, int32_t value)
     line[lastDigit + 1] = '%';
 }
 
+// What stands in the note's place: the Ctrl+G prompt while it is open (written into
+// prompt), else a find's progress while one runs, else the status note.
+const char* shownNote(char* prompt, size_t capacity)
+{
+    if (!gotoPromptOpen())
+        return findRunning() ? viewer().find.progress : statusNote();
+    gotoPromptLine(prompt, capacity);
+    return prompt;
+}
+
 } // namespace
 
 int32_t placeStatusText(char* line, int32_t column, int32_t limit, const char* text)
@@ -61,7 +73,8 @@ StatusLayoutInput currentStatusInput()
 {
     const ViewerState& s = viewer();
     char scratch[StatusLineLength + 1] = {};
-    const char* note = findRunning() ? s.find.progress : statusNote();
+    char prompt[StatusNoteCapacity];
+    const char* note = shownNote(prompt, sizeof prompt);
     const int32_t marksEnd = placeStatusMarks(scratch, s.layout.columnCount);
     // The client width the visible columns come from (890 pixels of columns and the margins
     // of a normal window; a maximized one is at least this wide).
@@ -116,9 +129,10 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placePercent(line, 8, horizontal);
     const int32_t columns = s.layout.columnCount;
     const StatusLayout layout = currentStatusLayout();
-    const char* shown = findRunning() ? s.find.progress : statusNote();
-    placeStatusText(line, layout.noteColumn, layout.noteLimit, shown);
-    placeStatusMarks(line, columns);
+    char prompt[StatusNoteCapacity];
+    placeStatusText(line, layout.noteColumn, layout.noteLimit, shownNote(prompt, sizeof prompt));
+    const int32_t marksEnd = placeStatusMarks(line, columns);
+    placeLineMark(line, marksEnd, layout.searchFirst - 1);
     if (!s.document.sizeUnknown)
         return;
     char note[8] = {};

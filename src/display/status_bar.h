@@ -45,8 +45,9 @@ StatusLayoutInput currentStatusInput();
 int32_t statusNoteRoom();
 
 // The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes): both
-// percentages, the size note while sizeUnknown, the marks, and the status note (statusNote(),
-// or the find's progress) where the layout puts it.
+// percentages, the size note while sizeUnknown, the marks, and where the layout puts the
+// status note: the Ctrl+G prompt while it is open, else the find's progress while one runs,
+// else statusNote().
 void statusLine(int32_t vertical, int32_t horizontal, char* line);
 
 // The search line as wide text into line (SearchLineCapacity units): as many columns of the

@@ -12,6 +12,7 @@
 #include "document/follow_watch.h"
 #include "document/shared_open.h"
 #include "document/text_detection.h"
+#include "paging/line_counting.h"
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
@@ -98,6 +99,7 @@ void reopenAtPath()
     document.file = fresh;
     resetPositions();
     measureShownFile();
+    startLineCount();
     detectTextEncoding();
     showNewContentAtEnd();
 }

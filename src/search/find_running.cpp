@@ -12,6 +12,7 @@
 #include "search/matcher.h"
 #include "search/matching.h"
 #include "state/redraw.h"
+#include "state/ticks.h"
 
 namespace
 {
@@ -24,20 +25,6 @@ constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
 
 enum class Step { Going, Found, Done };
-
-int64_t ticksNow()
-{
-    LARGE_INTEGER count{};
-    QueryPerformanceCounter(&count);
-    return count.QuadPart;
-}
-
-int64_t ticksPerSecond()
-{
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart > 0 ? frequency.QuadPart : 1;
-}
 
 FindText findText()
 {
@@ -59,7 +46,8 @@ FileOffset readSize()
     return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes));
 }
 
-// Reads start..end (at most readSize bytes) into the buffer; the block holds what arrived.
+// Reads start..end (at most readSize bytes) into the buffer; the block holds what arrived,
+// with the byte after it.
 // The first read also picks the byte to look for from the file's own bytes.
 FindBlock readBlock(FileOffset start, FileOffset end)
 {
@@ -68,6 +56,10 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     const size_t wanted = static_cast<size_t>(std::min(end - start, readSize()));
     _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
     const size_t got = fread_s(find.buffer, FindBufferBytes, 1, wanted, s.document.file);
+    // Fewer bytes than the measured size holds: the file shrank, and the paint that follows
+    // shows its real end.
+    if (got < wanted)
+        s.page.endMetEarly = true;
     if (!find.anchorChosen) {
         const size_t sample = std::min(got, AnchorSampleBytes);
         find.anchor = rarestAnchor(find.matcher, find.buffer, sample);
@@ -81,7 +73,9 @@ FindBlock readBlock(FileOffset start, FileOffset end)
                 : -1;
         find.anchorChosen = true;
     }
-    return FindBlock{find.buffer, start, got};
+    // The byte after the block tells whether a CR that ends it is lone; none past the end.
+    const int after = start + got < find.fileEnd ? std::fgetc(s.document.file) : NoByte;
+    return FindBlock{find.buffer, start, got, after == EOF ? NoByte : after};
 }
 
 Step forwardStep(ScanResult& result)
@@ -241,7 +235,7 @@ void runFindSlice()
     FindState& find = viewer().find;
     if (find.phase == FindPhase::Idle)
         return;
-    const int64_t sliceEnd = ticksNow() + SliceMicroseconds * ticksPerSecond() / 1000000;
+    const int64_t sliceEnd = ticksAfter(SliceMicroseconds);
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         ScanResult result{ScanOutcome::Continue, 0, 0};
         const Step step =

@@ -34,7 +34,7 @@ struct BackwardCursor {
     bool originKnown;      // origin holds for the candidates in origin..originUpTo
     FileOffset origin;     // a line origin found by the origin search
     FileOffset originUpTo; // the candidate the origin search was for
-    FileOffset seekFrom;   // origin search: no line feed in seekFrom..originUpTo
+    FileOffset seekFrom;   // origin search: no line end in seekFrom..originUpTo
 };
 
 struct FindState {

@@ -22,6 +22,9 @@ void setInitialValues(ViewerState& s)
     s.layout.captionHeight = 22;
     s.layout.percentJumps = true;
     s.page.loadMode = LoadMode::Initial;
+    s.lineCount.spacing = FirstCheckpointSpacing;
+    s.lineCount.checkpointCount = 1;
+    s.lineCount.lastEndsLine = true;
     s.input.wheelLines = 3;
     s.backgroundColor = RGB(0, 0, 0);
     s.matchTextColor = RGB(0, 0, 0);

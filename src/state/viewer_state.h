@@ -9,6 +9,8 @@
 #include "platform/win32.h"
 #include "state/find_state.h"
 #include "state/follow_state.h"
+#include "state/goto_state.h"
+#include "state/line_count_state.h"
 #include "state/matcher_record.h"
 #include "state/status_note.h"
 #include "state/utf8_decoding.h"
@@ -89,6 +91,7 @@ struct PageState {
     char rowText[MaxRows][RowBytes]; // bytes of each row, no terminator
     int32_t rowLength[MaxRows];      // stored bytes + 2, 0 for a row never loaded
     FileOffset pageStart;            // offset of row 0
+    FileOffset rowStart[MaxRows];    // offset of each row read by the last load
     FileOffset secondRowStart;       // offset of row 1
     FileOffset pageEnd;              // offset after the last row, or fileSize
     FileOffset rowEnd[MaxRows];      // offset after each row the last load read
@@ -97,6 +100,7 @@ struct PageState {
     uint64_t widestRow;              // widest stored row, at least columnCount
     LoadMode loadMode;
     bool hitEnd;                // the last load reached the end of the file
+    bool endMetEarly;           // a read met the file's end before fileSize (it shrank)
     char lineBuffer[RowBytes];  // one line read
     char cleanBuffer[RowBytes]; // one line sanitised
 };
@@ -161,6 +165,8 @@ struct ViewerState {
     ConfigRecord config;
     FindState find;
     FollowState follow;
+    LineCountState lineCount;
+    GotoState gotoPrompt;
     bool configSaved;                    // the configuration was written in this run
     bool configSaveFailed;               // that save could not replace the file
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none

@@ -52,16 +52,6 @@ std::string linesFrom(int first, int count)
     return text;
 }
 
-// White text pixels of the status bar's mark columns (18 to 29: x = 184 to 304).
-int markPixels()
-{
-    int count = 0;
-    for (int y = StatusTop; y < StatusTop + 18; ++y)
-        for (int x = 184; x < 304; ++x)
-            count += headlessPixel(x, y) == White ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 class FollowScenario : public ScenarioTest
@@ -181,6 +171,8 @@ TEST_F(FollowScenario, F5GoesToTheEndAndMarksTheStatusBar)
     log = temp.write("app.log", linesFrom(0, 100));
     ASSERT_TRUE(startOn(log));
     EXPECT_EQ(rowText(0), lineText(0));
+    // At the end already, so the line-number mark beside the follow mark stays the same.
+    pressWith(VK_CONTROL, VK_NEXT);
     const int before = markPixels();
     press(VK_F5);
     EXPECT_TRUE(viewer().follow.on);
@@ -213,6 +205,28 @@ TEST_P(FollowWakeScenario, ALastLineWrittenInPiecesShowsWhole)
     tick();
     EXPECT_EQ(rowText(Rows - 1), "half a line");
     EXPECT_EQ(rowText(Rows - 2), lineText(99));
+}
+
+// A progress line rewritten with CRs as it is followed: each state is a line of its own, so
+// the bottom row shows the latest, and a CR LF that arrives in two writes ends one line.
+TEST_P(FollowWakeScenario, AProgressLineRewrittenWithCrsShowsItsLatestState)
+{
+    followLog(100);
+    append(log, "copy 10%");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "copy 10%");
+    append(log, "\rcopy 60%\rcopy 100%");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "copy 100%");
+    EXPECT_EQ(rowText(Rows - 2), "copy 60%");
+    EXPECT_EQ(rowText(Rows - 3), "copy 10%");
+    append(log, "\r");
+    tick();
+    append(log, "\ndone\r\n");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "done");
+    EXPECT_EQ(rowText(Rows - 2), "copy 100%") << "its CR LF is one line end";
+    EXPECT_EQ(viewer().page.pageEnd, viewer().document.fileSize);
 }
 
 TEST_P(FollowWakeScenario, AShortLogFillsItsPageAsItGrows)

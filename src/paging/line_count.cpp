@@ -1,0 +1,145 @@
+// The line count's rule over a block: a line ends where the next one starts by the loader's
+// rule (state/line_ends.h: after an LF, or after a CR that no LF follows), so a byte ends a
+// line when it is an LF or a lone CR, and whether a CR is lone takes the byte after it. The
+// bytes are taken sixteen at a time (eight in the searches for the n-th line end), each line
+// end giving a one in its lane, and the lanes summed before they can overflow.
+#include "paging/line_count.h"
+
+#include <cstring>
+
+#include "state/line_ends.h"
+
+namespace
+{
+
+constexpr unsigned char LineFeed = 0x0A;
+constexpr unsigned char CarriageReturn = 0x0D;
+constexpr uint64_t LowBytes = 0x0101010101010101ULL;
+constexpr uint64_t LowSeven = 0x7F7F7F7F7F7F7F7FULL;
+constexpr uint64_t EvenLanes = 0x00FF00FF00FF00FFULL;
+constexpr int LaneLimit = 255; // rounds counted in byte lanes before the lanes are summed
+
+// Sixteen bytes compared at once (the compiler's vector extension: SSE2 on x86-64).
+using Lanes = unsigned char __attribute__((vector_size(16)));
+constexpr size_t LaneCount = sizeof(Lanes);
+
+// The byte at k of the block, or next past its end.
+int byteOf(const char* bytes, size_t length, size_t k, int next)
+{
+    return k < length ? static_cast<unsigned char>(bytes[k]) : next;
+}
+
+// Whether the byte at k ends a line: a line starts right after it.
+bool endsLineAt(const char* bytes, size_t length, size_t k, int next)
+{
+    return startsLine(static_cast<unsigned char>(bytes[k]), byteOf(bytes, length, k + 1, next));
+}
+
+// A one in the lowest bit of each byte lane of word that equals value, else zero.
+uint64_t lanesEqual(uint64_t word, unsigned char value)
+{
+    const uint64_t x = word ^ (LowBytes * value);
+    const uint64_t nonZero = ((x & LowSeven) + LowSeven) | x;
+    return (~nonZero >> 7) & LowBytes;
+}
+
+// The sum of the eight byte lanes.
+uint64_t laneSum(uint64_t lanes)
+{
+    const uint64_t pairs = (lanes & EvenLanes) + ((lanes >> 8) & EvenLanes);
+    return (pairs * 0x0001000100010001ULL) >> 48;
+}
+
+// The line ends among the eight bytes at k, which must all lie in the block.
+uint64_t wordLineEnds(const char* bytes, size_t length, size_t k, int next)
+{
+    uint64_t word = 0;
+    std::memcpy(&word, bytes + k, sizeof word);
+    const int after = byteOf(bytes, length, k + 8, next);
+    // Each lane's following byte; a missing one (NoByte) is no LF.
+    const uint64_t following =
+        (word >> 8) | (static_cast<uint64_t>(after == NoByte ? 0 : after) << 56);
+    const uint64_t loneCarriageReturns =
+        lanesEqual(word, CarriageReturn) & ~lanesEqual(following, LineFeed);
+    return laneSum(lanesEqual(word, LineFeed) | loneCarriageReturns);
+}
+
+} // namespace
+
+uint64_t countLineEnds(const char* bytes, size_t length, int next)
+{
+    const Lanes lineFeeds = Lanes{} + LineFeed;
+    const Lanes carriageReturns = Lanes{} + CarriageReturn;
+    uint64_t ends = 0;
+    size_t k = 0;
+    // Rounds of sixteen bytes while the byte after them lies in the block too.
+    while (k + LaneCount < length) {
+        Lanes counts{};
+        for (int rounds = 0; rounds < LaneLimit && k + LaneCount < length;
+             ++rounds, k += LaneCount) {
+            Lanes block;
+            Lanes following;
+            std::memcpy(&block, bytes + k, LaneCount);
+            std::memcpy(&following, bytes + k + 1, LaneCount);
+            counts -= reinterpret_cast<Lanes>(
+                (block == lineFeeds) | ((block == carriageReturns) & (following != lineFeeds)));
+        }
+        uint64_t halves[2];
+        std::memcpy(halves, &counts, sizeof halves);
+        ends += laneSum(halves[0]) + laneSum(halves[1]);
+    }
+    for (; k < length; ++k)
+        ends += endsLineAt(bytes, length, k, next) ? 1 : 0;
+    return ends;
+}
+
+size_t afterLineEnds(const char* bytes, size_t length, int next, uint64_t wanted, uint64_t& passed)
+{
+    passed = 0;
+    size_t k = 0;
+    // Whole words while the wanted line end lies beyond them, then byte by byte.
+    for (; k + 8 <= length; k += 8) {
+        const uint64_t ends = wordLineEnds(bytes, length, k, next);
+        if (passed + ends >= wanted)
+            break;
+        passed += ends;
+    }
+    for (; k < length; ++k) {
+        if (!endsLineAt(bytes, length, k, next))
+            continue;
+        if (++passed == wanted)
+            return k + 1;
+    }
+    return length;
+}
+
+size_t beforeLineEnds(const char* bytes, size_t length, int next, uint64_t wanted, uint64_t& passed)
+{
+    passed = 0;
+    size_t k = length;
+    for (; k >= 8; k -= 8) {
+        const uint64_t ends = wordLineEnds(bytes, length, k - 8, next);
+        if (passed + ends >= wanted)
+            break;
+        passed += ends;
+    }
+    for (; k > 0; --k) {
+        if (!endsLineAt(bytes, length, k - 1, next))
+            continue;
+        if (++passed == wanted)
+            return k;
+    }
+    return 0;
+}
+
+bool endsWithLineEnd(const char* bytes, size_t length, int next)
+{
+    return length > 0 && endsLineAt(bytes, length, length - 1, next);
+}
+
+uint64_t linesOfFile(uint64_t lineEnds, bool lastEndsLine, bool empty)
+{
+    if (empty)
+        return 0;
+    return lastEndsLine ? lineEnds : lineEnds + 1;
+}
