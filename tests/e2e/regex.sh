@@ -24,13 +24,14 @@ export_file="$folder/Tavrune.txt"
 rows="$E2E_WORK/rows.txt"
 printf '%s\r\n' "${matching[@]}" >"$rows"
 
-# Pixels of text in the status bar's columns 18 to 22 (the mark "regex"), and 23 to 28, which
-# only the expression's fault reaches while the search text is short enough to stay centred.
+# Pixels of text in the status bar's column 20: the "g" of the mark "regex", a blank in the
+# line mark ("L1 /61") that stands at column 18 without it. And columns 30 to 34, which only
+# the expression's fault ("regex: missing ) at 2") reaches while the search text is short.
 mark_ink() {
-    count_client_colour 184 "$((CLIENT_H - 22))" 50 18 FFFFFF
+    count_client_colour 204 "$((CLIENT_H - 22))" 10 18 FFFFFF
 }
 fault_ink() {
-    count_client_colour 234 "$((CLIENT_H - 22))" 60 18 FFFFFF
+    count_client_colour 304 "$((CLIENT_H - 22))" 50 18 FFFFFF
 }
 
 # expect_marked WHAT ROW COLUMN: the row is orange with red in the cells from COLUMN on and
@@ -60,7 +61,7 @@ regex_checks() {
     expect_marked "regex" 2 7
     expect_marked "regex" 4 11
     for r in 0 3 5 6; do expect_pixel "regex: row $r is plain" 850 "$(row_y "$r")" 000000; done
-    [ "$(mark_ink)" -gt 20 ] || check_failed "no regex mark in the status bar (see $SHOT)"
+    [ "$(mark_ink)" -gt 5 ] || check_failed "no regex mark in the status bar (see $SHOT)"
 
     xdotool key Return
     sleep 0.8
@@ -80,7 +81,7 @@ regex_checks() {
     sleep 0.2
     press a parenleft b
     screenshot fault
-    [ "$(fault_ink)" -gt 20 ] || check_failed "a(b shows no fault in the status bar (see $SHOT)"
+    [ "$(fault_ink)" -gt 8 ] || check_failed "a(b shows no fault in the status bar (see $SHOT)"
     for r in 0 1 2; do expect_pixel "a(b: row $r is plain" 850 "$(row_y "$r")" 000000; done
     press F3
     screenshot fault-f3
