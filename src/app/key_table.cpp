@@ -68,7 +68,7 @@ void releaseInsert()
 
 using enum KeyModifier;
 
-constexpr std::array<KeyBinding, 35> bindings{{
+constexpr std::array<KeyBinding, 36> bindings{{
     {VK_BACK, Ctrl, clearSearchText, nullptr, true, false, "Ctrl+Backspace"},
     {VK_BACK, Any, eraseSearchChar, nullptr, true, false, "Backspace"},
     {VK_RETURN, Ctrl, onWholeExportKey, nullptr, false, false, "Ctrl+Enter"},
@@ -103,6 +103,7 @@ constexpr std::array<KeyBinding, 35> bindings{{
     {VK_F4, Any, onFilterKeyDown, onFilterKeyUp, true, true, "F4"},
     {VK_F5, Any, toggleFollow, releaseFollowKey, true, true, "F5"},
     {VK_F6, Any, toggleAnyCase, nullptr, true, true, "F6"},
+    {VK_F7, Any, toggleRegex, nullptr, true, true, "F7"},
     {'G', Ctrl, toggleGotoPrompt, nullptr, true, false, "Ctrl+G"},
 }};
 

@@ -86,9 +86,21 @@ void applyFilter(const char* value)
                                           : FilterView::Off;
 }
 
+// "regex=1" while the search text is a regular expression (F7); left out while it is not.
+void writeRegex(char* value, size_t capacity)
+{
+    std::snprintf(value, capacity, "%s", viewer().search.regex ? "1" : "");
+}
+
+void applyRegex(const char* value)
+{
+    viewer().search.regex = std::strcmp(value, "1") == 0;
+}
+
 // Every setting the program keeps beyond the eleven lines, one row each.
-constexpr std::array<SavedSetting, 4> Settings{{
+constexpr std::array<SavedSetting, 5> Settings{{
     {"anycase", writeAnyCase, applyAnyCase},
+    {"regex", writeRegex, applyRegex},
     {"width", writeClientWidth, applyClientWidth},
     {"height", writeClientHeight, applyClientHeight},
     {"filter", writeFilter, applyFilter},

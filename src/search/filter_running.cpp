@@ -37,6 +37,7 @@ FilterRule ruleTo(FileOffset fileEnd)
     const FilterState& f = viewer().filter;
     FilterRule rule{};
     rule.matcher = &searchMatcher();
+    rule.scratch = &viewer().search.scratch;
     rule.rowBytes = f.rowBytes;
     rule.fileEnd = fileEnd;
     rule.keepMatching = f.view != FilterView::Opposite;

@@ -79,7 +79,7 @@ FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileO
     const bool wholeFile = blockEnd(block) >= rule.fileEnd;
     if (!rule.matcher->findable)
         return wholeFile ? rule.fileEnd : at;
-    const FindText text{rule.matcher, rule.anchor, rule.partner};
+    const FindText text{rule.matcher, rule.anchor, rule.partner, rule.scratch};
     // Rows are pieces counted from `at`, a row start; every row's hits count.
     ForwardCursor cursor{at, at, ~FileOffset{0}};
     const ScanResult result =
@@ -131,9 +131,8 @@ bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at
     if (rule.keepAll)
         return true;
     const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes + (at - block.start));
-    MatchSpan span{};
     const bool matches =
-        nextMatch(*rule.matcher, bytes, filterStoredBytes(rule, block, at), 0, span);
+        rowMatches(*rule.matcher, *rule.scratch, bytes, filterStoredBytes(rule, block, at));
     return matches == rule.keepMatching;
 }
 

@@ -21,6 +21,7 @@ struct FilterRule {
     // its literal byte looked for first and its partner, -1 for none.
     int32_t anchor;
     int32_t partner;
+    MatchScratch* scratch; // the matcher's working memory for a row's verdict
 };
 
 struct FilterScan {

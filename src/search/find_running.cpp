@@ -25,8 +25,8 @@ enum class Step { Going, Found, Done };
 
 FindText findText()
 {
-    const FindState& find = viewer().find;
-    return FindText{&find.matcher, find.anchor, find.partner};
+    FindState& find = viewer().find;
+    return FindText{&find.matcher, find.anchor, find.partner, &find.scratch};
 }
 
 RowRule rowRule()
@@ -39,7 +39,7 @@ RowRule rowRule()
 FileOffset readSize()
 {
     const FindState& find = viewer().find;
-    const int32_t least = find.rowBytes + 2 * MatchBytesMost;
+    const int32_t least = find.rowBytes + 2 * std::max(MatchBytesMost, find.matcher.longestMatch);
     return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes));
 }
 
@@ -199,6 +199,8 @@ void startFind(FindDirection direction)
         return;
     }
     s.find.matcher = searchMatcher();
+    if (s.find.matcher.program.error.kind != RegexErrorKind::None)
+        return; // the regex mark already says where the text goes wrong
     if (s.document.file == nullptr || s.document.fileSize == 0 || !s.find.matcher.findable) {
         reportNotFound();
         return;

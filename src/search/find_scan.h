@@ -1,8 +1,11 @@
-// The match rule of a find over a block of file bytes, pure: the page's matcher (its matches
-// within one stored row, control bytes read as blanks) applied where the rows of the page
-// loader would lie. A "block" is bytes of the file with the offset of its first byte; a
-// "candidate" is an offset where a match starts; a "hit" is a candidate whose match also lies
-// within the stored bytes of one row.
+// The match rule of a find over a block of file bytes, pure but for the scan's scratch: the
+// page's matcher (its matches within one stored row, control bytes read as blanks) applied
+// where the rows of the page loader would lie. A "block" is bytes of the file with the offset
+// of its first byte; a "candidate" is an offset where a match starts (for a regular
+// expression, where its required literal lies, or any offset without one); a "hit" is a
+// candidate whose match also lies within the stored bytes of one row (for a regular
+// expression, the first match of a matching row, the last going backward, or the row's
+// start when its matches are empty).
 #pragma once
 
 #include <cstddef>
@@ -19,6 +22,7 @@ struct FindText {
     // sixteen places at a time, instead of memchr stopping at each anchor (anchorPartner);
     // -1: the anchor alone.
     int32_t partner = -1;
+    MatchScratch* scratch = nullptr; // a regular expression's rows are asked with it
 };
 
 struct FindBlock {

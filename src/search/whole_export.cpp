@@ -35,6 +35,7 @@ FilterRule ruleTo(FileOffset fileEnd)
     const WholeExportState& e = wholeExport();
     FilterRule rule{};
     rule.matcher = &searchMatcher();
+    rule.scratch = &viewer().search.scratch;
     rule.rowBytes = e.rowBytes;
     rule.fileEnd = fileEnd;
     rule.keepMatching = e.keepMatching;

@@ -21,7 +21,7 @@ class FindDecisionsTest : public ViewerTest
 const Matcher& compiledText(const std::string& text, MatchMode mode)
 {
     static Matcher matcher;
-    compileMatcher(matcher, text.c_str(), mode, false);
+    compileMatcher(matcher, text.c_str(), mode, MatchSyntax::Literal, false);
     return matcher;
 }
 
