@@ -196,7 +196,7 @@ void FindTest::expectAgreement(int round, FileOffset pageStart)
 TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
 {
     const char* const texts[] = {"ab",
-                                 "kA",
+                                 "A",
                                  "\xC3\xA9"
                                  "b",
                                  "K",

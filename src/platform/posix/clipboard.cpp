@@ -17,8 +17,8 @@ struct Block {
 
 Block lent;
 Block received;
-alignas(wchar_t) unsigned char lentBytes[kGlobalBlockBytes];
-wchar_t receivedText[kClipboardReceiveUnits + 1];
+alignas(wchar_t) unsigned char lentBytes[GlobalBlockBytes];
+wchar_t receivedText[ClipboardReceiveUnits + 1];
 
 bool open = false;
 HWND openedBy = nullptr;
@@ -99,10 +99,10 @@ HANDLE GetClipboardData(UINT format)
     if (owned) {
         return lent.use == BlockUse::OnClipboard ? handleOf(lent) : nullptr;
     }
-    if (!activeBackend().fetchClipboard(openedBy, receivedText, kClipboardReceiveUnits + 1)) {
+    if (!activeBackend().fetchClipboard(openedBy, receivedText, ClipboardReceiveUnits + 1)) {
         return nullptr;
     }
-    receivedText[kClipboardReceiveUnits] = L'\0';
+    receivedText[ClipboardReceiveUnits] = L'\0';
     received.use = BlockUse::OnClipboard;
     received.bytes = (std::wcslen(receivedText) + 1) * sizeof(wchar_t);
     return handleOf(received);
@@ -110,7 +110,7 @@ HANDLE GetClipboardData(UINT format)
 
 HGLOBAL GlobalAlloc(UINT, SIZE_T bytes)
 {
-    if (lent.use != BlockUse::Free || bytes > kGlobalBlockBytes) {
+    if (lent.use != BlockUse::Free || bytes > GlobalBlockBytes) {
         return nullptr;
     }
     lent.use = BlockUse::Lent;

@@ -5,15 +5,15 @@
 namespace
 {
 
-constexpr UINT kQueryCount = 0xFFFFFFFFu;
+constexpr UINT QueryCount = 0xFFFFFFFFu;
 
 struct Drop {
     bool used;
     int count;
-    wchar_t paths[kDropPaths][kDropPathCapacity];
+    wchar_t paths[DropPaths][DropPathCapacity];
 };
 
-Drop drops[kDropCapacity];
+Drop drops[DropCapacity];
 
 Drop* dropFromHandle(HDROP handle)
 {
@@ -61,8 +61,8 @@ bool feedDropFiles(HWND window, const wchar_t* const* paths, int count)
         return false;
     }
     drop->count = 0;
-    for (int index = 0; index < count && drop->count < kDropPaths; ++index) {
-        if (paths[index] == nullptr || lengthOf(paths[index]) >= kDropPathCapacity) {
+    for (int index = 0; index < count && drop->count < DropPaths; ++index) {
+        if (paths[index] == nullptr || lengthOf(paths[index]) >= DropPathCapacity) {
             continue;
         }
         std::wcscpy(drop->paths[drop->count++], paths[index]);
@@ -87,7 +87,7 @@ UINT DragQueryFileW(HDROP handle, UINT index, LPWSTR file, UINT capacity)
     if (drop == nullptr) {
         return 0;
     }
-    if (index == kQueryCount) {
+    if (index == QueryCount) {
         return static_cast<UINT>(drop->count);
     }
     if (index >= static_cast<UINT>(drop->count)) {

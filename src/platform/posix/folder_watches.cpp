@@ -34,7 +34,7 @@ struct FolderWatch {
     LPOVERLAPPED_COMPLETION_ROUTINE routine;
 };
 
-FolderWatch watches[kFolderWatchCapacity];
+FolderWatch watches[FolderWatchCapacity];
 int kernelQueue = -1;
 bool kernelNotices = false;
 bool watchesRefused = false;

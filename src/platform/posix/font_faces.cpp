@@ -30,7 +30,7 @@ constexpr std::array<wchar_t, FontExtraGlyphs> extraCharacters()
 {
     std::array<wchar_t, FontExtraGlyphs> characters{};
     size_t count = 0;
-    for (const wchar_t character : kCodePage1252High) {
+    for (const wchar_t character : CodePage1252High) {
         if (character > 0xFF) {
             characters[count++] = character;
         }

@@ -7,17 +7,17 @@
 namespace
 {
 
-constexpr int kKeyCount = 256;
-constexpr BYTE kDown = 0x80;
-constexpr BYTE kToggled = 0x01;
-constexpr int kVkF10 = 0x79;
-constexpr WPARAM kMkLeft = 0x0001;
-constexpr WPARAM kMkRight = 0x0002;
-constexpr WPARAM kMkShift = 0x0004;
-constexpr WPARAM kMkControl = 0x0008;
-BYTE keyState[kKeyCount];      // as of the last retrieved message
-bool pressed[kKeyCount];       // as fed, for modifiers of messages being queued
-bool deviceToggled[kKeyCount]; // the toggled state is set by the backend, not by key-downs
+constexpr int KeyCount = 256;
+constexpr BYTE DownBit = 0x80;
+constexpr BYTE ToggledBit = 0x01;
+constexpr int VkF10 = 0x79;
+constexpr WPARAM MkLeft = 0x0001;
+constexpr WPARAM MkRight = 0x0002;
+constexpr WPARAM MkShift = 0x0004;
+constexpr WPARAM MkControl = 0x0008;
+BYTE keyState[KeyCount];      // as of the last retrieved message
+bool pressed[KeyCount];       // as fed, for modifiers of messages being queued
+bool deviceToggled[KeyCount]; // the toggled state is set by the backend, not by key-downs
 POINT cursor;
 HWND focus;
 HWND capture;
@@ -30,10 +30,10 @@ int keyIndex(int virtualKey)
 WPARAM mouseKeys()
 {
     WPARAM keys = 0;
-    keys |= pressed[VK_LBUTTON] ? kMkLeft : 0;
-    keys |= pressed[VK_RBUTTON] ? kMkRight : 0;
-    keys |= pressed[VK_SHIFT] ? kMkShift : 0;
-    keys |= pressed[VK_CONTROL] ? kMkControl : 0;
+    keys |= pressed[VK_LBUTTON] ? MkLeft : 0;
+    keys |= pressed[VK_RBUTTON] ? MkRight : 0;
+    keys |= pressed[VK_SHIFT] ? MkShift : 0;
+    keys |= pressed[VK_CONTROL] ? MkControl : 0;
     return keys;
 }
 
@@ -56,10 +56,11 @@ LPARAM clientParam(HWND handle)
 
 void applyKey(int index, bool down)
 {
-    if (down && (keyState[index] & kDown) == 0 && !deviceToggled[index]) {
-        keyState[index] ^= kToggled;
+    if (down && (keyState[index] & DownBit) == 0 && !deviceToggled[index]) {
+        keyState[index] ^= ToggledBit;
     }
-    keyState[index] = static_cast<BYTE>(down ? keyState[index] | kDown : keyState[index] & ~kDown);
+    keyState[index] =
+        static_cast<BYTE>(down ? keyState[index] | DownBit : keyState[index] & ~DownBit);
 }
 
 UINT buttonMessage(MouseButton button, bool down)
@@ -73,7 +74,7 @@ UINT buttonMessage(MouseButton button, bool down)
 // Keys with Alt held, and F10, are system keys on Windows; the viewer handles none of them.
 bool isSystemKey(int index)
 {
-    return (pressed[VK_MENU] || index == VK_MENU || index == kVkF10) && !pressed[VK_CONTROL];
+    return (pressed[VK_MENU] || index == VK_MENU || index == VkF10) && !pressed[VK_CONTROL];
 }
 
 void queueFocusChange(HWND window)
@@ -131,7 +132,7 @@ void forgetWindowInput(HWND window)
 
 void resetInput()
 {
-    for (int index = 0; index < kKeyCount; ++index) {
+    for (int index = 0; index < KeyCount; ++index) {
         keyState[index] = 0;
         pressed[index] = false;
         deviceToggled[index] = false;
@@ -175,7 +176,7 @@ void feedKeyToggled(int virtualKey, bool on)
     const int index = keyIndex(virtualKey);
     deviceToggled[index] = true;
     keyState[index] =
-        static_cast<BYTE>(on ? keyState[index] | kToggled : keyState[index] & ~kToggled);
+        static_cast<BYTE>(on ? keyState[index] | ToggledBit : keyState[index] & ~ToggledBit);
 }
 
 void feedPointerMove(int screenX, int screenY)
@@ -281,7 +282,7 @@ void feedUserResize(HWND window, const RECT& outer)
 SHORT GetKeyState(int virtualKey)
 {
     const BYTE state = keyState[keyIndex(virtualKey)];
-    const int value = ((state & kDown) != 0 ? 0x8000 : 0) | ((state & kToggled) != 0 ? 1 : 0);
+    const int value = ((state & DownBit) != 0 ? 0x8000 : 0) | ((state & ToggledBit) != 0 ? 1 : 0);
     return static_cast<SHORT>(value);
 }
 

@@ -13,7 +13,7 @@ struct Entry {
     QueuedCommand command;
 };
 
-Entry queue[kQueueCapacity];
+Entry queue[QueueCapacity];
 int queued = 0;
 bool quitPosted = false;
 int quitCode = 0;
@@ -116,21 +116,21 @@ uint32_t timeUntilNextTimer()
 {
     const uint64_t due = nextTimerDueMs();
     if (due == UINT64_MAX) {
-        return kWaitForever;
+        return WaitForever;
     }
     const uint64_t now = nowMs();
     if (due <= now) {
         return 0;
     }
     const uint64_t wait = due - now;
-    return wait < kWaitForever ? static_cast<uint32_t>(wait) : kWaitForever - 1;
+    return wait < WaitForever ? static_cast<uint32_t>(wait) : WaitForever - 1;
 }
 
 } // namespace
 
 bool postEntry(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QueuedCommand command)
 {
-    if (queued == kQueueCapacity) {
+    if (queued == QueueCapacity) {
         return false;
     }
     queue[queued++] = Entry{MSG{window, message, wParam, lParam}, command};

@@ -13,7 +13,7 @@ struct Timer {
     uint64_t due;
 };
 
-Timer timers[kTimerCapacity];
+Timer timers[TimerCapacity];
 
 Timer* findTimer(HWND window, UINT_PTR id)
 {
@@ -96,7 +96,7 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC callback)
     if (timer == nullptr) {
         return 0;
     }
-    const UINT period = elapse < kTimerMinimumPeriod ? kTimerMinimumPeriod : elapse;
+    const UINT period = elapse < TimerMinimumPeriod ? TimerMinimumPeriod : elapse;
     *timer = Timer{true, window, id, period, nowMs() + period};
     return id == 0 ? 1 : id;
 }

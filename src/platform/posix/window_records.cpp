@@ -8,7 +8,7 @@
 namespace
 {
 
-Window windows[kWindowCapacity];
+Window windows[WindowCapacity];
 
 int widthOf(const RECT& rect)
 {
@@ -23,7 +23,7 @@ void copyTitle(Window& window, LPCWSTR title)
 {
     int length = 0;
     if (title != nullptr) {
-        for (; title[length] != 0 && length < kTitleCapacity - 1; ++length) {
+        for (; title[length] != 0 && length < TitleCapacity - 1; ++length) {
             window.title[length] = title[length];
         }
     }

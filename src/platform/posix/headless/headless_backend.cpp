@@ -14,10 +14,10 @@ struct Headless {
     int presents;
     bool capsOn;
     HWND titled;
-    wchar_t title[kTitleCapacity];
+    wchar_t title[TitleCapacity];
     // Another program's clipboard text, while it holds the clipboard.
     bool otherHoldsClipboard;
-    wchar_t otherText[kClipboardReceiveUnits + 1];
+    wchar_t otherText[ClipboardReceiveUnits + 1];
 };
 
 Headless state;
@@ -52,7 +52,7 @@ void keepTitle(HWND window, LPCWSTR title)
     }
     state.titled = window;
     int length = 0;
-    for (; title != nullptr && title[length] != 0 && length < kTitleCapacity - 1; ++length) {
+    for (; title != nullptr && title[length] != 0 && length < TitleCapacity - 1; ++length) {
         state.title[length] = title[length];
     }
     state.title[length] = 0;
@@ -94,9 +94,9 @@ bool fetchClipboard(HWND, wchar_t* text, size_t capacity)
     return true;
 }
 
-constexpr Backend kHeadless = {screen,          clockMs,          waitForInput,  present,
-                               windowCreated,   windowShown,      windowMoved,   windowTitle,
-                               windowDestroyed, clipboardClaimed, fetchClipboard};
+constexpr Backend HeadlessBackend = {screen,          clockMs,          waitForInput,  present,
+                                     windowCreated,   windowShown,      windowMoved,   windowTitle,
+                                     windowDestroyed, clipboardClaimed, fetchClipboard};
 
 const Surface* storeOf(HWND window)
 {
@@ -112,7 +112,7 @@ void headlessStart(int fullScreenClientWidth, int fullScreenClientHeight)
     const RECT screen = outerOf(RECT{0, 0, fullScreenClientWidth, fullScreenClientHeight});
     state.screenWidth = screen.right - screen.left;
     state.screenHeight = screen.bottom - screen.top;
-    setBackend(&kHeadless);
+    setBackend(&HeadlessBackend);
 }
 
 HWND headlessMainWindow()
@@ -153,7 +153,7 @@ void headlessType(const wchar_t* characters)
 void headlessSetClipboard(const wchar_t* text)
 {
     size_t length = 0;
-    for (; length < kClipboardReceiveUnits && text[length] != L'\0'; ++length) {
+    for (; length < ClipboardReceiveUnits && text[length] != L'\0'; ++length) {
         state.otherText[length] = text[length];
     }
     state.otherText[length] = L'\0';
@@ -314,7 +314,7 @@ COLORREF headlessPixel(int clientX, int clientY, HWND window)
     const Surface* store = storeOf(window);
     if (store == nullptr || clientX < 0 || clientY < 0 || clientX >= store->width ||
         clientY >= store->height) {
-        return kHeadlessInvalidColor;
+        return HeadlessInvalidColor;
     }
     return store->pixels[static_cast<size_t>(clientY) * static_cast<size_t>(store->width) +
                          static_cast<size_t>(clientX)];

@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr size_t kStoredBlockMax = 65535;
+constexpr size_t StoredBlockMax = 65535;
 
 void putBig32(uint8_t* at, uint32_t value)
 {
@@ -70,7 +70,7 @@ size_t fillZlib(uint8_t* out, const uint8_t* raw, size_t rawSize)
     size_t done = 0;
     do {
         const size_t left = rawSize - done;
-        const size_t block = left < kStoredBlockMax ? left : kStoredBlockMax;
+        const size_t block = left < StoredBlockMax ? left : StoredBlockMax;
         out[at++] = done + block == rawSize ? 1 : 0;
         out[at++] = static_cast<uint8_t>(block);
         out[at++] = static_cast<uint8_t>(block >> 8);
@@ -109,7 +109,7 @@ bool writePng(const char* path, const uint32_t* pixels, int width, int height)
         return false;
     }
     const size_t rawSize = static_cast<size_t>(height) * (1 + 3 * static_cast<size_t>(width));
-    const size_t blocks = rawSize / kStoredBlockMax + 1;
+    const size_t blocks = rawSize / StoredBlockMax + 1;
     const size_t zlibSize = 2 + blocks * 5 + rawSize + 4;
     auto* raw = static_cast<uint8_t*>(std::malloc(rawSize + zlibSize));
     if (raw == nullptr) {
