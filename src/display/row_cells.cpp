@@ -169,10 +169,9 @@ void matchedCells(int32_t row, int32_t count, bool* marked)
             CharacterWalk rest{walk.bytes, walk.length, placed.byte, placed.column, walk.utf8};
             PlacedCharacter covered{};
             int64_t end = placed.column;
-            while (nextCharacter(rest, covered) && covered.byte < p + length) {
+            while (nextCharacter(rest, covered) && covered.byte < p + length)
                 if (covered.column + covered.columns > end)
                     end = covered.column + covered.columns;
-            }
             for (int64_t column = placed.column; column < end && column < offset + count; ++column)
                 marked[column - offset] = true;
         }

@@ -173,11 +173,10 @@ void searchLine(const StatusLayout& layout, wchar_t* line)
         const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
         const int32_t columns = characterColumns(decodedKind(c), column);
         column += columns;
-        if (skip > 0) {
+        if (skip > 0)
             skip -= columns;
-        } else if (units + 2 < SearchLineCapacity - 1) {
+        else if (units + 2 < SearchLineCapacity - 1)
             units += wideUnits(c.valid ? c.code : windows1252Character(bytes[at]), line + units);
-        }
         at += c.bytes;
     }
     line[units++] = L'|';

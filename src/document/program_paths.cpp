@@ -18,8 +18,8 @@ constexpr size_t NoArgumentLength = 2; // a command line this short names no fil
 
 size_t folderLength(const wchar_t* path, size_t capacity)
 {
-    return folderPartLength(path, wideLength(path, capacity),
-                            [](wchar_t c) { return c == PathSeparator; });
+    return folderPartLength(
+        path, wideLength(path, capacity), [](wchar_t c) { return c == PathSeparator; });
 }
 
 void setProgramFolder(const wchar_t* programPath)

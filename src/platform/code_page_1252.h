@@ -24,8 +24,7 @@ constexpr wchar_t codePage1252Character(unsigned char byte)
 constexpr int codePage1252CharactersAboveLatin1()
 {
     int count = 0;
-    for (const wchar_t character : CodePage1252High) {
+    for (const wchar_t character : CodePage1252High)
         count += character > 0xFF ? 1 : 0;
-    }
     return count;
 }

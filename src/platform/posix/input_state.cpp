@@ -40,9 +40,8 @@ WPARAM mouseKeys()
 // The window pointer input goes to: the capture, else the frontmost client area under it.
 HWND pointerTarget()
 {
-    if (capture != nullptr) {
+    if (capture != nullptr)
         return capture;
-    }
     const Window* window = windowAtPoint(cursor);
     return window != nullptr ? handleOf(window) : nullptr;
 }
@@ -56,18 +55,16 @@ LPARAM clientParam(HWND handle)
 
 void applyKey(int index, bool down)
 {
-    if (down && (keyState[index] & DownBit) == 0 && !deviceToggled[index]) {
+    if (down && (keyState[index] & DownBit) == 0 && !deviceToggled[index])
         keyState[index] ^= ToggledBit;
-    }
     keyState[index] =
         static_cast<BYTE>(down ? keyState[index] | DownBit : keyState[index] & ~DownBit);
 }
 
 UINT buttonMessage(MouseButton button, bool down)
 {
-    if (button == MouseButton::Left) {
+    if (button == MouseButton::Left)
         return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    }
     return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
 }
 
@@ -79,17 +76,14 @@ bool isSystemKey(int index)
 
 void queueFocusChange(HWND window)
 {
-    if (window == focus) {
+    if (window == focus)
         return;
-    }
     const HWND old = focus;
     focus = window;
-    if (old != nullptr) {
+    if (old != nullptr)
         postEntry(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0, QueuedCommand::None);
-    }
-    if (window != nullptr) {
+    if (window != nullptr)
         postEntry(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0, QueuedCommand::None);
-    }
 }
 
 } // namespace
@@ -97,26 +91,22 @@ void queueFocusChange(HWND window)
 void noteRetrieved(const MSG& message)
 {
     const UINT kind = message.message;
-    if (kind == WM_KEYDOWN) {
+    if (kind == WM_KEYDOWN)
         applyKey(keyIndex(static_cast<int>(message.wParam)), true);
-    } else if (kind == WM_KEYUP) {
+    else if (kind == WM_KEYUP)
         applyKey(keyIndex(static_cast<int>(message.wParam)), false);
-    }
 }
 
 void setFocusNow(HWND window)
 {
-    if (window == focus) {
+    if (window == focus)
         return;
-    }
     const HWND old = focus;
     focus = window;
-    if (old != nullptr) {
+    if (old != nullptr)
         sendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-    }
-    if (window != nullptr && focus == window) {
+    if (window != nullptr && focus == window)
         sendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-    }
 }
 
 HWND focusWindow()
@@ -158,16 +148,14 @@ void feedKey(int virtualKey, bool down, bool repeat)
     bits |= (!down || wasDown) ? (1u << 30) : 0;
     bits |= !down ? (1u << 31) : 0;
     if (!postEntry(focus, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(index),
-                   static_cast<LPARAM>(bits), QueuedCommand::None)) {
+                   static_cast<LPARAM>(bits), QueuedCommand::None))
         applyKey(index, down);
-    }
 }
 
 void feedCharacter(wchar_t character)
 {
-    if (focus == nullptr || (pressed[VK_MENU] && !pressed[VK_CONTROL])) {
+    if (focus == nullptr || (pressed[VK_MENU] && !pressed[VK_CONTROL]))
         return;
-    }
     postEntry(focus, WM_CHAR, static_cast<WPARAM>(character), 1, QueuedCommand::None);
 }
 
@@ -183,14 +171,12 @@ void feedPointerMove(int screenX, int screenY)
 {
     cursor = POINT{screenX, screenY};
     const HWND target = pointerTarget();
-    if (target == nullptr) {
+    if (target == nullptr)
         return;
-    }
     const WPARAM keys = mouseKeys();
     const LPARAM where = clientParam(target);
-    if (!coalesceMouseMove(target, keys, where)) {
+    if (!coalesceMouseMove(target, keys, where))
         postEntry(target, WM_MOUSEMOVE, keys, where, QueuedCommand::None);
-    }
 }
 
 void feedButton(MouseButton button, bool down)
@@ -199,12 +185,10 @@ void feedButton(MouseButton button, bool down)
     pressed[key] = down;
     applyKey(key, down);
     const HWND target = pointerTarget();
-    if (target == nullptr) {
+    if (target == nullptr)
         return;
-    }
-    if (down) {
+    if (down)
         queueFocusChange(target);
-    }
     postEntry(target, buttonMessage(button, down), mouseKeys(), clientParam(target),
               QueuedCommand::None);
 }
@@ -216,9 +200,8 @@ namespace
 void feedWheelMessage(UINT message, int delta)
 {
     HWND target = focus != nullptr ? focus : pointerTarget();
-    if (target == nullptr || delta == 0) {
+    if (target == nullptr || delta == 0)
         return;
-    }
     const int clamped = delta < -32768 ? -32768 : delta > 32767 ? 32767 : delta;
     const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(mouseKeys()),
                                      static_cast<WORD>(static_cast<int16_t>(clamped)));
@@ -244,9 +227,8 @@ void feedFocus(HWND window)
 
 void feedClose(HWND window)
 {
-    if (windowFromHandle(window) != nullptr) {
+    if (windowFromHandle(window) != nullptr)
         postEntry(window, WM_CLOSE, 0, 0, QueuedCommand::None);
-    }
 }
 
 void feedMaximize(HWND window)
@@ -288,9 +270,8 @@ SHORT GetKeyState(int virtualKey)
 
 BOOL GetCursorPos(LPPOINT point)
 {
-    if (point == nullptr) {
+    if (point == nullptr)
         return FALSE;
-    }
     *point = cursor;
     return TRUE;
 }
@@ -299,13 +280,11 @@ BOOL GetCursorPos(LPPOINT point)
 HWND SetCapture(HWND window)
 {
     const HWND old = capture;
-    if (windowFromHandle(window) == nullptr) {
+    if (windowFromHandle(window) == nullptr)
         return old;
-    }
     capture = window;
-    if (old != nullptr && old != window) {
+    if (old != nullptr && old != window)
         sendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
-    }
     return old;
 }
 
@@ -313,8 +292,7 @@ BOOL ReleaseCapture()
 {
     const HWND old = capture;
     capture = nullptr;
-    if (old != nullptr) {
+    if (old != nullptr)
         sendMessage(old, WM_CAPTURECHANGED, 0, 0);
-    }
     return TRUE;
 }

@@ -19,22 +19,18 @@ char cursorToken;
 
 const WindowClass* findClass(LPCWSTR name)
 {
-    if (name == nullptr) {
+    if (name == nullptr)
         return nullptr;
-    }
-    for (const WindowClass& entry : classes) {
-        if (entry.used && std::wcscmp(entry.name, name) == 0) {
+    for (const WindowClass& entry : classes)
+        if (entry.used && std::wcscmp(entry.name, name) == 0)
             return &entry;
-        }
-    }
     return nullptr;
 }
 
 void resetClasses()
 {
-    for (WindowClass& entry : classes) {
+    for (WindowClass& entry : classes)
         entry = WindowClass{};
-    }
 }
 
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
@@ -42,9 +38,8 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
     if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXW) ||
         windowClass->lpfnWndProc == nullptr || windowClass->lpszClassName == nullptr ||
         std::wcslen(windowClass->lpszClassName) >= ClassNameCapacity ||
-        findClass(windowClass->lpszClassName) != nullptr) {
+        findClass(windowClass->lpszClassName) != nullptr)
         return 0;
-    }
     for (int index = 0; index < ClassCapacity; ++index) {
         WindowClass& entry = classes[index];
         if (!entry.used) {
@@ -60,16 +55,14 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
 
 HICON LoadIconW(HINSTANCE, LPCWSTR name)
 {
-    if (reinterpret_cast<ULONG_PTR>(name) != ProgramIcon) {
+    if (reinterpret_cast<ULONG_PTR>(name) != ProgramIcon)
         return nullptr;
-    }
     return reinterpret_cast<HICON>(&iconToken);
 }
 
 HCURSOR LoadCursorW(HINSTANCE, LPCWSTR name)
 {
-    if (reinterpret_cast<ULONG_PTR>(name) != ArrowCursor) {
+    if (reinterpret_cast<ULONG_PTR>(name) != ArrowCursor)
         return nullptr;
-    }
     return reinterpret_cast<HCURSOR>(&cursorToken);
 }
