@@ -68,7 +68,7 @@ void releaseInsert()
 
 using enum KeyModifier;
 
-constexpr std::array<KeyBinding, 36> bindings{{
+constexpr std::array<KeyBinding, 36> Bindings{{
     {VK_BACK, Ctrl, clearSearchText, nullptr, true, false, "Ctrl+Backspace"},
     {VK_BACK, Any, eraseSearchChar, nullptr, true, false, "Backspace"},
     {VK_RETURN, Ctrl, onWholeExportKey, nullptr, false, false, "Ctrl+Enter"},
@@ -124,12 +124,12 @@ bool modifierHeld(KeyModifier modifier, bool ctrl, bool shift)
 
 std::span<const KeyBinding> keyBindings()
 {
-    return bindings;
+    return Bindings;
 }
 
 const KeyBinding* keyBindingOf(WPARAM key, bool ctrl, bool shift)
 {
-    for (const KeyBinding& binding : bindings)
+    for (const KeyBinding& binding : Bindings)
         if (binding.key == key && modifierHeld(binding.modifier, ctrl, shift))
             return &binding;
     return nullptr;
