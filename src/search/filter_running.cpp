@@ -6,6 +6,7 @@
 #include "search/filter_running.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "search/filter_scan.h"
@@ -75,7 +76,9 @@ FindBlock readBlock(FileOffset start, FileOffset end)
         f.partner = chosen.partner;
         f.anchorChosen = true;
     }
-    return FindBlock{f.buffer, start, got};
+    // The byte after the block tells whether a CR that ends it is lone; none past the end.
+    const int after = start + got < f.fileEnd ? std::fgetc(s.document.file) : NoByte;
+    return FindBlock{f.buffer, start, got, after == EOF ? NoByte : after};
 }
 
 void showPageChange()

@@ -131,7 +131,9 @@ Step exportStep()
         e.partner = chosen.partner;
         e.anchorChosen = true;
     }
-    const FindBlock block{buffer, e.scanAt, got};
+    // The byte after the block tells whether a CR that ends it is lone; none past the end.
+    const int after = e.scanAt + got < e.fileEnd ? std::fgetc(s.document.file) : NoByte;
+    const FindBlock block{buffer, e.scanAt, got, after == EOF ? NoByte : after};
     const FileOffset fileEnd = got < want ? e.scanAt + got : e.fileEnd;
     const FilterRule rule = ruleTo(fileEnd);
     FileOffset rows[FilterRowsMost];
