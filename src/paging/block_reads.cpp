@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "state/line_ends.h"
+#include "state/utf16_decoding.h"
 
 size_t readBlockAt(FileOffset start, size_t length)
 {
@@ -17,6 +18,13 @@ size_t readBlockAt(FileOffset start, size_t length)
 
 size_t readBlockWithNext(FileOffset start, size_t length, int& next)
 {
+    const TextEncoding encoding = viewer().document.encoding;
+    if (isUtf16(encoding)) {
+        const size_t got = readBlockAt(start, length + 2);
+        const auto* after = reinterpret_cast<const unsigned char*>(viewer().find.buffer + length);
+        next = got >= length + 2 ? utf16Unit(after, encoding == TextEncoding::Utf16Be) : NoByte;
+        return got > length ? length : got;
+    }
     const size_t got = readBlockAt(start, length + 1);
     next = got > length ? static_cast<unsigned char>(viewer().find.buffer[length]) : NoByte;
     return got > length ? length : got;

@@ -16,7 +16,8 @@ constexpr size_t BlockBytes = FindBufferBytes / 2;
 size_t readBlockAt(FileOffset start, size_t length);
 
 // The same, and the byte after the block into next (one more byte read), or NoByte at the
-// end of the file; what is given is the bytes of the block alone.
+// end of the file; what is given is the bytes of the block alone. In a UTF-16 file next is
+// the code unit after the block (two more bytes read).
 size_t readBlockWithNext(FileOffset start, size_t length, int& next);
 
 // The buffer the last block was read into.

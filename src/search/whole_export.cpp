@@ -42,6 +42,7 @@ FilterRule ruleTo(FileOffset fileEnd)
     rule.keepAll = searchLength() == 0;
     rule.anchor = e.anchor;
     rule.partner = e.partner;
+    rule.encoding = viewer().document.encoding;
     return rule;
 }
 
@@ -140,9 +141,12 @@ Step exportStep()
     for (;;) {
         const FilterScan scan =
             scanFilterRows(rule, block, e.scanAt, fileEnd, rows, FilterRowsMost);
-        for (int32_t k = 0; k < scan.kept; ++k)
-            if (!addRow(buffer + (rows[k] - block.start), filterStoredBytes(rule, block, rows[k])))
+        for (int32_t k = 0; k < scan.kept; ++k) {
+            int32_t stored = 0;
+            const unsigned char* text = filterRowText(rule, block, rows[k], stored);
+            if (!addRow(reinterpret_cast<const char*>(text), stored))
                 return Step::Failed;
+        }
         e.scanAt = scan.next;
         if (scan.finished)
             return Step::Done;

@@ -35,6 +35,11 @@ struct BackwardCursor {
     FileOffset origin;     // a line origin found by the origin search
     FileOffset originUpTo; // the candidate the origin search was for
     FileOffset seekFrom;   // origin search: no line end in seekFrom..originUpTo
+    // A UTF-16 file's rows are walked from a line start (origin) up to below: where the walk
+    // stands, and the last matching row it met.
+    FileOffset walkAt;
+    bool hitKnown;
+    FileOffset lastHit;
 };
 
 struct FindState {
