@@ -2,6 +2,8 @@
 // page's start, by the line ends of line_ends.h taken over code units.
 #include "paging/utf16_rows.h"
 
+#include <cstddef>
+
 #include "state/line_ends.h"
 #include "state/utf16_decoding.h"
 #include "state/utf8_decoding.h"
@@ -83,7 +85,7 @@ int32_t utf16RowAbove(const unsigned char* bytes, int32_t before, int atPage, bo
 {
     const int32_t units = before / 2;
     const auto unit = [&](int32_t k) {
-        return k < units ? utf16Unit(bytes + 2 * k, bigEndian) : atPage;
+        return k < units ? utf16Unit(bytes + 2 * static_cast<ptrdiff_t>(k), bigEndian) : atPage;
     };
     // The text of the line above ends before its LF, CR LF or lone CR.
     int32_t textEnd = units;
@@ -107,7 +109,8 @@ int32_t utf16RowAbove(const unsigned char* bytes, int32_t before, int atPage, bo
         const bool pair = last >= LowFirst && last <= LowLast && at >= 2 &&
                           unit(at - 2) >= HighFirst && unit(at - 2) < LowFirst;
         const int32_t first = pair ? at - 2 : at - 1;
-        const DecodedUnits c = decodeUtf16(bytes + 2 * first, 2 * (at - first), bigEndian);
+        const DecodedUnits c =
+            decodeUtf16(bytes + 2 * static_cast<ptrdiff_t>(first), 2 * (at - first), bigEndian);
         used += storedLength(c.code, fromFileStart && first == 0);
         if (used > rowBytes)
             break;

@@ -1,6 +1,7 @@
 // The detection rule of UTF-16 and UTF-8 files, code-unit alignment and F8's cycle.
 #include "state/text_encoding.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "state/utf8_decoding.h"
@@ -30,7 +31,7 @@ TextEncoding looksUtf16(const unsigned char* sample, int32_t length)
         return TextEncoding::Windows1252;
     int32_t little = 0;
     int32_t big = 0;
-    for (int32_t unit = 0; unit < units; ++unit) {
+    for (ptrdiff_t unit = 0; unit < units; ++unit) {
         const unsigned char first = sample[2 * unit];
         const unsigned char second = sample[2 * unit + 1];
         if (first == 0 && second == 0)
