@@ -16,6 +16,16 @@ namespace
 
 using Utf16Page = ViewerTest;
 
+// A fresh state for the next case; the file of the last one is closed first, so cases do not
+// pile up open files (the Windows runtime allows only a few hundred).
+void freshState()
+{
+    if (viewer().document.file != nullptr)
+        std::fclose(viewer().document.file);
+    viewer().document.file = nullptr;
+    resetViewerState();
+}
+
 // Reads the shown file in `encoding`, as the detection or F8 puts it in force.
 void readAs(TextEncoding encoding)
 {
@@ -73,7 +83,7 @@ TEST_F(Utf16Page, RowsAtTheReadEdgesAndTheLineLimitInBothOrders)
     for (const bool bigEndian : {false, true}) {
         for (const PageCase& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << (bigEndian ? " BE" : " LE"));
-            resetViewerState();
+            freshState();
             std::string bytes = utf16Bytes(c.text, bigEndian);
             showFile(temp.write("utf16.log", bytes));
             readAs(bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le);
@@ -194,7 +204,7 @@ TEST_F(Utf16Page, AgreesWithTheUtf8PageRuleOnRandomText)
     int compared = 0;
     for (int round = 0; round < 200; ++round) {
         const std::u16string text = randomText(seed, 1 + seed % 150);
-        resetViewerState();
+        freshState();
         showFile(temp.write("utf8.log", utf8Of(text)));
         readAs(TextEncoding::Utf8);
         viewer().layout.lineLimit = 16;
@@ -206,7 +216,7 @@ TEST_F(Utf16Page, AgreesWithTheUtf8PageRuleOnRandomText)
         if (split)
             continue;
         ++compared;
-        resetViewerState();
+        freshState();
         showFile(temp.write("utf16.log", utf16Bytes(text)));
         readAs(TextEncoding::Utf16Le);
         viewer().layout.lineLimit = 16;

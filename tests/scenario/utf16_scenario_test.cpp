@@ -77,6 +77,7 @@ TEST_F(Utf16Scenario, APowerShellLogShowsItsCharactersAndNamesItsEncoding)
 {
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "BE" : "LE");
+        closeDocument();
         headlessStart();
         resetViewerState();
         startOnLog(bigEndian);
