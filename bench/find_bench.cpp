@@ -2,7 +2,8 @@
 // against `cat FILE > /dev/null` in the same run (warm page cache); the same on 1 GiB of
 // lines longer than lineLimit; the time to a hit 1 MB below the page; and the worst time
 // from a key to its paint while a find runs through the 8 GiB, on the headless backend.
-// The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md).
+// The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md),
+// and so is the 4 GiB UTF-16LE log of the same kind of lines that F3 crosses the same way.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -30,6 +31,8 @@ using bench_logs::secondsSince;
 using bench_logs::sizeOf;
 
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
+constexpr const char* Utf16LogPath = "/tmp/tavrune-bench/utf16-4g.log";
+constexpr uint64_t Utf16LogSize = 4ull << 30;
 constexpr uint64_t RealLogSize = 8ull << 30;
 constexpr uint64_t WideLogSize = 1ull << 30;
 constexpr size_t WideLineBytes = 6000;
@@ -47,6 +50,16 @@ constexpr const char* HitLine = "2026-12-22 23:59:59.999 ERROR worker-07 segfaul
 const std::string& realLog()
 {
     static const std::string path = bench_logs::keptLog(RealLogPath, RealLogSize, HitLine);
+    return path;
+}
+
+// The 4 GiB UTF-16LE log, made once and kept.
+const std::string& utf16Log()
+{
+    static const std::string path =
+        bench_logs::keptLogWrittenBy(Utf16LogPath, [](const std::string& temporary) {
+            bench_logs::writeUtf16Log(temporary, Utf16LogSize, HitLine);
+        });
     return path;
 }
 
@@ -132,6 +145,11 @@ void BM_Find8GiB(benchmark::State& state, const char* text)
 void BM_Find8GiBAnyCase(benchmark::State& state, const char* text)
 {
     BM_FindAgainstCat(state, realLog(), text, true);
+}
+
+void BM_Find4GiBUtf16(benchmark::State& state, const char* text)
+{
+    BM_FindAgainstCat(state, utf16Log(), text);
 }
 
 void BM_Find1GiBWide(benchmark::State& state)
@@ -231,6 +249,11 @@ BENCHMARK_CAPTURE(BM_Find8GiBAnyCase, common, CommonTextInCapitals)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find4GiBUtf16, rare, RareText)
+    ->Name("find/4GiB-utf16/rare")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_Find1GiBWide)
     ->Name("find/1GiB-wide")
     ->UseManualTime()

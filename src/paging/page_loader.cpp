@@ -105,23 +105,41 @@ struct RowRead {
     FileOffset next;
 };
 
-// A row of a UTF-16 file: one read of its units and line end, cut by the UTF-16 row rule at
-// the measured end of the file.
-RowRead readUtf16Row(FileOffset pos, int32_t limit)
+// A row of a UTF-16 file: its units and line end, cut by the UTF-16 row rule at the measured
+// end of the file. A short row is decided by a first read of Utf16FirstReadBytes, which the
+// runtime's stream buffer serves as it serves a byte row's line read; only a longer row reads
+// a whole row's units.
+constexpr int32_t Utf16FirstReadBytes = 512;
+
+// Cuts the row at pos from the `got` bytes read into unitBuffer.
+Utf16Row cutReadRow(FileOffset pos, size_t got, int32_t limit)
 {
     ViewerState& s = viewer();
     PageState& page = s.page;
-    _fseeki64(s.document.file, static_cast<long long>(pos), SEEK_SET);
-    const size_t got = std::fread(
-        page.unitBuffer, 1, static_cast<size_t>(utf16RowReadBytes(limit - 1)), s.document.file);
-    if (got == 0)
-        return {false, 0, pos};
     const FileOffset left = pos < s.document.fileSize ? s.document.fileSize - pos : 0;
     const auto available = static_cast<int32_t>(std::min(static_cast<FileOffset>(got), left));
     std::memset(page.cleanBuffer, Blank, RowBytes);
-    const Utf16Row row =
-        cutUtf16Row(page.unitBuffer, available, s.document.encoding == TextEncoding::Utf16Be,
-                    pos == 0, limit - 1, page.cleanBuffer);
+    return cutUtf16Row(page.unitBuffer, available, s.document.encoding == TextEncoding::Utf16Be,
+                       pos == 0, limit - 1, page.cleanBuffer);
+}
+
+RowRead readUtf16Row(FileOffset pos, int32_t limit)
+{
+    ViewerState& s = viewer();
+    FILE* file = s.document.file;
+    const auto whole = static_cast<size_t>(utf16RowReadBytes(limit - 1));
+    const size_t first = std::min(whole, static_cast<size_t>(Utf16FirstReadBytes));
+    _fseeki64(file, static_cast<long long>(pos), SEEK_SET);
+    size_t got = std::fread(s.page.unitBuffer, 1, first, file);
+    if (got == 0)
+        return {false, 0, pos};
+    Utf16Row row = cutReadRow(pos, got, limit);
+    // Decided when the read reaches past the units the rule looked at (a line end's next
+    // unit, or the two after a cut), or stopped at the file's end.
+    if (got == first && first<whole&& static_cast<size_t>(row.length) + 4> got) {
+        got += std::fread(s.page.unitBuffer + got, 1, whole - got, file);
+        row = cutReadRow(pos, got, limit);
+    }
     return {true, row.stored, pos + widen(row.length)};
 }
 
@@ -263,23 +281,39 @@ bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
     return true;
 }
 
-// rowAboveStart in a UTF-16 file: one read of the units before the page and the one at it.
-bool utf16RowAboveStart(FileOffset pageStart, int32_t limit, FileOffset& rowStart)
+// The row above a UTF-16 page from one read of `count` bytes before it and the unit at it;
+// false when they cannot all be read. Sets `decided` unless the read held neither the line's
+// start nor a row's worth of its characters, when only more bytes before it can tell.
+bool rowAboveFrom(FileOffset pageStart, FileOffset count, int32_t limit, FileOffset& rowStart,
+                  bool& decided)
 {
     ViewerState& s = viewer();
-    const FileOffset count = std::min(pageStart, widen(utf16BytesBeforeRow(limit - 1)));
     const FileOffset from = pageStart - count;
     _fseeki64(s.document.file, static_cast<long long>(from), SEEK_SET);
     const size_t wanted = static_cast<size_t>(count) + 2;
-    const size_t got = std::fread(viewer().page.unitBuffer, 1, wanted, s.document.file);
+    const size_t got = std::fread(s.page.unitBuffer, 1, wanted, s.document.file);
     if (got < static_cast<size_t>(count))
         return false;
-    const unsigned char* units = viewer().page.unitBuffer;
+    const unsigned char* units = s.page.unitBuffer;
     const bool bigEndian = s.document.encoding == TextEncoding::Utf16Be;
     const int atPage = got == wanted ? utf16Unit(units + count, bigEndian) : NoByte;
-    rowStart = pageStart - widen(utf16RowAbove(units, static_cast<int32_t>(count), atPage,
-                                               from == 0, bigEndian, limit - 1));
+    const FileOffset back = widen(
+        utf16RowAbove(units, static_cast<int32_t>(count), atPage, from == 0, bigEndian, limit - 1));
+    rowStart = pageStart - back;
+    decided = back < count || from == 0;
     return true;
+}
+
+// rowAboveStart in a UTF-16 file: a first read of Utf16FirstReadBytes before the page, which
+// the stream buffer serves, and a read of a whole row's units when the row reaches further.
+bool utf16RowAboveStart(FileOffset pageStart, int32_t limit, FileOffset& rowStart)
+{
+    const FileOffset whole = std::min(pageStart, widen(utf16BytesBeforeRow(limit - 1)));
+    const FileOffset first = std::min(whole, widen(Utf16FirstReadBytes));
+    bool decided = false;
+    if (!rowAboveFrom(pageStart, first, limit, rowStart, decided))
+        return false;
+    return decided || rowAboveFrom(pageStart, whole, limit, rowStart, decided);
 }
 
 // The filtered page: the rows at the filter's row starts, each read as any row is, so a

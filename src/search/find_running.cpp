@@ -13,6 +13,7 @@
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
+#include "search/utf16_needle.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
 #include "state/ticks.h"
@@ -148,20 +149,63 @@ FilterRule utf16Rule(FileOffset fileEnd)
     return rule;
 }
 
+// The line start after the last line feed unit of a UTF-16 block that lies in from..to - 1
+// (file offsets inside the block, from even); false for none.
+bool lastLineStartIn(const FindBlock& block, FileOffset from, FileOffset to, FileOffset& origin)
+{
+    const bool bigEndian = viewer().document.encoding == TextEncoding::Utf16Be;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes);
+    const size_t first = from - block.start;
+    for (size_t k = (to - block.start) / 2 * 2; k >= first + 2; k -= 2) {
+        if (utf16Unit(bytes + k - 2, bigEndian) == LineFeed) {
+            origin = block.start + k;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Forward in a UTF-16 file: the first matching row from cursor.next (a row start) on, the
-// find's own first row left out.
+// find's own first row left out. With a needle, the lines before its next place are passed
+// unasked and the rows of the line that holds it are asked, up to that place.
 Step utf16ForwardStep(ScanResult& result)
 {
     FindState& find = viewer().find;
     ForwardCursor& cursor = find.forward;
+    Utf16Needle& needle = find.utf16Needle;
     if (cursor.next >= find.fileEnd)
         return Step::Done;
+    const bool firstRead = !find.anchorChosen;
     const FindBlock block = readBlock(cursor.next, find.fileEnd);
     const bool shortRead = block.length < std::min(find.fileEnd - cursor.next, readSize());
     const FileOffset fileEnd = shortRead ? block.start + block.length : find.fileEnd;
+    const FileOffset blockEnd = block.start + block.length;
+    if (firstRead && needle.length > 0)
+        chooseUtf16Anchor(needle, block.bytes, std::min(block.length, AnchorSampleBytes));
+    FileOffset walkFrom = cursor.next;
+    FileOffset below = fileEnd;
+    if (needle.length > 0) {
+        const size_t at = nextUtf16Needle(needle, block.bytes, 0, block.length);
+        if (at == block.length) {
+            if (blockEnd >= fileEnd)
+                return Step::Done;
+            // No row before the last line start that a needle across the block's end could
+            // reach holds one.
+            FileOffset origin = 0;
+            const FileOffset reach = blockEnd - static_cast<FileOffset>(needle.length);
+            if (lastLineStartIn(block, cursor.next, reach, origin) && origin > cursor.next) {
+                cursor.next = origin;
+                return Step::Going;
+            }
+        } else {
+            const FileOffset place = block.start + at;
+            FileOffset origin = 0;
+            walkFrom = lastLineStartIn(block, cursor.next, place, origin) ? origin : cursor.next;
+            below = place + 1;
+        }
+    }
     FileOffset kept[2] = {};
-    const FilterScan scan =
-        scanFilterRows(utf16Rule(fileEnd), block, cursor.next, fileEnd, kept, 2);
+    const FilterScan scan = scanFilterRows(utf16Rule(fileEnd), block, walkFrom, below, kept, 2);
     for (int32_t k = 0; k < scan.kept; ++k) {
         if (kept[k] != cursor.firstRow) {
             result = ScanResult{ScanOutcome::Found, kept[k], kept[k]};
@@ -169,21 +213,8 @@ Step utf16ForwardStep(ScanResult& result)
         }
     }
     cursor.next = scan.next;
-    return scan.finished || shortRead ? Step::Done : Step::Going;
-}
-
-// The last line feed unit in a UTF-16 block, as the line start after it; false for none.
-bool lastLineStartIn(const FindBlock& block, FileOffset& origin)
-{
-    const bool bigEndian = viewer().document.encoding == TextEncoding::Utf16Be;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes);
-    for (size_t k = block.length / 2 * 2; k >= 2; k -= 2) {
-        if (utf16Unit(bytes + k - 2, bigEndian) == LineFeed) {
-            origin = block.start + k;
-            return true;
-        }
-    }
-    return false;
+    const bool atEnd = scan.finished && below >= fileEnd;
+    return atEnd || shortRead ? Step::Done : Step::Going;
 }
 
 // Backward in a UTF-16 file, one read a step: the rows before cursor.below are walked from a
@@ -207,7 +238,7 @@ Step utf16BackwardStep(ScanResult& result)
             return Step::Done;
         FileOffset origin = 0;
         const bool found = find.phase == FindPhase::BackwardOrigin
-                               ? lastLineStartIn(block, origin)
+                               ? lastLineStartIn(block, start, end, origin)
                                : lineOriginFrom(block, start + 1, encoding, origin) && origin < end;
         if (!found && start > 0) {
             find.phase = FindPhase::BackwardOrigin;
@@ -295,6 +326,7 @@ void prepareFind(FindDirection direction)
     find.anchor = -1;
     find.partner = -1;
     find.anchorChosen = false;
+    utf16NeedleOf(find.matcher, s.document.encoding == TextEncoding::Utf16Be, find.utf16Needle);
     find.rowBytes = std::min(s.layout.lineLimit, RowBytes) - 1;
     find.readBytes = FindBufferBytes;
     find.fileEnd = s.document.fileSize;

@@ -42,6 +42,14 @@ struct BackwardCursor {
     FileOffset lastHit;
 };
 
+// What a find in a UTF-16 file looks for before it asks the matcher about a row: code units
+// every match holds, as bytes in the file's order, and the index of the byte memchr looks for.
+struct Utf16Needle {
+    unsigned char bytes[4 * SearchLimit];
+    int32_t length; // 0: none, every row is asked
+    int32_t anchor;
+};
+
 struct FindState {
     FindPhase phase; // Idle when no find runs
     FindDirection direction;
@@ -57,6 +65,7 @@ struct FindState {
     FileOffset startOffset; // pageStart at the start
     ForwardCursor forward;
     BackwardCursor backward;
+    Utf16Needle utf16Needle;           // a UTF-16 file's forward filter
     int64_t startTicks;                // performance counter at the start
     int64_t progressTicks;             // performance counter when progress was last shown
     char progress[StatusNoteCapacity]; // the status bar's progress text while it runs

@@ -78,6 +78,25 @@ TEST_F(Utf16Page, RowsAtTheReadEdgesAndTheLineLimitInBothOrders)
          {std::string(29, 'x'), "\xF0\x9F\x98\x80"},
          58},
         {"an odd page start aligns down", u"ab\ncd\n", 32, 7, {"cd"}, 12},
+        // The loader decides a row from its first 512 bytes when it can, else reads it whole.
+        {"a line longer than the first read",
+         std::u16string(300, u'y') + u"\r\nz",
+         4096,
+         0,
+         {std::string(300, 'y'), "z"},
+         604},
+        {"CR LF across the first read's edge",
+         std::u16string(255, u'y') + u"\r\nz",
+         4096,
+         0,
+         {std::string(255, 'y'), "z"},
+         514},
+        {"a lone CR at the first read's edge",
+         std::u16string(255, u'y') + u"\rz",
+         4096,
+         0,
+         {std::string(255, 'y'), "z"},
+         512},
         {"a page start at the file's end", u"ab\n", 32, 6, {}, 0},
     };
     for (const bool bigEndian : {false, true}) {
@@ -138,6 +157,29 @@ TEST_F(Utf16Page, EveryMoveLandsOnAUnitAndTheEndsShowTheFirstAndLastLines)
     loadPageUnlessCurrent();
     EXPECT_EQ((viewer().page.pageStart - 2) % 20, 0u) << "a jump's odd offset";
     EXPECT_EQ(viewer().page.pageStart, 2 + 20 * 49u) << "the line holding the unit at 1000";
+}
+
+// A step up past lines longer than the first read before the page: a line of 3000 units is
+// one row of lineLimit 4096, one of 5000 is two, the upper one found from the text's end.
+TEST_F(Utf16Page, StepsUpPastLongLinesByTheirRows)
+{
+    const std::u16string text =
+        u"a\n" + std::u16string(3000, u'b') + u"\n" + std::u16string(5000, u'c') + u"\nd\n";
+    showFile(temp.write("long.log", utf16Bytes(text)));
+    readAs(TextEncoding::Utf16Le);
+    viewer().layout.lineLimit = 4096;
+    viewer().layout.rowCount = 1;
+    const FileOffset lineD = 2 * (2 + 3001 + 5001);
+    const FileOffset longStart = 2 * (2 + 3001);
+    const FileOffset expected[] = {lineD - 2 - 2 * 4095, longStart, 4, 0};
+    viewer().page.pageStart = lineD;
+    viewer().page.loadMode = LoadMode::Reload;
+    loadPageUnlessCurrent();
+    for (const FileOffset row : expected) {
+        lineUp();
+        loadPageUnlessCurrent();
+        EXPECT_EQ(viewer().page.pageStart, row);
+    }
 }
 
 // Random text of ASCII, Latin, CJK and a character past the basic plane, ended by LF, CR LF
