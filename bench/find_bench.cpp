@@ -102,6 +102,7 @@ void runFindToItsEnd()
 bool findFromTop()
 {
     headlessKeyPress(VK_F3);
+    headlessPump(); // the key-down starts the find and runs its first slice
     runFindToItsEnd();
     return viewer().page.pageStart != 0 && !findRunning();
 }
@@ -175,6 +176,7 @@ void BM_FindBackwardThrough8GiB(benchmark::State& state)
         headlessKeyDown(VK_SHIFT);
         headlessKeyPress(VK_F3);
         headlessKeyUp(VK_SHIFT);
+        headlessPump();
         runFindToItsEnd();
         const double seconds = secondsSince(start);
         const bool notFound = viewer().page.pageStart == from && !findRunning();
@@ -253,7 +255,12 @@ BENCHMARK_CAPTURE(BM_Find4GiBUtf16, rare, RareText)
     ->Name("find/4GiB-utf16/rare")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find4GiBUtf16, common, CommonText)
+    ->Name("find/4GiB-utf16/common")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_Find1GiBWide)
     ->Name("find/1GiB-wide")
     ->UseManualTime()
