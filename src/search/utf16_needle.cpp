@@ -2,6 +2,7 @@
 // memchr on its rarest byte and a compare at each even place.
 #include "search/utf16_needle.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "state/utf8_decoding.h"
@@ -18,7 +19,7 @@ int32_t writeUnits(char32_t code, bool bigEndian, unsigned char* out)
     const uint32_t units[2] = {count == 2 ? 0xD800 + ((code - 0x10000) >> 10)
                                           : static_cast<uint32_t>(code),
                                count == 2 ? 0xDC00 + ((code - 0x10000) & 0x3FF) : 0};
-    for (int32_t k = 0; k < count; ++k) {
+    for (ptrdiff_t k = 0; k < count; ++k) {
         out[2 * k] = static_cast<unsigned char>(bigEndian ? units[k] >> 8 : units[k] & 0xFF);
         out[2 * k + 1] = static_cast<unsigned char>(bigEndian ? units[k] & 0xFF : units[k] >> 8);
     }
