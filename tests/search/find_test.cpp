@@ -192,18 +192,21 @@ void FindTest::expectAgreement(int round, FileOffset pageStart)
 
 } // namespace
 
+// Texts whose forms differ in length, for the agreement in every mode and in UTF-16.
+static const char* const ModeTexts[] = {"ab",
+                                        "A",
+                                        "\xC3\xA9"
+                                        "b",
+                                        "K",
+                                        "a k",
+                                        "\xC3\x89",
+                                        "b\xC3\xA9"};
+constexpr int ModeTextCount = sizeof ModeTexts / sizeof ModeTexts[0];
+
 // The same agreement in the four modes: exact and any case, over a file shown as UTF-8 and
 // one that is not, with texts whose forms differ in length.
 TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
 {
-    const char* const texts[] = {"ab",
-                                 "A",
-                                 "\xC3\xA9"
-                                 "b",
-                                 "K",
-                                 "a k",
-                                 "\xC3\x89",
-                                 "b\xC3\xA9"};
     uint32_t seed = 11;
     for (int round = 0; round < 400; ++round) {
         freshState();
@@ -212,7 +215,7 @@ TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
         showFile(temp.write("random.log", bytes));
         viewer().document.utf8 = round % 4 >= 2;
         viewer().search.anyCase = round % 4 == 1 || round % 4 == 3;
-        setSearch(texts[round % 7]);
+        setSearch(ModeTexts[round % ModeTextCount]);
         expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)));
     }
 }
@@ -221,13 +224,6 @@ TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
 // left out), found in their UTF-8 form row by row, from a page start aligned to a unit.
 TEST_F(FindTest, AgreesWithTheLoaderInUtf16Files)
 {
-    const char* const texts[] = {"ab",
-                                 "A",
-                                 "\xC3\xA9"
-                                 "b",
-                                 "K",
-                                 "a k",
-                                 "\xC3\x89"};
     uint32_t seed = 13;
     for (int round = 0; round < 300; ++round) {
         freshState();
@@ -247,7 +243,7 @@ TEST_F(FindTest, AgreesWithTheLoaderInUtf16Files)
         viewer().document.encoding = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
         viewer().document.utf8 = true;
         viewer().search.anyCase = round % 2 == 1;
-        setSearch(texts[round % 6]);
+        setSearch(ModeTexts[round % ModeTextCount]);
         expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)) & ~1ull);
     }
 }
