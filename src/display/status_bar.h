@@ -39,10 +39,9 @@ int32_t statusNoteColumn(int32_t columnCount);
 // The status bar's layout for the state now: the marks that are on, the search text's length,
 // whether a note or a find's progress shows, the size note, the window's width.
 StatusLayout currentStatusLayout();
-// What that layout is laid out from.
+// What that layout is laid out from. (statusNoteRoom, the note's columns by this layout, is
+// declared in state/status_note.h and defined in status_bar.cpp.)
 StatusLayoutInput currentStatusInput();
-// The columns a note that showed now would have, so a long one can be fitted to them.
-int32_t statusNoteRoom();
 
 // The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes): both
 // percentages, the size note while sizeUnknown, the marks, and where the layout puts the
