@@ -58,6 +58,11 @@ void searchLine(const StatusLayout& layout, wchar_t* line);
 // a find's progress shows, so a new user learns how to search and where help is; null when
 // it does not show (pure over the state).
 const wchar_t* searchHint();
+// Where hint starts, in pixels from the strip's left edge (pure over the status line and the
+// layout): centred where the search line goes (at the layout's column when it is not
+// centred), or further right, one column after what the status line holds left of the search
+// line (the marks and the line numbers), so neither covers the other.
+int32_t searchHintLeft(const char* line, const StatusLayout& layout, const wchar_t* hint);
 
 // The colour of line y (0..RowHeight - 1) of the gradient band: dark orange, brightest in
 // lines 8 and 9 and darkest at the top and bottom edges.
