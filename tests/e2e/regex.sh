@@ -48,7 +48,8 @@ expect_marked() {
 }
 
 # The filter view by the expression: F4 shows rows 01, 02 and 04 alone, each with its mark,
-# and nothing below them; Shift+F4 the other 58 rows, none of them a match. Both off again,
+# and nothing below them; F7 gathers the view again by the literal, which no row holds, and
+# by the expression again; Shift+F4 the other 58 rows, none of them a match. Both off again,
 # the page is back at the log's top.
 regex_filter_checks() {
     local r
@@ -61,6 +62,17 @@ regex_filter_checks() {
         [ "$(count_client_colour 0 $((2 + 18 * r)) 900 18 FFFFFF)" = 0 ] ||
             check_failed "F4: row $r is not empty (see $SHOT)"
     done
+    # F7 reads the text as a literal, which no row holds, and back.
+    press F7
+    screenshot regex-filter-literal
+    for r in 0 1 2; do
+        [ "$(count_client_colour 0 $((2 + 18 * r)) 900 18 FFFFFF)" = 0 ] ||
+            check_failed "F7 in the filter view: row $r is not empty (see $SHOT)"
+    done
+    press F7
+    screenshot regex-filter-again
+    expect_marked "F7 again: row 01" 0 10
+    expect_marked "F7 again: row 04" 2 11
     press shift+F4
     screenshot regex-filter-not
     for r in 0 1 2 3 4 31; do
