@@ -47,6 +47,16 @@ expect_marked() {
         check_failed "$1: red before the match in row $2 (see $SHOT)"
 }
 
+# expect_empty_rows WHAT ROW...: the rows hold no text.
+expect_empty_rows() {
+    local what=$1 r
+    shift
+    for r in "$@"; do
+        [ "$(count_client_colour 0 $((2 + 18 * r)) 900 18 FFFFFF)" = 0 ] ||
+            check_failed "$what: row $r is not empty (see $SHOT)"
+    done
+}
+
 # The filter view by the expression: F4 shows rows 01, 02 and 04 alone, each with its mark,
 # and nothing below them; F7 gathers the view again by the literal, which no row holds, and
 # by the expression again; Shift+F4 the other 58 rows, none of them a match. Both off again,
@@ -58,17 +68,11 @@ regex_filter_checks() {
     expect_marked "F4: row 01" 0 10
     expect_marked "F4: row 02" 1 7
     expect_marked "F4: row 04" 2 11
-    for r in 3 4 31; do
-        [ "$(count_client_colour 0 $((2 + 18 * r)) 900 18 FFFFFF)" = 0 ] ||
-            check_failed "F4: row $r is not empty (see $SHOT)"
-    done
+    expect_empty_rows "F4" 3 4 31
     # F7 reads the text as a literal, which no row holds, and back.
     press F7
     screenshot regex-filter-literal
-    for r in 0 1 2; do
-        [ "$(count_client_colour 0 $((2 + 18 * r)) 900 18 FFFFFF)" = 0 ] ||
-            check_failed "F7 in the filter view: row $r is not empty (see $SHOT)"
-    done
+    expect_empty_rows "F7 in the filter view" 0 1 2
     press F7
     screenshot regex-filter-again
     expect_marked "F7 again: row 01" 0 10
