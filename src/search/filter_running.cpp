@@ -6,7 +6,6 @@
 #include "search/filter_running.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "search/filter_scan.h"
@@ -14,6 +13,7 @@
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
+#include "search/scan_blocks.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
 
@@ -23,7 +23,6 @@ const char NoMoreAboveNote[] = "no more rows match above";
 namespace
 {
 
-constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 constexpr int32_t FirstReadBytes = 8 << 10;
 
 enum class Step { Going, Done, AtEnd, AtStart };
@@ -48,37 +47,29 @@ FilterRule ruleTo(FileOffset fileEnd)
     return rule;
 }
 
-// The bytes of one read: room for two line reads, at most the buffer; a goal's first read is
-// small, so that a page of near rows shows after little reading, and each read doubles.
+// The bytes of one read: room for two line reads, at most the buffer less the byte after the
+// block; a goal's first read is small, so that a page of near rows shows after little
+// reading, and each read doubles.
 FileOffset readSize()
 {
     const FilterState& f = viewer().filter;
     const int32_t asked = f.readBytes > 0 ? f.readBytes : f.readNow;
-    return static_cast<FileOffset>(std::clamp(asked, 2 * f.rowBytes + 2, FilterBufferBytes));
+    return static_cast<FileOffset>(std::clamp(asked, 2 * f.rowBytes + 2, FilterBufferBytes - 1));
 }
 
-// Reads start..end (at most readSize bytes) into the buffer, readShort telling whether fewer
-// bytes came (the file shrank); the first read picks the literal
-// bytes to look for from the file's own bytes.
+// Reads start..end (at most readSize bytes) into the buffer, with the byte after it,
+// readShort telling whether fewer bytes came (the file shrank); the first read picks the
+// literal bytes to look for from the file's own bytes.
 FindBlock readBlock(FileOffset start, FileOffset end)
 {
-    ViewerState& s = viewer();
-    FilterState& f = s.filter;
+    FilterState& f = viewer().filter;
     const auto wanted = static_cast<size_t>(std::min(end - start, readSize()));
-    _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
-    const size_t got = fread_s(f.buffer, FilterBufferBytes, 1, wanted, s.document.file);
+    const FindBlock block =
+        readScanBlock(start, wanted, f.fileEnd, BlockBuffer{f.buffer, FilterBufferBytes});
     f.readNow = std::min(f.readNow * 2, FilterBufferBytes);
-    f.readShort = got < wanted;
-    if (!f.anchorChosen) {
-        const FindText chosen =
-            chosenFindText(searchMatcher(), f.buffer, std::min(got, AnchorSampleBytes));
-        f.anchor = chosen.anchor;
-        f.partner = chosen.partner;
-        f.anchorChosen = true;
-    }
-    // The byte after the block tells whether a CR that ends it is lone; none past the end.
-    const int after = start + got < f.fileEnd ? std::fgetc(s.document.file) : NoByte;
-    return FindBlock{f.buffer, start, got, after == EOF ? NoByte : after};
+    f.readShort = block.length < wanted;
+    chooseFindTextOnce(searchMatcher(), block, f.anchor, f.partner, f.anchorChosen);
+    return block;
 }
 
 void showPageChange()

@@ -14,6 +14,7 @@
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
+#include "search/scan_blocks.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
@@ -23,7 +24,6 @@ namespace
 
 constexpr unsigned char LastControl = 0x1F;
 constexpr unsigned char Blank = 0x20;
-constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 
 WholeExportState& wholeExport()
 {
@@ -118,22 +118,13 @@ Step exportStep()
     if (e.scanAt >= e.fileEnd)
         return Step::Done;
     const auto want = static_cast<size_t>(
-        std::min(e.fileEnd - e.scanAt, static_cast<FileOffset>(FilterBufferBytes)));
-    _fseeki64(s.document.file, static_cast<long long>(e.scanAt), SEEK_SET);
-    char* buffer = s.filter.buffer;
-    const size_t got = fread_s(buffer, FilterBufferBytes, 1, want, s.document.file);
+        std::min(e.fileEnd - e.scanAt, static_cast<FileOffset>(FilterBufferBytes - 1)));
+    const FindBlock block =
+        readScanBlock(e.scanAt, want, e.fileEnd, BlockBuffer{s.filter.buffer, FilterBufferBytes});
+    const size_t got = block.length;
     if (got == 0)
         return Step::Done;
-    if (!e.anchorChosen) {
-        const FindText chosen =
-            chosenFindText(searchMatcher(), buffer, std::min(got, AnchorSampleBytes));
-        e.anchor = chosen.anchor;
-        e.partner = chosen.partner;
-        e.anchorChosen = true;
-    }
-    // The byte after the block tells whether a CR that ends it is lone; none past the end.
-    const int after = e.scanAt + got < e.fileEnd ? std::fgetc(s.document.file) : NoByte;
-    const FindBlock block{buffer, e.scanAt, got, after == EOF ? NoByte : after};
+    chooseFindTextOnce(searchMatcher(), block, e.anchor, e.partner, e.anchorChosen);
     const FileOffset fileEnd = got < want ? e.scanAt + got : e.fileEnd;
     const FilterRule rule = ruleTo(fileEnd);
     FileOffset rows[FilterRowsMost];
@@ -141,7 +132,8 @@ Step exportStep()
         const FilterScan scan =
             scanFilterRows(rule, block, e.scanAt, fileEnd, rows, FilterRowsMost);
         for (int32_t k = 0; k < scan.kept; ++k)
-            if (!addRow(buffer + (rows[k] - block.start), filterStoredBytes(rule, block, rows[k])))
+            if (!addRow(block.bytes + (rows[k] - block.start),
+                        filterStoredBytes(rule, block, rows[k])))
                 return Step::Failed;
         e.scanAt = scan.next;
         if (scan.finished)
