@@ -31,6 +31,13 @@ struct ReferenceRow {
     std::string stored;
 };
 
+void gatherAll()
+{
+    for (int slices = 0; filterGathering() && slices < 100000; ++slices)
+        runFilterSlice();
+    ASSERT_FALSE(filterGathering());
+}
+
 class FilterTest : public ViewerTest
 {
   protected:
@@ -60,13 +67,6 @@ class FilterTest : public ViewerTest
         s.layout.rowCount = rowCount;
         s.page.pageStart = 0;
         return kept;
-    }
-
-    static void gatherAll()
-    {
-        for (int slices = 0; filterGathering() && slices < 100000; ++slices)
-            runFilterSlice();
-        ASSERT_FALSE(filterGathering());
     }
 
     // The page shows reference rows first..first + n - 1, as stored by the loader.
@@ -220,64 +220,86 @@ const EdgeCase EdgeCases[] = {
 
 } // namespace
 
+// The view's rows, a page at a time down from the start and then up from the end, are the
+// expected ones, each way; the view is switched on first and off after.
+void expectEveryPage(const std::vector<FileOffset>& expected, FilterView view)
+{
+    ViewerState& s = viewer();
+    s.input.shiftDown = view == FilterView::Opposite;
+    onFilterKeyDown();
+    onFilterKeyUp();
+    s.input.shiftDown = false;
+    gatherAll();
+    clearStatusNote();
+    std::vector<FileOffset> down;
+    std::vector<FileOffset> up;
+    for (size_t page = 0; page <= expected.size(); ++page) {
+        for (int32_t k = 0; k < s.filter.rowsFound; ++k)
+            if (down.empty() || s.filter.rowStarts[k] > down.back())
+                down.push_back(s.filter.rowStarts[k]);
+        if (std::string(statusNote()) == NoMoreBelowNote)
+            break;
+        viewPageDown();
+        gatherAll();
+    }
+    EXPECT_EQ(down, expected) << "going down";
+    viewGoToEnd();
+    gatherAll();
+    clearStatusNote();
+    for (size_t page = 0; page <= expected.size(); ++page) {
+        for (int32_t k = s.filter.rowsFound - 1; k >= 0; --k)
+            if (up.empty() || s.filter.rowStarts[k] < up.front())
+                up.insert(up.begin(), s.filter.rowStarts[k]);
+        if (std::string(statusNote()) == NoMoreAboveNote)
+            break;
+        viewPageUp();
+        gatherAll();
+    }
+    EXPECT_EQ(up, expected) << "going up";
+    s.input.shiftDown = view == FilterView::Opposite;
+    onFilterKeyDown();
+    onFilterKeyUp();
+    s.input.shiftDown = false;
+    ASSERT_EQ(s.filter.view, FilterView::Off);
+}
+
 TEST_F(FilterTest, ALineEndAtEveryReadEdgeKeepsTheLoadersRows)
 {
     const std::string log = lineEndsLog();
+    // For the program's own reads, which start at 4 KiB edges before the rows they look for.
+    const std::string longLog = [&log] {
+        std::string copies;
+        while (copies.size() < (20u << 10))
+            copies += log;
+        return copies;
+    }();
     for (const EdgeCase& c : EdgeCases) {
-        resetViewerState();
-        ViewerState& s = viewer();
-        showFile(temp.write("edges.log", log));
-        s.layout.lineLimit = 32;
-        s.layout.rowCount = 3;
-        s.layout.columnCount = 80;
-        s.search.regex = c.regex;
-        setSearch(c.text);
-        std::vector<FileOffset> expected;
-        for (const ReferenceRow& row : referenceRows(c.view))
-            expected.push_back(row.start);
-        ASSERT_GT(expected.size(), 2u) << c.name;
-        // Every read size from the least (two rows) to the whole log puts the first read's
-        // edge at every byte, and the later reads' edges after each row they stop at.
-        for (int32_t reads = 64; reads <= static_cast<int32_t>(log.size()); ++reads) {
-            SCOPED_TRACE(std::string(c.name) + ", reads of " + std::to_string(reads));
-            s.filter.readBytes = reads;
-            s.input.shiftDown = c.view == FilterView::Opposite;
-            onFilterKeyDown();
-            onFilterKeyUp();
-            s.input.shiftDown = false;
-            gatherAll();
-            clearStatusNote();
-            // Down from the start a page at a time, then up from the end.
-            std::vector<FileOffset> down;
-            std::vector<FileOffset> up;
-            for (int page = 0; page < 40; ++page) {
-                for (int32_t k = 0; k < s.filter.rowsFound; ++k)
-                    if (down.empty() || s.filter.rowStarts[k] > down.back())
-                        down.push_back(s.filter.rowStarts[k]);
-                if (std::string(statusNote()) == NoMoreBelowNote)
-                    break;
-                viewPageDown();
-                gatherAll();
+        for (const std::string* text : {&log, &longLog}) {
+            resetViewerState();
+            ViewerState& s = viewer();
+            showFile(temp.write("edges.log", *text));
+            s.layout.lineLimit = 32;
+            s.layout.rowCount = 3;
+            s.layout.columnCount = 80;
+            s.search.regex = c.regex;
+            setSearch(c.text);
+            std::vector<FileOffset> expected;
+            for (const ReferenceRow& row : referenceRows(c.view))
+                expected.push_back(row.start);
+            ASSERT_GT(expected.size(), 2u) << c.name;
+            if (text == &longLog) {
+                SCOPED_TRACE(std::string(c.name) + ", the program's reads");
+                expectEveryPage(expected, c.view);
+                continue;
             }
-            EXPECT_EQ(down, expected) << "going down";
-            viewGoToEnd();
-            gatherAll();
-            clearStatusNote();
-            for (int page = 0; page < 40; ++page) {
-                for (int32_t k = s.filter.rowsFound - 1; k >= 0; --k)
-                    if (up.empty() || s.filter.rowStarts[k] < up.front())
-                        up.insert(up.begin(), s.filter.rowStarts[k]);
-                if (std::string(statusNote()) == NoMoreAboveNote)
-                    break;
-                viewPageUp();
-                gatherAll();
+            // Every read size from the least (two rows) to the whole log puts the first
+            // read's edge at every byte, and the later reads' edges after each row they stop
+            // at.
+            for (int32_t reads = 64; reads <= static_cast<int32_t>(log.size()); ++reads) {
+                SCOPED_TRACE(std::string(c.name) + ", reads of " + std::to_string(reads));
+                s.filter.readBytes = reads;
+                expectEveryPage(expected, c.view);
             }
-            EXPECT_EQ(up, expected) << "going up";
-            s.input.shiftDown = c.view == FilterView::Opposite;
-            onFilterKeyDown();
-            onFilterKeyUp();
-            s.input.shiftDown = false;
-            ASSERT_EQ(s.filter.view, FilterView::Off);
         }
     }
 }
