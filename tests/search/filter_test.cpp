@@ -210,8 +210,8 @@ struct EdgeCase {
     FilterView view;
 };
 
-// `^$` keeps the empty rows only, so a CR LF taken for a lone CR and an LF shows as an empty
-// row the loader does not store.
+// `^$` keeps the empty rows only: a row the loader does not store, such as one made of the LF
+// of a CR LF read as a lone CR and an LF, would show among them.
 const EdgeCase EdgeCases[] = {
     {"rows with an a", "a", false, FilterView::Matching},
     {"rows without an a", "a", false, FilterView::Opposite},
