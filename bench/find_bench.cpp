@@ -1,7 +1,8 @@
 // Find benchmarks: a find through 8 GiB of real log lines with its only hit near the end,
 // against `cat FILE > /dev/null` in the same run (warm page cache); the same on 1 GiB of
-// lines longer than lineLimit; the time to a hit 1 MB below the page; and the worst time
-// from a key to its paint while a find runs through the 8 GiB, on the headless backend.
+// lines longer than lineLimit; a regular expression without a required literal through the
+// 8 GiB; the time to a hit 1 MB below the page; and the worst time from a key to its paint
+// while a find runs through the 8 GiB, on the headless backend.
 // The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md),
 // and so is the 4 GiB UTF-16LE log of the same kind of lines that F3 crosses the same way.
 #include <benchmark/benchmark.h>
@@ -45,6 +46,9 @@ constexpr const char* RareTextInCapitals = "SEGFAULT AT";
 constexpr const char* CommonTextInCapitals = "UPSTREAMED";
 constexpr const char* HitLine = "2026-12-22 23:59:59.999 ERROR worker-07 segfault at 0x7f3a"
                                 " after upstreamed retry\n";
+// A regular expression (F7) that holds no required literal, so the find asks the DFA about
+// every row: it matches "0x7f3a after" in the hit line alone (no other line has an x).
+constexpr const char* NoLiteralPattern = "\\d[xX][\\da-f]{4}\\s[a-z]+";
 
 // The 8 GiB log, made once and kept.
 const std::string& realLog()
@@ -75,21 +79,24 @@ const bench_logs::Log& wideLog()
     return log;
 }
 
-// The viewer as the program starts it on the headless backend, with a search text and the
-// match mode.
-bool startOn(const std::string& path, const char* text, bool anyCase = false)
+// The viewer as the program starts it on the headless backend, with a search text, the
+// match mode and the syntax (F7).
+bool startOn(const std::string& path, const char* text, bool anyCase = false, bool regex = false)
 {
     if (!bench_viewer::start(path))
         return false;
     std::snprintf(viewer().search.searchText, SearchCapacity, "%s", text);
     viewer().search.anyCase = anyCase;
+    viewer().search.regex = regex;
     return true;
 }
 
 // Serves messages and runs slices of the find, as the message loop does, until the find has
 // ended and its paints are done; the line count, which the loop would run next, is left out.
+// The first pump takes the key that starts the find (the backend queues keys).
 void runFindToItsEnd()
 {
+    headlessPump();
     while (findRunning()) {
         headlessPump();
         runFindSlice();
@@ -102,13 +109,12 @@ void runFindToItsEnd()
 bool findFromTop()
 {
     headlessKeyPress(VK_F3);
-    headlessPump(); // the key-down starts the find and runs its first slice
     runFindToItsEnd();
     return viewer().page.pageStart != 0 && !findRunning();
 }
 
 void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const char* text,
-                       bool anyCase = false)
+                       bool anyCase = false, bool regex = false)
 {
     const uint64_t size = sizeOf(path);
     catSeconds(path); // warms the page cache
@@ -116,7 +122,7 @@ void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const c
     double catTotal = 0;
     for (auto _ : state) {
         catTotal += catSeconds(path);
-        if (!startOn(path, text, anyCase)) {
+        if (!startOn(path, text, anyCase, regex)) {
             state.SkipWithError("the viewer did not start");
             return;
         }
@@ -153,6 +159,12 @@ void BM_Find4GiBUtf16(benchmark::State& state, const char* text)
     BM_FindAgainstCat(state, utf16Log(), text);
 }
 
+// The text as a regular expression through the whole log.
+void BM_Find8GiBRegex(benchmark::State& state, const char* pattern)
+{
+    BM_FindAgainstCat(state, realLog(), pattern, false, true);
+}
+
 void BM_Find1GiBWide(benchmark::State& state)
 {
     BM_FindAgainstCat(state, wideLog().path, RareText);
@@ -176,7 +188,6 @@ void BM_FindBackwardThrough8GiB(benchmark::State& state)
         headlessKeyDown(VK_SHIFT);
         headlessKeyPress(VK_F3);
         headlessKeyUp(VK_SHIFT);
-        headlessPump();
         runFindToItsEnd();
         const double seconds = secondsSince(start);
         const bool notFound = viewer().page.pageStart == from && !findRunning();
@@ -258,6 +269,11 @@ BENCHMARK_CAPTURE(BM_Find4GiBUtf16, rare, RareText)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_Find4GiBUtf16, common, CommonText)
     ->Name("find/4GiB-utf16/common")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find8GiBRegex, no_literal, NoLiteralPattern)
+    ->Name("find/8GiB/regex/no-literal")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "search/export_failure.h"
 #include "search/export_file.h"
 #include "search/export_flash.h"
 #include "search/filter_scan.h"
@@ -14,6 +15,7 @@
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
+#include "search/scan_blocks.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
@@ -23,7 +25,6 @@ namespace
 
 constexpr unsigned char LastControl = 0x1F;
 constexpr unsigned char Blank = 0x20;
-constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 
 WholeExportState& wholeExport()
 {
@@ -52,32 +53,39 @@ int32_t percentDone()
     return findPercent(std::min(e.scanAt, e.fileEnd), e.fileEnd);
 }
 
-// Writes the waiting rows; false when the file took fewer bytes (the disk is full).
-bool writeBlock()
+// Writes the waiting rows and flushes them, so they count as whole; 0, or the error number of
+// the failed write (the disk is full).
+int writeBlock()
 {
     WholeExportState& e = wholeExport();
-    const size_t written = std::fwrite(e.block, 1, e.blockLength, e.out);
-    const bool whole = written == e.blockLength;
-    if (whole)
+    if (e.blockLength == 0)
+        return 0;
+    const int error = writeExportWhole(e.out, e.block, e.blockLength, e.whole);
+    if (error == 0)
         e.rowsWritten += e.rowsInBlock;
     e.blockLength = 0;
     e.rowsInBlock = 0;
-    return whole;
+    return error;
 }
 
-// Ends the export: the rest written, the file closed; the flash when all went well.
-void finish(const char* outcome)
+// Ends the export: the rest written, the file closed, and a note of how it ended, the flash
+// when all went well. A failed write (failure, or one of the last block or the close) leaves
+// the file cut back to its last whole block: nothing, as Enter's export says, or the header
+// and the rows counted.
+void finish(const char* outcome, int failure)
 {
     ViewerState& s = viewer();
     WholeExportState& e = s.filter.wholeExport;
-    const bool written = writeBlock();
-    const bool closed = std::fclose(e.out) == 0;
+    const int written = failure != 0 ? failure : writeBlock();
+    const int error = closeExport(e.out, e.whole, written);
     e.out = nullptr;
     e.running = false;
     e.progress[0] = '\0';
     char note[StatusNoteCapacity];
-    if (!written || !closed) {
-        wholeExportNote(note, sizeof note, "export failed", e.rowsWritten, percentDone());
+    if (error != 0 && e.rowsWritten == 0) {
+        reportExportFailure(error);
+    } else if (error != 0) {
+        wholeExportFailureNote(note, sizeof note, e.rowsWritten, exportFailureReason(error));
         showStatusNote(note);
     } else if (outcome != nullptr) {
         wholeExportNote(note, sizeof note, outcome, e.rowsWritten, percentDone());
@@ -93,12 +101,15 @@ void finish(const char* outcome)
 }
 
 // Appends one row's stored bytes and its newline; the block is written first when full.
-bool addRow(const char* bytes, int32_t stored)
+// 0, or the error number of that write.
+int addRow(const char* bytes, int32_t stored)
 {
     WholeExportState& e = wholeExport();
     const auto needed = static_cast<size_t>(stored) + 1;
-    if (e.blockLength + needed > ExportBlockBytes && !writeBlock())
-        return false;
+    if (e.blockLength + needed > ExportBlockBytes) {
+        if (const int error = writeBlock(); error != 0)
+            return error;
+    }
     char* to = e.block + e.blockLength;
     for (int32_t k = 0; k < stored; ++k) {
         const auto b = static_cast<unsigned char>(bytes[k]);
@@ -107,34 +118,30 @@ bool addRow(const char* bytes, int32_t stored)
     to[stored] = '\n';
     e.blockLength += needed;
     ++e.rowsInBlock;
-    return true;
+    return 0;
 }
 
 enum class Step { Going, Done, Failed };
 
-Step exportStep()
+// One read and its rows; error gets the error number of a failed write.
+Step exportStep(int& error)
 {
     ViewerState& s = viewer();
     WholeExportState& e = s.filter.wholeExport;
     if (e.scanAt >= e.fileEnd)
         return Step::Done;
-    const auto want = static_cast<size_t>(
-        std::min(e.fileEnd - e.scanAt, static_cast<FileOffset>(FilterBufferBytes)));
-    _fseeki64(s.document.file, static_cast<long long>(e.scanAt), SEEK_SET);
-    char* buffer = s.filter.buffer;
-    const size_t got = fread_s(buffer, FilterBufferBytes, 1, want, s.document.file);
+    // A read holds two rows at least, so that it decides one, and leaves room for the byte
+    // after it.
+    const int32_t asked = e.readBytes > 0 ? e.readBytes : FilterBufferBytes;
+    const auto readBytes = static_cast<FileOffset>(
+        std::clamp(asked, 2 * filterRowReach(ruleTo(e.fileEnd)), FilterBufferBytes - 1));
+    const auto want = static_cast<size_t>(std::min(e.fileEnd - e.scanAt, readBytes));
+    const FindBlock block =
+        readScanBlock(e.scanAt, want, e.fileEnd, BlockBuffer{s.filter.buffer, FilterBufferBytes});
+    const size_t got = block.length;
     if (got == 0)
         return Step::Done;
-    if (!e.anchorChosen) {
-        const FindText chosen =
-            chosenFindText(searchMatcher(), buffer, std::min(got, AnchorSampleBytes));
-        e.anchor = chosen.anchor;
-        e.partner = chosen.partner;
-        e.anchorChosen = true;
-    }
-    // The byte after the block tells whether a CR that ends it is lone; none past the end.
-    const int after = e.scanAt + got < e.fileEnd ? std::fgetc(s.document.file) : NoByte;
-    const FindBlock block{buffer, e.scanAt, got, after == EOF ? NoByte : after};
+    chooseFindTextOnce(searchMatcher(), block, e.anchor, e.partner, e.anchorChosen);
     const FileOffset fileEnd = got < want ? e.scanAt + got : e.fileEnd;
     const FilterRule rule = ruleTo(fileEnd);
     FileOffset rows[FilterRowsMost];
@@ -144,7 +151,8 @@ Step exportStep()
         for (int32_t k = 0; k < scan.kept; ++k) {
             int32_t stored = 0;
             const unsigned char* text = filterRowText(rule, block, rows[k], stored);
-            if (!addRow(reinterpret_cast<const char*>(text), stored))
+            error = addRow(reinterpret_cast<const char*>(text), stored);
+            if (error != 0)
                 return Step::Failed;
         }
         e.scanAt = scan.next;
@@ -176,7 +184,7 @@ void onWholeExportKey()
     s.search.enterDown = false;
     if (e.running || s.document.file == nullptr || s.document.fileSize == 0)
         return;
-    e.out = openExportForRows();
+    e.out = openExportForRows(e.whole);
     if (e.out == nullptr)
         return;
     e.running = true;
@@ -200,13 +208,14 @@ void runWholeExportSlice()
         return;
     const int64_t sliceEnd = sliceEndTicks();
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
-        const Step step = exportStep();
+        int error = 0;
+        const Step step = exportStep(error);
         if (step == Step::Done) {
-            finish(nullptr);
+            finish(nullptr, 0);
             return;
         }
         if (step == Step::Failed) {
-            finish("export failed");
+            finish(nullptr, error);
             return;
         }
     }
@@ -216,7 +225,7 @@ void runWholeExportSlice()
 void stopWholeExport()
 {
     if (wholeExportRunning())
-        finish("export stopped");
+        finish("export stopped", 0);
 }
 
 void wholeExportNote(char* note, size_t capacity, const char* outcome, uint64_t rows,
@@ -224,4 +233,10 @@ void wholeExportNote(char* note, size_t capacity, const char* outcome, uint64_t 
 {
     std::snprintf(note, capacity, "%s: %llu rows, %d%%", outcome,
                   static_cast<unsigned long long>(rows), percent);
+}
+
+void wholeExportFailureNote(char* note, size_t capacity, uint64_t rows, const char* reason)
+{
+    std::snprintf(note, capacity, "export failed after %llu rows (%s)",
+                  static_cast<unsigned long long>(rows), reason);
 }
