@@ -49,11 +49,11 @@ void recordCheckpoint()
 
 // A CR the count took as lone at the old end of a file that has grown by an LF was the CR of
 // a CR LF: its line end goes, from the count, the checkpoint there and the numbers worked
-// out from it. The chunk just read starts at the old end.
-void takeBackLoneCarriageReturn()
+// out from it. The chunk just read (`got` bytes) starts at the old end.
+void takeBackLoneCarriageReturn(size_t got)
 {
     LineCountState& count = viewer().lineCount;
-    if (!count.loneCrAtEnd || blockBytes()[0] != '\n')
+    if (!count.loneCrAtEnd || !startsWithLineFeed(blockBytes(), got, viewer().document.encoding))
         return;
     --count.lineEnds;
     LineCheckpoint& last = count.checkpoints[count.checkpointCount - 1];
@@ -78,11 +78,12 @@ bool countChunk()
         count.stalledSize = s.document.fileSize;
         return false;
     }
-    takeBackLoneCarriageReturn();
-    count.lineEnds += countLineEnds(blockBytes(), got, next);
-    count.lastEndsLine = endsWithLineEnd(blockBytes(), got, next);
+    takeBackLoneCarriageReturn(got);
+    const TextEncoding encoding = s.document.encoding;
+    count.lineEnds += countLineEnds(blockBytes(), got, next, encoding);
+    count.lastEndsLine = endsWithLineEnd(blockBytes(), got, next, encoding);
     // A CR at the end of the file is lone until the file grows.
-    count.loneCrAtEnd = next == NoByte && blockBytes()[got - 1] == '\r';
+    count.loneCrAtEnd = next == NoByte && endsWithCarriageReturn(blockBytes(), got, encoding);
     count.counted = chunkEnd;
     recordCheckpoint();
     return true;

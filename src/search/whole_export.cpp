@@ -43,6 +43,7 @@ FilterRule ruleTo(FileOffset fileEnd)
     rule.keepAll = searchLength() == 0;
     rule.anchor = e.anchor;
     rule.partner = e.partner;
+    rule.encoding = viewer().document.encoding;
     return rule;
 }
 
@@ -132,8 +133,8 @@ Step exportStep(int& error)
     // A read holds two rows at least, so that it decides one, and leaves room for the byte
     // after it.
     const int32_t asked = e.readBytes > 0 ? e.readBytes : FilterBufferBytes;
-    const auto readBytes =
-        static_cast<FileOffset>(std::clamp(asked, 2 * e.rowBytes + 2, FilterBufferBytes - 1));
+    const auto readBytes = static_cast<FileOffset>(
+        std::clamp(asked, 2 * filterRowReach(ruleTo(e.fileEnd)), FilterBufferBytes - 1));
     const auto want = static_cast<size_t>(std::min(e.fileEnd - e.scanAt, readBytes));
     const FindBlock block =
         readScanBlock(e.scanAt, want, e.fileEnd, BlockBuffer{s.filter.buffer, FilterBufferBytes});
@@ -148,8 +149,9 @@ Step exportStep(int& error)
         const FilterScan scan =
             scanFilterRows(rule, block, e.scanAt, fileEnd, rows, FilterRowsMost);
         for (int32_t k = 0; k < scan.kept; ++k) {
-            error = addRow(block.bytes + (rows[k] - block.start),
-                           filterStoredBytes(rule, block, rows[k]));
+            int32_t stored = 0;
+            const unsigned char* text = filterRowText(rule, block, rows[k], stored);
+            error = addRow(reinterpret_cast<const char*>(text), stored);
             if (error != 0)
                 return Step::Failed;
         }
