@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "search/find_chunked.h"
 #include "search/find_landing.h"
 #include "search/find_progress.h"
 #include "search/find_scan.h"
@@ -21,7 +22,6 @@ constexpr int32_t SliceReads = 128;
 constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
 
-enum class Step { Going, Found, Done };
 
 int64_t ticksNow()
 {
@@ -82,25 +82,25 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     return FindBlock{find.buffer, start, got};
 }
 
-Step forwardStep(ScanResult& result)
+FindStep forwardStep(ScanResult& result)
 {
     FindState& find = viewer().find;
     ForwardCursor& cursor = find.forward;
     const auto back = static_cast<FileOffset>(find.rowBytes);
     const FileOffset start = cursor.next > back ? cursor.next - back : 0;
     if (start >= find.fileEnd)
-        return Step::Done;
+        return FindStep::Done;
     const FindBlock block = readBlock(start, find.fileEnd);
     const FileOffset blockEnd = block.start + block.length;
     result = scanForward(findText(), block, rowRule(), cursor);
     if (result.outcome == ScanOutcome::Found)
-        return Step::Found;
+        return FindStep::Found;
     // The end of the file, or a read that stopped short of it (the file shrank).
     const bool shortRead = block.length < std::min(find.fileEnd - start, readSize());
-    return blockEnd >= find.fileEnd || shortRead ? Step::Done : Step::Going;
+    return blockEnd >= find.fileEnd || shortRead ? FindStep::Done : FindStep::Going;
 }
 
-Step backwardOriginStep()
+FindStep backwardOriginStep()
 {
     FindState& find = viewer().find;
     BackwardCursor& cursor = find.backward;
@@ -108,32 +108,32 @@ Step backwardOriginStep()
     const FileOffset start = end > readSize() ? end - readSize() : 0;
     const FindBlock block = readBlock(start, end);
     if (block.length < end - start)
-        return Step::Done;
+        return FindStep::Done;
     if (seekOrigin(block, cursor))
         find.phase = FindPhase::Backward;
-    return Step::Going;
+    return FindStep::Going;
 }
 
-Step backwardStep(ScanResult& result)
+FindStep backwardStep(ScanResult& result)
 {
     FindState& find = viewer().find;
     if (find.phase == FindPhase::BackwardOrigin)
         return backwardOriginStep();
     BackwardCursor& cursor = find.backward;
     if (cursor.below == 0)
-        return Step::Done;
+        return FindStep::Done;
     const FileOffset end = std::min(
         cursor.below - 1 + static_cast<FileOffset>(find.matcher.longestMatch), find.fileEnd);
     const FileOffset start = end > readSize() ? end - readSize() : 0;
     const FindBlock block = readBlock(start, end);
     if (block.length == 0)
-        return Step::Done;
+        return FindStep::Done;
     result = scanBackward(findText(), block, rowRule(), cursor);
     if (result.outcome == ScanOutcome::Found)
-        return Step::Found;
+        return FindStep::Found;
     if (result.outcome == ScanOutcome::NeedOrigin)
         find.phase = FindPhase::BackwardOrigin;
-    return cursor.below == 0 ? Step::Done : Step::Going;
+    return cursor.below == 0 ? FindStep::Done : FindStep::Going;
 }
 
 // Bytes of the range the scan has passed, and the range's size.
@@ -175,6 +175,7 @@ void showProgress()
 
 void stopFind()
 {
+    endChunkedFind();
     FindState& find = viewer().find;
     find.phase = FindPhase::Idle;
     find.progress[0] = '\0';
@@ -230,6 +231,17 @@ void startFind(FindDirection direction)
         return;
     }
     prepareFind(direction);
+    // The byte to look for is picked from the bytes where the scan begins, then the chunks go
+    // to the workers; without them the single scan reads on in the slices.
+    const FindState& find = s.find;
+    const FileOffset sampleEnd = direction == FindDirection::Forward
+                                     ? std::min(find.startOffset + AnchorSampleBytes, find.fileEnd)
+                                     : std::min(find.startOffset, find.fileEnd);
+    const FileOffset sampleStart = direction == FindDirection::Forward
+                                       ? find.startOffset
+                                       : sampleEnd - std::min<FileOffset>(sampleEnd, AnchorSampleBytes);
+    readBlock(sampleStart, sampleEnd);
+    beginChunkedFind();
 }
 
 void runFindSlice()
@@ -238,22 +250,25 @@ void runFindSlice()
     if (find.phase == FindPhase::Idle)
         return;
     const int64_t sliceEnd = ticksNow() + SliceMicroseconds * ticksPerSecond() / 1000000;
-    for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
-        ScanResult result{ScanOutcome::Continue, 0, 0};
-        const Step step =
-            find.direction == FindDirection::Forward ? forwardStep(result) : backwardStep(result);
-        if (step == Step::Found) {
-            stopFind();
-            landOnHit(result.rowStart, result.hit);
-            return;
-        }
-        if (step == Step::Done) {
-            stopFind();
-            reportNotFound();
-            return;
-        }
+    ScanResult result{ScanOutcome::Continue, 0, 0};
+    FindStep step = FindStep::Going;
+    if (find.chunks.running) {
+        step = runChunkedSlice(sliceEnd, result);
+    } else {
+        for (int32_t reads = 0;
+             step == FindStep::Going && reads < SliceReads && ticksNow() < sliceEnd; ++reads)
+            step = find.direction == FindDirection::Forward ? forwardStep(result)
+                                                            : backwardStep(result);
     }
-    showProgress();
+    if (step == FindStep::Found) {
+        stopFind();
+        landOnHit(result.rowStart, result.hit);
+    } else if (step == FindStep::Done) {
+        stopFind();
+        reportNotFound();
+    } else {
+        showProgress();
+    }
 }
 
 void endFind()

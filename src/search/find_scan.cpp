@@ -6,6 +6,7 @@
 // piece that holds it, and a CR before it in that row, after which the loader stores nothing.
 #include "search/find_scan.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -371,6 +372,20 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
     }
     cursor.below = blockLow;
     return ScanResult{ScanOutcome::Continue, 0, 0};
+}
+
+bool matchStartsWithin(const FindText& text, const FindBlock& block, const RowRule& rule,
+                       FileOffset from, FileOffset to)
+{
+    const size_t last = lastDecidable(block, text, rule.fileEnd);
+    if (last == NoIndex || to <= from || to - 1 < block.start)
+        return false;
+    const auto first = static_cast<size_t>(from - block.start);
+    const size_t limit = std::min(last, static_cast<size_t>(to - 1 - block.start));
+    if (first > limit)
+        return false;
+    const size_t end = decidableEnd(block, rule.fileEnd);
+    return nextCandidate(block, first, limit, end, text).at != NoIndex;
 }
 
 bool seekOrigin(const FindBlock& block, BackwardCursor& cursor)

@@ -71,6 +71,11 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
 ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowRule& rule,
                         BackwardCursor& cursor);
 
+// Whether a match whose whole span the block decides starts in from..to - 1; whether it lies
+// in a stored row is left open, as that takes the line's origin.
+bool matchStartsWithin(const FindText& text, const FindBlock& block, const RowRule& rule,
+                       FileOffset from, FileOffset to);
+
 // The origin search over a block that ends at cursor.seekFrom: true when the line's origin
 // is known (a line feed in the block, or the block starts the file), with cursor updated.
 bool seekOrigin(const FindBlock& block, BackwardCursor& cursor);

@@ -1,0 +1,67 @@
+// The scan pool: worker threads, started once, that scan chunks of the shown file for the
+// core, each into its own fixed buffer. The core stays single-threaded: it posts jobs, takes
+// their replies back in the order it chooses, and cancels them; a worker touches only the
+// pool's own read-only handle of the file, its buffer and the context the core keeps unchanged
+// while a scan runs (the compiled matcher, the row rule).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+constexpr int32_t ScanWorkersMost = 8;
+constexpr size_t ScanChunkBytesMost = size_t{4} << 20; // the file bytes one job scans
+constexpr size_t ScanMarginBytes = size_t{16} << 10;   // look-back and match tail around them
+constexpr size_t ScanBufferBytes = ScanChunkBytesMost + 2 * ScanMarginBytes; // one worker's
+constexpr int32_t ScanSlots = 2 * ScanWorkersMost + 1; // jobs posted and not yet taken
+constexpr size_t ScanRecordBytes = 64;                 // a job's or a reply's own bytes
+
+// The workers for a machine with `cores` cores: one up to two cores, else one a core, at
+// most ScanWorkersMost.
+int32_t scanWorkersFor(uint32_t cores);
+
+// A job and its reply: bytes of the core's own records, copied in and out whole.
+struct ScanJob {
+    unsigned char bytes[ScanRecordBytes];
+};
+struct ScanReply {
+    unsigned char bytes[ScanRecordBytes];
+};
+
+// What a worker runs for a job: it reads the file with readScanFile into buffer
+// (ScanBufferBytes) and writes its reply. context is the one given to beginScan.
+using ScanWork = void (*)(const void* context, const ScanJob& job, char* buffer,
+                          ScanReply& reply);
+
+// Starts `workers` worker threads (0: scanWorkersFor the machine's cores) and their buffers;
+// the program does so once at start. With other threads running, they are stopped first (the
+// benchmarks compare counts). False when no thread could start: scans then run in the core.
+bool startScanPool(int32_t workers);
+
+// The workers running, 0 before startScanPool.
+int32_t scanWorkerCount();
+
+// Begins a scan of `file` (open for reading): waits until no worker is left on a cancelled
+// job, then opens the pool's own handle of the file. False without workers or when the file
+// cannot be opened again; nothing is then posted.
+bool beginScan(FILE* file, ScanWork work, const void* context);
+
+// Posts a job of the running scan; urgent jobs are taken before every other. The slot its
+// reply comes back in, or -1 when every slot is in use.
+int32_t postScanJob(const ScanJob& job, bool urgent);
+
+// Takes the reply of the job in slot, waiting for it at most waitMicroseconds; true with the
+// reply (the slot is then free again), false when it is not done yet.
+bool takeScanReply(int32_t slot, ScanReply& reply, int64_t waitMicroseconds);
+
+// Cancels every job of the running scan, queued or in flight, without waiting: a worker
+// leaves its job at its next read, and the pool's handle is closed once no worker reads it.
+// Replies of cancelled jobs are never given.
+void cancelScan();
+
+// For a worker's job: reads count bytes from offset of the scanned file into buffer (fewer
+// at its end); the bytes read, 0 once the job is cancelled.
+size_t readScanFile(uint64_t offset, char* buffer, size_t count);
+
+// For a worker's job: whether it has been cancelled, so it can stop early.
+bool scanCancelled();
