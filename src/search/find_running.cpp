@@ -225,6 +225,8 @@ void startFind(FindDirection direction)
         requestRedraw();
         return;
     }
+    // Chunks of the last find that are still being left read the matcher and the row rule.
+    settleScan();
     s.find.matcher = searchMatcher();
     if (s.document.file == nullptr || s.document.fileSize == 0 || !s.find.matcher.findable) {
         reportNotFound();

@@ -30,13 +30,13 @@ unsigned char byteAt(const char* bytes, size_t index)
 // memchr, which then meets few line feeds.
 size_t lastLineFeed(const char* bytes, size_t from, size_t to)
 {
-    const size_t near = to - from > NearBytes ? to - NearBytes : from;
-    for (size_t k = to; k > near; --k)
+    const size_t nearEnd = to - from > NearBytes ? to - NearBytes : from;
+    for (size_t k = to; k > nearEnd; --k)
         if (byteAt(bytes, k - 1) == LineFeed)
             return k - 1;
     size_t found = NoIndex;
-    for (size_t k = from; k < near;) {
-        const void* at = std::memchr(bytes + k, LineFeed, near - k);
+    for (size_t k = from; k < nearEnd;) {
+        const void* at = std::memchr(bytes + k, LineFeed, nearEnd - k);
         if (at == nullptr)
             break;
         found = static_cast<size_t>(static_cast<const char*>(at) - bytes);

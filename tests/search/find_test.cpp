@@ -333,6 +333,32 @@ TEST_F(FindTest, FindsPast4GiBInASparseFile)
     }
 }
 
+// A find ended with its chunks in flight: they are cancelled before the next find rewrites
+// the matcher they read, the shown file is closed and cut under them, and the next find gives
+// its own answers only (run under ThreadSanitizer too).
+TEST_F(FindTest, ChunksInFlightAreCancelledBeforeTheNextFind)
+{
+    const std::filesystem::path big = paging_test::writeBigFile(temp);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        freshState();
+        showFile(big);
+        setSearch("zulu");
+        viewer().find.chunks.chunkBytes = ScanChunkBytesMost;
+        viewer().page.pageStart = round % 2 == 0 ? 0 : Base;
+        startFind(round % 2 == 0 ? Forward : Backward);
+        runFindSlice();
+        ASSERT_TRUE(findRunning()) << "gigabytes of zeros take more than a slice";
+        endFind();
+        const bool cut = round == 7; // the last round, as the file stays cut
+        if (cut)
+            paging_test::shrinkShownFile(big, Base + 20);
+        setSearch(cut ? "alpha" : "delta");
+        const FileOffset landing = cut ? Base : Base + 20;
+        EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes, 100), landing);
+    }
+}
+
 TEST_F(FindTest, AnEmptySearchTextSaysThereIsNothingToFind)
 {
     showFile(temp.write("a.log", "abc\nabc\n"));

@@ -20,11 +20,17 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
 namespace
 {
+
+#ifndef _WIN32
+constexpr int WorkerNiceness = 10;
+#endif
 
 enum class SlotState { Free, Queued, Running, Done };
 
@@ -126,8 +132,21 @@ int32_t nextQueued()
     return best;
 }
 
+// Workers yield to the window's thread: below its priority, a key that wakes it is answered
+// at once on a machine whose every core scans.
+void lowerPriority()
+{
+#ifdef _WIN32
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+#else
+    // On Linux a thread's nice value is its own, set through its thread id.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), WorkerNiceness);
+#endif
+}
+
 void runWorker(int32_t index)
 {
+    lowerPriority();
     std::unique_lock<std::mutex> lock(pool.mutex);
     for (;;) {
         pool.queued.wait(lock, [] { return pool.stopping || nextQueued() >= 0; });
@@ -184,8 +203,8 @@ int32_t scanWorkersFor(uint32_t cores)
 {
     if (cores <= 2)
         return 1;
-    return cores < static_cast<uint32_t>(ScanWorkersMost) ? static_cast<int32_t>(cores)
-                                                           : ScanWorkersMost;
+    return cores - 1 < static_cast<uint32_t>(ScanWorkersMost) ? static_cast<int32_t>(cores - 1)
+                                                               : ScanWorkersMost;
 }
 
 bool startScanPool(int32_t workers)
@@ -219,10 +238,10 @@ int32_t scanWorkerCount()
 bool beginScan(FILE* file, ScanWork work, const void* context)
 {
     cancelScan();
-    std::unique_lock<std::mutex> lock(pool.mutex);
+    settleScan();
+    const std::lock_guard<std::mutex> lock(pool.mutex);
     if (pool.workers == 0 || file == nullptr)
         return false;
-    pool.replied.wait(lock, [] { return pool.busy == 0; });
     closeHandle();
     pool.handle = openAgain(file);
     if (pool.handle == NoHandle)
@@ -280,6 +299,12 @@ void cancelScan()
     pool.scanOpen = false;
     if (pool.busy == 0)
         closeHandle();
+}
+
+void settleScan()
+{
+    std::unique_lock<std::mutex> lock(pool.mutex);
+    pool.replied.wait(lock, [] { return pool.busy == 0; });
 }
 
 size_t readScanFile(uint64_t offset, char* buffer, size_t count)

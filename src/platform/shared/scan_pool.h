@@ -16,8 +16,8 @@ constexpr size_t ScanBufferBytes = ScanChunkBytesMost + 2 * ScanMarginBytes; // 
 constexpr int32_t ScanSlots = 2 * ScanWorkersMost + 1; // jobs posted and not yet taken
 constexpr size_t ScanRecordBytes = 64;                 // a job's or a reply's own bytes
 
-// The workers for a machine with `cores` cores: one up to two cores, else one a core, at
-// most ScanWorkersMost.
+// The workers for a machine with `cores` cores: one up to two cores, else one a core less
+// the window's own, at most ScanWorkersMost.
 int32_t scanWorkersFor(uint32_t cores);
 
 // A job and its reply: bytes of the core's own records, copied in and out whole.
@@ -58,6 +58,10 @@ bool takeScanReply(int32_t slot, ScanReply& reply, int64_t waitMicroseconds);
 // leaves its job at its next read, and the pool's handle is closed once no worker reads it.
 // Replies of cancelled jobs are never given.
 void cancelScan();
+
+// Waits until no worker is left on a job of a cancelled scan: after it, what that scan's
+// workers read (its context) may change.
+void settleScan();
 
 // For a worker's job: reads count bytes from offset of the scanned file into buffer (fewer
 // at its end); the bytes read, 0 once the job is cancelled.
