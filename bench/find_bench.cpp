@@ -17,6 +17,7 @@
 #include "allocation_count.h"
 #include "app/entry.h"
 #include "bench_logs.h"
+#include "find_runs.h"
 #include "headless_viewer.h"
 #include "document/document_opening.h"
 #include "platform/posix/headless/headless.h"
@@ -26,7 +27,11 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using find_runs::catSeconds;
+using find_runs::Clock;
+using find_runs::findFromTop;
+using find_runs::secondsSince;
+using find_runs::startOn;
 
 constexpr const char* RealLogFolder = "/tmp/tavrune-bench";
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
@@ -116,41 +121,6 @@ uint64_t sizeOf(const std::string& path)
     struct stat info {
     };
     return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
-}
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// cat FILE > /dev/null, timed.
-double catSeconds(const std::string& path)
-{
-    const std::string command = "cat '" + path + "' > /dev/null";
-    const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0)
-        return 0;
-    return secondsSince(start);
-}
-
-// The viewer as the program starts it on the headless backend, with a search text and the
-// match mode.
-bool startOn(const std::string& path, const char* text, bool anyCase = false)
-{
-    if (!bench_viewer::start(path))
-        return false;
-    std::snprintf(viewer().search.searchText, SearchCapacity, "%s", text);
-    viewer().search.anyCase = anyCase;
-    return true;
-}
-
-// F3 from the top, served by the message loop with its slices and progress paints until it
-// has landed and painted; true on a hit.
-bool findFromTop()
-{
-    headlessKeyPress(VK_F3);
-    runMessageLoop();
-    return viewer().page.pageStart != 0 && !findRunning();
 }
 
 void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const char* text,

@@ -44,9 +44,8 @@ FindChunkJob jobOf(int64_t index)
 int64_t chunkCount()
 {
     const FindState& find = viewer().find;
-    const FileOffset range = find.direction == FindDirection::Forward
-                                 ? find.fileEnd - find.startOffset
-                                 : backwardTop();
+    const FileOffset range =
+        find.direction == FindDirection::Forward ? find.fileEnd - find.startOffset : backwardTop();
     const FileOffset size = find.chunks.chunkBytes;
     return static_cast<int64_t>((range + size - 1) / size);
 }

@@ -22,7 +22,6 @@ constexpr int32_t SliceReads = 128;
 constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
 
-
 int64_t ticksNow()
 {
     LARGE_INTEGER count{};
@@ -239,9 +238,10 @@ void startFind(FindDirection direction)
     const FileOffset sampleEnd = direction == FindDirection::Forward
                                      ? std::min(find.startOffset + AnchorSampleBytes, find.fileEnd)
                                      : std::min(find.startOffset, find.fileEnd);
-    const FileOffset sampleStart = direction == FindDirection::Forward
-                                       ? find.startOffset
-                                       : sampleEnd - std::min<FileOffset>(sampleEnd, AnchorSampleBytes);
+    const FileOffset sampleStart =
+        direction == FindDirection::Forward
+            ? find.startOffset
+            : sampleEnd - std::min<FileOffset>(sampleEnd, AnchorSampleBytes);
     readBlock(sampleStart, sampleEnd);
     beginChunkedFind();
 }

@@ -69,11 +69,11 @@ struct FindChunks {
     FileOffset chunkBytes; // bytes of one chunk; 0: the single-threaded scan runs
     int64_t count;         // chunks in the range
     int64_t posted;
-    int64_t taken;           // the next chunk to take
+    int64_t taken;            // the next chunk to take
     int32_t slots[ScanSlots]; // the pool's slot of chunk k at k % ScanSlots
-    FileOffset origin;       // forward: the origin at the start of chunk `taken`
-    int32_t rescanSlot;      // the rescan of chunk taken's first line, or -1
-    FindChunkReply waiting;  // chunk taken's own reply while its first line is rescanned
+    FileOffset origin;        // forward: the origin at the start of chunk `taken`
+    int32_t rescanSlot;       // the rescan of chunk taken's first line, or -1
+    FindChunkReply waiting;   // chunk taken's own reply while its first line is rescanned
 };
 
 struct FindState {

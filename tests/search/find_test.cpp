@@ -23,29 +23,24 @@ namespace
 
 constexpr int64_t NotFound = -1;
 constexpr int32_t SmallestReads = 0; // raised to the least the find allows
-constexpr FileOffset SingleScan = 0;  // no chunks: the find reads in the message loop alone
+constexpr FileOffset SingleScan = 0; // no chunks: the find reads in the message loop alone
 
 // How a case is scanned: the reads of the single scan, or the chunks of the workers.
 struct ScanWay {
     int32_t readBytes;
     FileOffset chunkBytes;
 };
-constexpr ScanWay ScanWays[] = {{FindBufferBytes, SingleScan},
-                                {SmallestReads, SingleScan},
-                                {FindBufferBytes, 1},
-                                {FindBufferBytes, 7},
-                                {FindBufferBytes, 64},
-                                {FindBufferBytes, ScanChunkBytesMost}};
+constexpr ScanWay ScanWays[] = {
+    {FindBufferBytes, SingleScan}, {SmallestReads, SingleScan},
+    {FindBufferBytes, 1},          {FindBufferBytes, 7},
+    {FindBufferBytes, 64},         {FindBufferBytes, ScanChunkBytesMost}};
 constexpr FindDirection Forward = FindDirection::Forward;
 constexpr FindDirection Backward = FindDirection::Backward;
 
 class FindTest : public ViewerTest
 {
   protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(startScanPool(4));
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(startScanPool(4)); }
 
     // A fresh state for the next case; the file of the last one is closed first, so cases do
     // not pile up open files (the Windows runtime allows only a few hundred).

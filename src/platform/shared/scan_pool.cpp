@@ -20,6 +20,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -92,8 +93,8 @@ ReadHandle openAgain(FILE* file)
     const auto original = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
     if (original == INVALID_HANDLE_VALUE)
         return NoHandle;
-    return ReOpenFile(original, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      0);
+    return ReOpenFile(original, GENERIC_READ,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
 #else
     return dup(fileno(file));
 #endif
@@ -197,6 +198,24 @@ void stopAtExit()
     stopWorkers();
 }
 
+// The cores this process may run on: its affinity mask on Linux (taskset), the machine's
+// elsewhere.
+uint32_t usableCores()
+{
+#if defined(__linux__)
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return static_cast<uint32_t>(CPU_COUNT(&cores));
+#elif defined(_WIN32)
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) != FALSE)
+        return static_cast<uint32_t>(__builtin_popcountll(process));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 } // namespace
 
 int32_t scanWorkersFor(uint32_t cores)
@@ -204,15 +223,15 @@ int32_t scanWorkersFor(uint32_t cores)
     if (cores <= 2)
         return 1;
     return cores - 1 < static_cast<uint32_t>(ScanWorkersMost) ? static_cast<int32_t>(cores - 1)
-                                                               : ScanWorkersMost;
+                                                              : ScanWorkersMost;
 }
 
 bool startScanPool(int32_t workers)
 {
-    const int32_t wanted = workers > 0 ? std::min(workers, ScanWorkersMost)
-                                       : scanWorkersFor(std::thread::hardware_concurrency());
-    if (pool.workers == wanted)
+    if (pool.workers > 0 && (workers == 0 || workers == pool.workers))
         return true;
+    const int32_t wanted =
+        workers > 0 ? std::min(workers, ScanWorkersMost) : scanWorkersFor(usableCores());
     if (pool.workers > 0)
         stopWorkers();
     if (!pool.stopRegistered) {
@@ -280,9 +299,8 @@ bool takeScanReply(int32_t slot, ScanReply& reply, int64_t waitMicroseconds)
         return false;
     std::unique_lock<std::mutex> lock(pool.mutex);
     Slot& taken = pool.slots[slot];
-    const bool done = pool.replied.wait_for(lock, std::chrono::microseconds(waitMicroseconds), [&] {
-        return taken.state == SlotState::Done;
-    });
+    const bool done = pool.replied.wait_for(lock, std::chrono::microseconds(waitMicroseconds),
+                                            [&] { return taken.state == SlotState::Done; });
     if (!done)
         return false;
     reply = taken.reply;

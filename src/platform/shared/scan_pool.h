@@ -30,12 +30,12 @@ struct ScanReply {
 
 // What a worker runs for a job: it reads the file with readScanFile into buffer
 // (ScanBufferBytes) and writes its reply. context is the one given to beginScan.
-using ScanWork = void (*)(const void* context, const ScanJob& job, char* buffer,
-                          ScanReply& reply);
+using ScanWork = void (*)(const void* context, const ScanJob& job, char* buffer, ScanReply& reply);
 
-// Starts `workers` worker threads (0: scanWorkersFor the machine's cores) and their buffers;
-// the program does so once at start. With other threads running, they are stopped first (the
-// benchmarks compare counts). False when no thread could start: scans then run in the core.
+// Starts `workers` worker threads (0: scanWorkersFor the cores the process may use) and their
+// buffers; the program does so once at start. With 0 a running pool stays as it is; with
+// another count its threads are stopped first (the benchmarks compare counts). False when no
+// thread could start: scans then run in the core.
 bool startScanPool(int32_t workers);
 
 // The workers running, 0 before startScanPool.
