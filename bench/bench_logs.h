@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -154,6 +156,81 @@ inline void generate(Log& log, const char* name, uint64_t size, size_t wideBytes
         }
     }
     close(fd);
+}
+
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// cat FILE > /dev/null, timed: what the scans of a log are measured against.
+inline double catSeconds(const std::string& path)
+{
+    const std::string command = "cat '" + path + "' > /dev/null";
+    const Clock::time_point start = Clock::now();
+    if (std::system(command.c_str()) != 0)
+        return 0;
+    return secondsSince(start);
+}
+
+// Where a log written with a hit line holds it: this many bytes before its end.
+constexpr uint64_t HitFromEnd = 1ull << 20;
+
+inline bool exists(const std::string& path)
+{
+    struct stat info {
+    };
+    return stat(path.c_str(), &info) == 0;
+}
+
+// Writes size bytes of log lines to path, hitLine (ending with LF) HitFromEnd bytes before
+// the end.
+inline void writeLog(const std::string& path, uint64_t size, size_t wideBytes, const char* hitLine)
+{
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr)
+        return;
+    uint32_t seed = 20261222;
+    std::string text;
+    uint64_t written = 0;
+    bool hitWritten = false;
+    while (written < size) {
+        text.clear();
+        const uint64_t left = size - written;
+        if (!hitWritten && left <= HitFromEnd) {
+            text = hitLine;
+            hitWritten = true;
+        }
+        // Chunks end where the hit line goes, so that it lands HitFromEnd before the end.
+        const uint64_t goal = hitWritten ? left : left - HitFromEnd;
+        appendLines(text, std::min<uint64_t>(goal, 8u << 20), seed, wideBytes);
+        if (text.size() > left) {
+            text.resize(left);
+            text.back() = '\n';
+        }
+        std::fwrite(text.data(), 1, text.size(), out);
+        written += text.size();
+    }
+    std::fclose(out);
+}
+
+// A log of real lines with hitLine near its end at path (in /tmp/tavrune-bench), made once:
+// written under a temporary name, renamed, then marked done with PATH.done; a later run that
+// finds the marker takes the file as it is. Gives the path.
+inline std::string keptLog(const char* path, uint64_t size, const char* hitLine)
+{
+    const std::string done = std::string(path) + ".done";
+    if (!exists(done)) {
+        mkdir("/tmp/tavrune-bench", 0755);
+        const std::string temporary = std::string(path) + ".tmp." + std::to_string(getpid());
+        writeLog(temporary, size, 0, hitLine);
+        std::rename(temporary.c_str(), path);
+        if (FILE* marker = std::fopen(done.c_str(), "w"))
+            std::fclose(marker);
+    }
+    return path;
 }
 
 } // namespace bench_logs

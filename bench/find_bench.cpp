@@ -27,18 +27,17 @@
 namespace
 {
 
-using find_runs::catSeconds;
-using find_runs::Clock;
+using bench_logs::catSeconds;
+using bench_logs::Clock;
+using bench_logs::secondsSince;
 using find_runs::findFromTop;
-using find_runs::secondsSince;
 using find_runs::startOn;
 
-constexpr const char* RealLogFolder = "/tmp/tavrune-bench";
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
 constexpr uint64_t RealLogSize = 8ull << 30;
 constexpr uint64_t WideLogSize = 1ull << 30;
 constexpr size_t WideLineBytes = 6000;
-constexpr uint64_t HitFromEnd = 1ull << 20;
+constexpr uint64_t HitFromEnd = bench_logs::HitFromEnd;
 // Both texts occur once, in the hit line: one holds a byte these logs rarely have, the other
 // only bytes they are full of.
 constexpr const char* RareText = "segfault at";
@@ -48,59 +47,10 @@ constexpr const char* CommonTextInCapitals = "UPSTREAMED";
 constexpr const char* HitLine = "2026-12-22 23:59:59.999 ERROR worker-07 segfault at 0x7f3a"
                                 " after upstreamed retry\n";
 
-bool exists(const std::string& path)
-{
-    struct stat info {
-    };
-    return stat(path.c_str(), &info) == 0;
-}
-
-// Writes size bytes of log lines to path, the hit line hitFromEnd bytes before the end.
-void writeLog(const std::string& path, uint64_t size, size_t wideBytes)
-{
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr)
-        return;
-    uint32_t seed = 20261222;
-    std::string text;
-    uint64_t written = 0;
-    bool hitWritten = false;
-    while (written < size) {
-        text.clear();
-        const uint64_t left = size - written;
-        if (!hitWritten && left <= HitFromEnd) {
-            text = HitLine;
-            hitWritten = true;
-        }
-        // Chunks end where the hit line goes, so that it lands HitFromEnd before the end.
-        const uint64_t goal = hitWritten ? left : left - HitFromEnd;
-        bench_logs::appendLines(text, std::min<uint64_t>(goal, 8u << 20), seed, wideBytes);
-        if (text.size() > left) {
-            text.resize(left);
-            text.back() = '\n';
-        }
-        std::fwrite(text.data(), 1, text.size(), out);
-        written += text.size();
-    }
-    std::fclose(out);
-}
-
-// The 8 GiB log, made once: written under a temporary name, renamed, then marked done.
+// The 8 GiB log, made once and kept.
 const std::string& realLog()
 {
-    static const std::string path = [] {
-        const std::string done = std::string(RealLogPath) + ".done";
-        if (!exists(done)) {
-            mkdir(RealLogFolder, 0755);
-            const std::string temporary =
-                std::string(RealLogPath) + ".tmp." + std::to_string(getpid());
-            writeLog(temporary, RealLogSize, 0);
-            std::rename(temporary.c_str(), RealLogPath);
-            if (FILE* marker = std::fopen(done.c_str(), "w"))
-                std::fclose(marker);
-        }
-        return std::string(RealLogPath);
-    }();
+    static const std::string path = bench_logs::keptLog(RealLogPath, RealLogSize, HitLine);
     return path;
 }
 
@@ -111,7 +61,7 @@ const bench_logs::Log& wideLog()
     if (log.path.empty()) {
         log.path = bench_logs::tempPath("1GiB-wide.log");
         log.size = WideLogSize;
-        writeLog(log.path, WideLogSize, WideLineBytes);
+        bench_logs::writeLog(log.path, WideLogSize, WideLineBytes, HitLine);
     }
     return log;
 }

@@ -1,10 +1,8 @@
-// What the find benchmarks share: a clock, `cat` timed, and the viewer started on a log with a
-// search text and F3 served by the message loop until it lands.
+// What the find benchmarks share beside bench_logs.h's clock and `cat`: the viewer started on
+// a log with a search text, and F3 served by the message loop until it lands.
 #pragma once
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "headless_viewer.h"
@@ -12,23 +10,6 @@
 
 namespace find_runs
 {
-
-using Clock = std::chrono::steady_clock;
-
-inline double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// cat FILE > /dev/null, timed; 0 when it failed.
-inline double catSeconds(const std::string& path)
-{
-    const std::string command = "cat '" + path + "' > /dev/null";
-    const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0)
-        return 0;
-    return secondsSince(start);
-}
 
 // The viewer as the program starts it on the headless backend, with a search text and the
 // match mode.

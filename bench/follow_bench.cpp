@@ -12,8 +12,10 @@
 #include "bench_logs.h"
 #include "document/document_opening.h"
 #include "document/follow.h"
+#include "document/follow_wake.h"
 #include "paging/page_moves.h"
 #include "paging/page_loader.h"
+#include "platform/posix/headless/headless.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -25,6 +27,8 @@ constexpr uint64_t LogSize = 1ull << 20;
 // The log shown at its end with follow on, as F5 leaves it between messages.
 bool followLog(const bench_logs::Log& log)
 {
+    // The headless backend's clock, which the benchmark moves on by a poll's period per tick.
+    headlessStart();
     resetViewerState();
     const std::wstring path(log.path.begin(), log.path.end());
     copyWide(viewer().document.documentPath, PathCapacity, path.c_str());
@@ -55,8 +59,10 @@ void unchangedTick(benchmark::State& state)
     }
     std::fflush(viewer().document.file);
     const bench_logs::IoSample before = bench_logs::sampleIo();
-    for (auto _ : state)
+    for (auto _ : state) {
+        headlessSkipTime(FollowPollMilliseconds);
         onFollowTimer();
+    }
     const bench_logs::IoSample read = bench_logs::readsSince(before, bench_logs::sampleIo());
     reportReads(state, read.bytes, read.reads);
     closeDocument();
@@ -80,6 +86,7 @@ void grownTick(benchmark::State& state)
             state.SkipWithError("cannot append to the log");
         std::fflush(viewer().document.file);
         const bench_logs::IoSample before = bench_logs::sampleIo();
+        headlessSkipTime(FollowPollMilliseconds);
         const auto begin = std::chrono::steady_clock::now();
         onFollowTimer();
         if (viewer().page.loadMode != LoadMode::Current) {

@@ -1,7 +1,11 @@
 // Watches the last page row of the viewer's window on the X display, for the follow benchmark
-// (bench/follow_live.sh). Two uses:
-//   frame_watch latency WINDOW LOG COUNT  appends COUNT lines to LOG, one at a time, and prints
-//                                         how long each took to change the row on the screen;
+// (bench/follow_live.sh). Its uses:
+//   frame_watch latency WINDOW LOG COUNT BURST  appends COUNT rounds of BURST lines to LOG (one
+//                                         write each, back to back), 300 ms apart, and prints
+//                                         the median, 95th percentile and worst time from the
+//                                         round's last write returning to the row's last change;
+//   frame_watch tail LOG COUNT BURST      the same rounds, timed to the moment `tail -f LOG`
+//                                         run on a pseudo-terminal prints the round's last line;
 //   frame_watch settle WINDOW QUIET_MS    waits until the row stays unchanged for QUIET_MS and
 //                                         prints when it last changed, from the start;
 //   frame_watch write LOG MB_PER_S SECONDS appends lines at that rate, then a line "final line".
@@ -9,6 +13,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,45 +56,122 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Polls until the row differs from before or the limit passes; the time it took, or -1.
-double waitForChange(Display* display, Window window, uint64_t before, double limitMs)
-{
-    const Clock::time_point start = Clock::now();
-    while (millisecondsSince(start) < limitMs) {
-        if (rowChecksum(display, window) != before)
-            return millisecondsSince(start);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return -1;
-}
+constexpr int RoundMilliseconds = 300;
 
-int measureLatency(Display* display, Window window, const char* log, int count)
+// Prints the figures of a set of latencies (-1 for a round never seen); 0 when none missed.
+int report(const char* what, std::vector<double> latencies)
 {
-    const int fd = open(log, O_WRONLY | O_APPEND);
-    if (fd < 0) {
-        std::perror("frame_watch: the log");
+    std::sort(latencies.begin(), latencies.end());
+    const size_t missed = static_cast<size_t>(std::count(latencies.begin(), latencies.end(), -1.0));
+    const std::vector<double> seen(latencies.begin() + static_cast<long>(missed), latencies.end());
+    if (seen.empty()) {
+        std::printf("%s: none of %zu seen\n", what, latencies.size());
         return 1;
     }
-    std::mt19937 random(7);
-    std::vector<double> latencies;
-    for (int k = 0; k < count; ++k) {
-        // A pause of its own before each append, so appends fall anywhere in the timer's period.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100 + random() % 250));
-        const std::string line = "appended line " + std::to_string(k) + "\n";
-        const uint64_t before = rowChecksum(display, window);
+    std::printf("%s: rounds %zu, missed %zu, median %.1f ms, p95 %.1f ms, worst %.1f ms, "
+                "best %.1f ms\n",
+                what, latencies.size(), missed, seen[seen.size() / 2],
+                seen[std::min(seen.size() - 1, seen.size() * 95 / 100)], seen.back(), seen[0]);
+    return missed == 0 ? 0 : 1;
+}
+
+// Writes one round of lines, one write each; when the last write returned, or nothing on error.
+bool writeRound(int fd, int round, int burst, Clock::time_point* lastWritten)
+{
+    for (int k = 0; k < burst; ++k) {
+        const std::string line =
+            "appended line " + std::to_string(round) + "." + std::to_string(k) + "\n";
         if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
             std::perror("frame_watch: appending");
-            return 1;
+            return false;
         }
-        latencies.push_back(waitForChange(display, window, before, 2000));
+    }
+    *lastWritten = Clock::now();
+    return true;
+}
+
+int openLog(const char* log)
+{
+    const int fd = open(log, O_WRONLY | O_APPEND);
+    if (fd < 0)
+        std::perror("frame_watch: the log");
+    return fd;
+}
+
+// Rounds of lines; after each, the row is watched for the round's time, and its last change
+// is the frame that shows the round's last line.
+int measureLatency(Display* display, Window window, const char* log, int count, int burst)
+{
+    const int fd = openLog(log);
+    if (fd < 0)
+        return 1;
+    std::vector<double> latencies;
+    for (int round = 0; round < count; ++round) {
+        uint64_t shown = rowChecksum(display, window);
+        Clock::time_point written;
+        if (!writeRound(fd, round, burst, &written))
+            return 1;
+        double last = -1;
+        while (millisecondsSince(written) < RoundMilliseconds) {
+            const uint64_t now = rowChecksum(display, window);
+            if (now != shown) {
+                shown = now;
+                last = millisecondsSince(written);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        latencies.push_back(last);
     }
     close(fd);
-    std::vector<double> sorted = latencies;
-    std::sort(sorted.begin(), sorted.end());
-    const int missed = static_cast<int>(std::count(sorted.begin(), sorted.end(), -1.0));
-    std::printf("appends %d, missed %d, median %.1f ms, worst %.1f ms, best %.1f ms\n", count,
-                missed, sorted[sorted.size() / 2], sorted.back(), sorted[missed]);
-    return missed == 0 ? 0 : 1;
+    return report(burst == 1 ? "single lines" : "bursts", latencies);
+}
+
+// The same rounds through `tail -f` on a pseudo-terminal: the time until its output holds the
+// round's last line.
+int measureTail(const char* log, int count, int burst)
+{
+    int terminal = -1;
+    const pid_t tail = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (tail == 0) {
+        execlp("tail", "tail", "-n", "0", "-f", log, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (tail < 0) {
+        std::perror("frame_watch: forkpty");
+        return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // tail sets up its watch
+    const int fd = openLog(log);
+    if (fd < 0)
+        return 1;
+    std::vector<double> latencies;
+    std::string output;
+    char bytes[4096];
+    for (int round = 0; round < count; ++round) {
+        Clock::time_point written;
+        if (!writeRound(fd, round, burst, &written))
+            return 1;
+        const std::string last =
+            "appended line " + std::to_string(round) + "." + std::to_string(burst - 1);
+        double seen = -1;
+        while (millisecondsSince(written) < RoundMilliseconds) {
+            pollfd source{terminal, POLLIN, 0};
+            if (poll(&source, 1, 5) > 0) {
+                const ssize_t got = read(terminal, bytes, sizeof bytes);
+                if (got > 0)
+                    output.append(bytes, static_cast<size_t>(got));
+            }
+            if (seen < 0 && output.find(last) != std::string::npos) {
+                seen = millisecondsSince(written);
+                output.clear();
+            }
+        }
+        latencies.push_back(seen);
+    }
+    close(fd);
+    kill(tail, SIGTERM);
+    waitpid(tail, nullptr, 0);
+    return report(burst == 1 ? "tail -f, single lines" : "tail -f, bursts", latencies);
 }
 
 int measureSettle(Display* display, Window window, double quietMs)
@@ -144,12 +228,14 @@ int writeSteadily(const char* log, double megabytesPerSecond, double seconds)
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: frame_watch latency WINDOW LOG COUNT | settle WINDOW MS | "
-                             "write LOG MB_PER_S SECONDS\n");
+        std::fprintf(stderr, "usage: frame_watch latency WINDOW LOG COUNT BURST | tail LOG COUNT "
+                             "BURST | settle WINDOW MS | write LOG MB_PER_S SECONDS\n");
         return 2;
     }
     if (std::strcmp(argv[1], "write") == 0 && argc == 5)
         return writeSteadily(argv[2], std::atof(argv[3]), std::atof(argv[4]));
+    if (std::strcmp(argv[1], "tail") == 0 && argc == 5)
+        return measureTail(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "frame_watch: no display\n");
@@ -157,8 +243,8 @@ int main(int argc, char** argv)
     }
     const Window window = static_cast<Window>(std::strtoul(argv[2], nullptr, 0));
     int status = 2;
-    if (std::strcmp(argv[1], "latency") == 0 && argc == 5)
-        status = measureLatency(display, window, argv[3], std::atoi(argv[4]));
+    if (std::strcmp(argv[1], "latency") == 0 && argc == 6)
+        status = measureLatency(display, window, argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
     else if (std::strcmp(argv[1], "settle") == 0)
         status = measureSettle(display, window, std::atof(argv[3]));
     XCloseDisplay(display);

@@ -11,14 +11,15 @@
 #include <cstring>
 #include <string>
 
+#include "bench_logs.h"
 #include "find_runs.h"
 
 namespace
 {
 
-using find_runs::catSeconds;
-using find_runs::Clock;
-using find_runs::secondsSince;
+using bench_logs::catSeconds;
+using bench_logs::Clock;
+using bench_logs::secondsSince;
 
 constexpr const char* LogPath = "/tmp/tavrune-bench/real-8g.log"; // made by find_bench.cpp
 constexpr const char* RareText = "segfault at";

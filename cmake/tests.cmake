@@ -91,3 +91,14 @@ if(TAVRUNE_WINDOWS_BUILD)
             ENVIRONMENT "${TAVRUNE_E2E_ENVIRONMENT}")
     endforeach()
 endif()
+
+# The regular-expression engine against PCRE2, the reference on Linux only (never linked into
+# the program or the Windows build).
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+file(GLOB TAVRUNE_REFERENCE_TESTS CONFIGURE_DEPENDS tests/regex_reference/*_test.cpp)
+add_executable(tavrune_regex_reference_tests ${TAVRUNE_REFERENCE_TESTS})
+target_include_directories(tavrune_regex_reference_tests PRIVATE tests)
+target_compile_options(tavrune_regex_reference_tests PRIVATE ${TAVRUNE_WARNINGS})
+target_link_libraries(tavrune_regex_reference_tests PRIVATE tavrune_core PkgConfig::PCRE2
+    GTest::gtest_main)
+gtest_discover_tests(tavrune_regex_reference_tests PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)

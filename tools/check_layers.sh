@@ -8,6 +8,7 @@ src="${1:?usage: check_layers.sh SRC_DIR}"
 # The order, lowest first; folders on one line are peers and may not include each other.
 layers=(
     "state"
+    "regex"
     "paging"
     "search mouse"
     "display"

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/start_document.h"
 #include "app/window_proc.h"
+#include "document/follow_watch.h"
 #include "search/find_running.h"
 #include "search/key_map.h"
 #include "state/page_grid.h"
@@ -51,6 +52,28 @@ void openViewer(const wchar_t* commandLine)
     buildKeyMap();
 }
 
+// The next message to dispatch; false at the quit message or when none can come. While a find
+// runs, a message that waits comes first and a slice of the find runs when none does, so keys
+// and paints are served between slices in the order they came. While the follow mode watches
+// a folder, the loop waits alertably, so the watch's completion runs between messages and
+// posts its notice behind the input that came before it.
+bool nextMessage(MSG& message)
+{
+    for (;;) {
+        if (!findRunning() && !watching())
+            return GetMessageW(&message, nullptr, 0, 0) > 0;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE)
+            return message.message != WM_QUIT;
+        const DWORD wait = findRunning() ? 0 : INFINITE;
+        const DWORD woke =
+            MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_ALERTABLE);
+        if (findRunning())
+            runFindSlice();
+        else if (woke == WAIT_FAILED)
+            return GetMessageW(&message, nullptr, 0, 0) > 0;
+    }
+}
+
 } // namespace
 
 bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand)
@@ -70,25 +93,13 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     return registered;
 }
 
-// While a find runs, a message that waits comes first and a slice of the find runs when none
-// does, so keys and paints are served between slices in the order they came.
 int runMessageLoop()
 {
     MSG& message = viewer().message;
-    for (;;) {
-        if (findRunning()) {
-            if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
-                runFindSlice();
-                continue;
-            }
-            if (message.message == WM_QUIT)
-                break;
-        } else if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-            // 0 for the quit message and -1 on failure; both end the loop.
-            break;
-        }
+    while (nextMessage(message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    // 0 for the quit message's code, or -1 when messages failed.
     return static_cast<int>(message.wParam);
 }

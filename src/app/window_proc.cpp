@@ -10,6 +10,7 @@
 #include "display/row_drawing.h"
 #include "document/dropped_files.h"
 #include "document/follow.h"
+#include "document/follow_watch.h"
 #include "mouse/drag_scrolling.h"
 #include "paging/line_steps.h"
 #include "search/export_flash.h"
@@ -66,12 +67,16 @@ void onWheel(short delta)
 
 void onTimer(WPARAM id)
 {
-    if (id == DragTimer)
+    if (id == DragTimer) {
         dragScrollStep();
-    else if (id == ExportFlashTimer)
+    } else if (id == ExportFlashTimer) {
         onExportFlashTimer();
-    else if (id == FollowTimer)
+        lookAfterFlash();
+    } else if (id == FollowTimer) {
         onFollowTimer();
+    } else if (id == FollowFrameTimer) {
+        onFollowFrameTimer();
+    }
 }
 
 } // namespace
@@ -95,6 +100,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_PAINT:
         onPaint();
+        break;
+    case FollowNoticeMessage:
+        onFollowNotice(wParam);
         break;
     case WM_KEYDOWN:
         onKeyDown(wParam);

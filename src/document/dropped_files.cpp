@@ -2,6 +2,8 @@
 // title and the export file follow it, the search text and the cursor row stay.
 #include "document/dropped_files.h"
 
+#include "document/follow.h"
+
 #include "document/document_opening.h"
 #include "search/export_file.h"
 #include "state/text.h"
@@ -43,6 +45,7 @@ void openDroppedFile(const wchar_t* path)
     s.search.exportHeaderWritten = false;
     makeExportPath();
     reopenDocument();
+    followNewDocument();
     s.document.dropOpening = false;
     s.input.busy = false;
 }

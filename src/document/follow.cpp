@@ -1,9 +1,12 @@
-// The follow mode: the F5 switch, the timer that looks at the file, and the moves each kind
-// of change asks for. Reads and writes FollowState, the document's file and size, the page.
+// The follow mode: the F5 switch, the wake-ups that look at the file (a change notice, the
+// frame after one, the poll's timer), and the moves each kind of change asks for. Reads and
+// writes FollowState, the document's file and size, the page.
 #include "document/follow.h"
 
 #include "document/document_opening.h"
 #include "document/follow_change.h"
+#include "document/follow_wake.h"
+#include "document/follow_watch.h"
 #include "document/shared_open.h"
 #include "document/text_detection.h"
 #include "paging/line_steps.h"
@@ -93,7 +96,8 @@ void reopenAtPath()
     showNewContentAtEnd();
 }
 
-void look()
+// One look at the file; whether it found a change to show.
+bool look()
 {
     const DocumentState& document = viewer().document;
     FileIdentity held = identityOfOpenFile(document.file);
@@ -101,14 +105,61 @@ void look()
     switch (fileChange(held, named, document.fileSize)) {
     case FileChange::Grown:
         takeGrowth(held.size);
-        break;
+        return true;
     case FileChange::Truncated:
     case FileChange::Replaced:
         reopenAtPath();
-        break;
+        return true;
     case FileChange::Unchanged:
     case FileChange::Vanished:
         break;
+    }
+    return false;
+}
+
+// The poll's timer runs at the period the wake-up rule gives now, unless the test switch
+// leaves the notices alone to wake the follow mode.
+void setPollTimer(uint32_t period)
+{
+    ViewerState& s = viewer();
+    if (s.follow.pollMilliseconds == period || s.follow.pollOff)
+        return;
+    s.follow.pollMilliseconds = period;
+    SetTimer(s.mainWindow, FollowTimer, period, nullptr);
+}
+
+// A look when one may be taken, with what the wake-up rule reads afterwards: its time,
+// whether it found a change, and whether notices kept up with that change.
+void lookAndRetime(WakeCause woke)
+{
+    ViewerState& s = viewer();
+    if (!mayLook())
+        return;
+    // This look covers the notices a frame timer was waiting for.
+    if (s.follow.lookWaiting) {
+        KillTimer(s.mainWindow, FollowFrameTimer);
+        s.follow.lookWaiting = false;
+    }
+    const uint64_t now = GetTickCount64();
+    s.follow.lastLook = now;
+    const bool changed = look();
+    if (changed)
+        s.follow.lastChange = now;
+    s.follow.noticesKeepUp = noticesKeepUp(s.follow.noticesKeepUp, woke, changed);
+    setPollTimer(
+        pollPeriod(s.follow.noticesWork && s.follow.noticesKeepUp, now, s.follow.lastChange));
+}
+
+void wake(WakeCause cause)
+{
+    ViewerState& s = viewer();
+    const Wake wake = wakeFor(cause, WakeClock{GetTickCount64(), s.follow.lastLook});
+    if (wake.lookNow) {
+        lookAndRetime(cause);
+    } else if (wake.lookInMs != 0 && !s.follow.lookWaiting) {
+        // Notices until the frame's end merge into the one look it ends with.
+        s.follow.lookWaiting = true;
+        SetTimer(s.mainWindow, FollowFrameTimer, wake.lookInMs, nullptr);
     }
 }
 
@@ -122,11 +173,19 @@ void toggleFollow()
     s.follow.keyDown = true;
     s.follow.on = !s.follow.on;
     if (s.follow.on) {
-        SetTimer(s.mainWindow, FollowTimer, FollowMilliseconds, nullptr);
-        onFollowTimer();
+        startWatching();
+        s.follow.pollMilliseconds = 0;
+        s.follow.lastChange = GetTickCount64();
+        s.follow.noticesKeepUp = true;
+        s.follow.pollOff = wakeSources() == WakeSources::NoticesOnly;
+        setPollTimer(FollowPollMilliseconds);
+        lookAndRetime(WakeCause::Asked);
         goToEnd();
     } else {
+        stopWatching();
         KillTimer(s.mainWindow, FollowTimer);
+        KillTimer(s.mainWindow, FollowFrameTimer);
+        s.follow.lookWaiting = false;
     }
     requestRedraw();
 }
@@ -138,8 +197,35 @@ void releaseFollowKey()
 
 void onFollowTimer()
 {
-    if (mayLook())
-        look();
+    if (viewer().follow.on)
+        wake(WakeCause::Tick);
+}
+
+void onFollowFrameTimer()
+{
+    ViewerState& s = viewer();
+    KillTimer(s.mainWindow, FollowFrameTimer);
+    s.follow.lookWaiting = false;
+    if (s.follow.on)
+        wake(WakeCause::FileNotice);
+}
+
+void onFollowNotice(WPARAM cause)
+{
+    if (viewer().follow.on && cause <= static_cast<WPARAM>(WakeCause::Tick))
+        wake(static_cast<WakeCause>(cause));
+}
+
+void lookAfterFlash()
+{
+    if (viewer().follow.on)
+        lookAndRetime(WakeCause::Asked);
+}
+
+void followNewDocument()
+{
+    if (viewer().follow.on)
+        startWatching();
 }
 
 void resumeFollowing(bool pageWasAtEnd)

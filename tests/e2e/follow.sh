@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # Checks of following a live log, shared by both programs' follow scripts: F5 marks the
 # status bar and goes to the end, lines another process appends show at the bottom, and the
-# page leaves the end alone once scrolled away. Sourced after the program's library; the script
-# starts the viewer on follow_log and then calls follow_checks, and may go on with its own.
+# page leaves the end alone once scrolled away; and a whole run by the change notices alone.
+# Sourced after the program's library; the script starts the viewer on follow_log and then
+# calls follow_checks, and may go on with its own, or calls follow_by_notices_alone.
 
 folder="$E2E_WORK/logs"
 mkdir -p "$folder"
@@ -63,4 +64,30 @@ follow_checks() {
     expect_rows_match "scrolled away" 000 0 9
     press ctrl+Next
     expect_rows_match "back at the end" yak 29 31
+}
+
+# A start with the poll switched off (TAVRUNE_FOLLOW_WAKE=notices), so only the folder's
+# change notices can show a change: the shared checks, 2000 lines written one write each as
+# fast as a shell can (the last at the bottom, the one before it above), then the log renamed
+# and a new one written at its name; Esc ends the viewer.
+follow_by_notices_alone() {
+    export TAVRUNE_FOLLOW_WAKE=notices
+    start_xvfb
+    prepare_program
+    open_window "$follow_log" 900 619
+    follow_checks
+    bash -c 'for k in $(seq -f %04g 0 1999); do echo "burst $k" >>"$1"; done' burst "$follow_log"
+    sleep 0.6
+    expect_rows_match "after a burst" 1999 31 31
+    expect_rows_match "the line before" 1998 30 30
+
+    mv "$follow_log" "$follow_log.1"
+    seq -f 'fresh %04g' 0 2 >"$follow_log"
+    sleep 0.6
+    expect_rows_match "renamed and re-created" fresh 0 2
+    [ "$(row_ink 3)" = 0 ] || check_failed "rows of the rotated log stay below the new file"
+    append_lines fresh 3 4
+    sleep 0.6
+    expect_rows_match "the new file grows" fresh 0 4
+    expect_escape_ends_viewer
 }

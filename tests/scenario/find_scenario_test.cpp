@@ -15,6 +15,7 @@
 #include "app/entry.h"
 #include "display/status_bar.h"
 #include "document/follow.h"
+#include "document/follow_wake.h"
 #include "search/find_progress.h"
 #include "search/find_running.h"
 #include "scenario/scenario_support.h"
@@ -348,7 +349,7 @@ TEST_F(FindScenario, AFollowedLogReadAgainEndsTheRunningFind)
     press(VK_F3);
     ASSERT_TRUE(findRunning());
     fs::resize_file(log, 100);
-    headlessAdvance(FollowMilliseconds);
+    headlessAdvance(FollowPollMilliseconds);
     EXPECT_FALSE(findRunning());
     EXPECT_EQ(viewer().document.fileSize, 100u);
 }

@@ -1,14 +1,20 @@
-// F5 and the follow timer driven through the headless backend over a log that the test grows,
-// truncates, rotates by rename and deletes: the page and size after each tick, with follow on
-// and off, at the end and scrolled away, during an export flash and with the help text shown.
+// F5 and the follow mode's wake-ups driven through the headless backend over a log that the
+// test grows, truncates, rotates by rename and deletes: the page and size after each wake-up,
+// with follow on and off, at the end and scrolled away, during an export flash and with the
+// help text shown. Each case runs woken by the poll's tick with the notices lost, by a fed
+// change notice or an overflow with the poll switched off, and by the tick of a refused watch.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "document/follow.h"
+#include "document/follow_wake.h"
+#include "document/follow_watch.h"
 #include "scenario/scenario_support.h"
 #include "search/export_flash.h"
+#include "state/status_note.h"
 #include "state/text.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +72,11 @@ class FollowScenario : public ScenarioTest
     {
         log = temp.write("app.log", linesFrom(0, count));
         ASSERT_TRUE(startOn(log));
+        switchFollowOn();
+    }
+
+    virtual void switchFollowOn()
+    {
         press(VK_F5);
         ASSERT_TRUE(viewer().follow.on);
     }
@@ -78,10 +89,92 @@ class FollowScenario : public ScenarioTest
         EXPECT_EQ(rowText(0), lineText(count - Rows));
     }
 
-    static void tick() { headlessAdvance(FollowMilliseconds); }
-
     fs::path log;
 };
+
+// How a case's changes reach the follow mode.
+enum class WakeWay {
+    TickWithNoticesLost, // the watch stands but tells nothing: the poll's tick
+    Notice,              // a notice naming the shown file; the poll never ticks
+    Overflow,            // notices that overflowed; the poll never ticks
+    TickOfRefusedWatch,  // no watch could be set up: the poll's tick
+};
+
+std::string nameOf(WakeWay way)
+{
+    switch (way) {
+    case WakeWay::TickWithNoticesLost:
+        return "TickWithNoticesLost";
+    case WakeWay::Notice:
+        return "Notice";
+    case WakeWay::Overflow:
+        return "Overflow";
+    case WakeWay::TickOfRefusedWatch:
+        break;
+    }
+    return "TickOfRefusedWatch";
+}
+
+class FollowWakeScenario : public FollowScenario, public ::testing::WithParamInterface<WakeWay>
+{
+  protected:
+    void SetUp() override
+    {
+        FollowScenario::SetUp();
+        if (byNotices())
+            setenv("TAVRUNE_FOLLOW_WAKE", "notices", 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("TAVRUNE_FOLLOW_WAKE");
+        FollowScenario::TearDown();
+    }
+
+    void switchFollowOn() override
+    {
+        refuseFolderWatches(GetParam() == WakeWay::TickOfRefusedWatch);
+        FollowScenario::switchFollowOn();
+        EXPECT_EQ(watching(), GetParam() != WakeWay::TickOfRefusedWatch);
+    }
+
+    bool byNotices() const
+    {
+        return GetParam() == WakeWay::Notice || GetParam() == WakeWay::Overflow;
+    }
+
+    // What the system would tell of a change to the shown file, not yet taken.
+    void tellChange() const
+    {
+        if (GetParam() == WakeWay::Notice) {
+            const fs::path shown(viewer().document.documentPath);
+            feedDirectoryChange(L"other.txt", FILE_ACTION_MODIFIED);
+            feedDirectoryChange(shown.filename().wstring().c_str(), FILE_ACTION_MODIFIED);
+        } else if (GetParam() == WakeWay::Overflow) {
+            feedDirectoryOverflow();
+        }
+    }
+
+    // The program idles until the change has been seen: a frame after a notice, a tick else.
+    HeadlessPump wakeUp(uint32_t idleMs = FollowPollMilliseconds)
+    {
+        tellChange();
+        return headlessAdvance(byNotices() ? FollowFrameMilliseconds : idleMs);
+    }
+    // The program is busy meanwhile: the wake-up waits for the next pump.
+    void wakeWhileBusy()
+    {
+        tellChange();
+        headlessSkipTime(byNotices() ? FollowFrameMilliseconds : FollowPollMilliseconds);
+    }
+    void tick() { wakeUp(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(EachWay, FollowWakeScenario,
+                         ::testing::Values(WakeWay::TickWithNoticesLost, WakeWay::Notice,
+                                           WakeWay::Overflow, WakeWay::TickOfRefusedWatch),
+                         [](const ::testing::TestParamInfo<WakeWay>& way) {
+                             return nameOf(way.param);
+                         });
 
 TEST_F(FollowScenario, F5GoesToTheEndAndMarksTheStatusBar)
 {
@@ -98,7 +191,7 @@ TEST_F(FollowScenario, F5GoesToTheEndAndMarksTheStatusBar)
     EXPECT_EQ(markPixels(), before) << "the mark goes with follow";
 }
 
-TEST_F(FollowScenario, AppendedLinesShowAtTheBottomAtTheNextTick)
+TEST_P(FollowWakeScenario, AppendedLinesShowAtTheBottomAtTheNextTick)
 {
     followLog(100);
     append(log, linesFrom(100, 5));
@@ -110,7 +203,7 @@ TEST_F(FollowScenario, AppendedLinesShowAtTheBottomAtTheNextTick)
     expectEndOf(145);
 }
 
-TEST_F(FollowScenario, ALastLineWrittenInPiecesShowsWhole)
+TEST_P(FollowWakeScenario, ALastLineWrittenInPiecesShowsWhole)
 {
     followLog(100);
     append(log, "half a");
@@ -122,7 +215,7 @@ TEST_F(FollowScenario, ALastLineWrittenInPiecesShowsWhole)
     EXPECT_EQ(rowText(Rows - 2), lineText(99));
 }
 
-TEST_F(FollowScenario, AShortLogFillsItsPageAsItGrows)
+TEST_P(FollowWakeScenario, AShortLogFillsItsPageAsItGrows)
 {
     followLog(3);
     append(log, linesFrom(3, 2));
@@ -132,7 +225,7 @@ TEST_F(FollowScenario, AShortLogFillsItsPageAsItGrows)
     EXPECT_EQ(viewer().page.pageEnd, numberedLineStart(5));
 }
 
-TEST_F(FollowScenario, ScrolledAwayThePageStaysAndTheSizeFollows)
+TEST_P(FollowWakeScenario, ScrolledAwayThePageStaysAndTheSizeFollows)
 {
     followLog(100);
     pressCtrl(VK_PRIOR);
@@ -151,7 +244,7 @@ TEST_F(FollowScenario, ScrolledAwayThePageStaysAndTheSizeFollows)
     expectEndOf(113);
 }
 
-TEST_F(FollowScenario, ATruncatedLogIsReadAgainFromTheStart)
+TEST_P(FollowWakeScenario, ATruncatedLogIsReadAgainFromTheStart)
 {
     followLog(100);
     fs::resize_file(log, numberedLineStart(40));
@@ -176,7 +269,7 @@ TEST_F(FollowScenario, ATruncatedLogIsReadAgainFromTheStart)
     EXPECT_EQ(rowText(2), "");
 }
 
-TEST_F(FollowScenario, ALogRotatedByRenameIsFollowedAtItsPath)
+TEST_P(FollowWakeScenario, ALogRotatedByRenameIsFollowedAtItsPath)
 {
     followLog(100);
     const std::wstring exportPath = viewer().document.exportPath;
@@ -195,7 +288,7 @@ TEST_F(FollowScenario, ALogRotatedByRenameIsFollowedAtItsPath)
     EXPECT_EQ(rowText(Rows - 1), lineText(542)) << "the new file is followed in turn";
 }
 
-TEST_F(FollowScenario, ADeletedLogStaysShownUntilItsPathNamesAFileAgain)
+TEST_P(FollowWakeScenario, ADeletedLogStaysShownUntilItsPathNamesAFileAgain)
 {
     followLog(100);
     fs::remove(log);
@@ -211,7 +304,7 @@ TEST_F(FollowScenario, ADeletedLogStaysShownUntilItsPathNamesAFileAgain)
     EXPECT_EQ(viewer().document.fileSize, numberedLineStart(1));
 }
 
-TEST_F(FollowScenario, AnUnchangedLogCostsNoReadAndNoPaint)
+TEST_P(FollowWakeScenario, AnUnchangedLogCostsNoReadAndNoPaint)
 {
     followLog(100);
     tick();
@@ -228,12 +321,12 @@ TEST_F(FollowScenario, AnUnchangedLogCostsNoReadAndNoPaint)
     EXPECT_EQ(headlessPresentCount(), presents);
 }
 
-TEST_F(FollowScenario, WithFollowOffNothingLooksAtTheFile)
+TEST_P(FollowWakeScenario, WithFollowOffNothingLooksAtTheFile)
 {
     followLog(100);
     press(VK_F5);
     append(log, linesFrom(100, 5));
-    HeadlessPump pump = headlessAdvance(10 * FollowMilliseconds);
+    HeadlessPump pump = wakeUp(10 * FollowPollMilliseconds);
     EXPECT_EQ(pump.dispatched, 0) << "no timer runs";
     EXPECT_EQ(viewer().document.fileSize, numberedLineStart(100));
     EXPECT_EQ(rowText(Rows - 1), lineText(99));
@@ -255,7 +348,7 @@ TEST_F(FollowScenario, AHeldF5SwitchesOnce)
     EXPECT_FALSE(viewer().follow.on);
 }
 
-TEST_F(FollowScenario, TheExportFlashHoldsThePageUntilItEnds)
+TEST_P(FollowWakeScenario, TheExportFlashHoldsThePageUntilItEnds)
 {
     followLog(100);
     headlessKeyPress(VK_RETURN);
@@ -280,7 +373,7 @@ TEST_F(FollowScenario, F5DoesNothingOverTheHelpText)
     EXPECT_FALSE(viewer().follow.on);
 }
 
-TEST_F(FollowScenario, BackFromTheHelpTextThePageCatchesUpWithTheEnd)
+TEST_P(FollowWakeScenario, BackFromTheHelpTextThePageCatchesUpWithTheEnd)
 {
     followLog(100);
     press(VK_F1);
@@ -292,24 +385,24 @@ TEST_F(FollowScenario, BackFromTheHelpTextThePageCatchesUpWithTheEnd)
     expectEndOf(105);
 }
 
-TEST_F(FollowScenario, KeysBetweenTicksKeepTheirOrder)
+TEST_P(FollowWakeScenario, KeysBetweenTicksKeepTheirOrder)
 {
     followLog(100);
     headlessKeyPress('E');
     append(log, linesFrom(100, 5));
-    headlessSkipTime(FollowMilliseconds);
+    wakeWhileBusy();
     headlessKeyPress('R');
     headlessPump();
     EXPECT_EQ(std::string(viewer().search.searchText), "er");
     expectEndOf(105);
 }
 
-TEST_F(FollowScenario, ALogThatDoesNotExistYetIsShownOnceWritten)
+TEST_P(FollowWakeScenario, ALogThatDoesNotExistYetIsShownOnceWritten)
 {
     log = temp.path() / "later.log";
     ASSERT_TRUE(startOn(log));
     EXPECT_EQ(viewer().document.file, nullptr);
-    press(VK_F5);
+    switchFollowOn();
     tick();
     EXPECT_EQ(rowText(0), "");
     append(log, linesFrom(0, 40));
@@ -318,7 +411,7 @@ TEST_F(FollowScenario, ALogThatDoesNotExistYetIsShownOnceWritten)
     EXPECT_EQ(std::wstring(headlessTitle()), L"Tavrune: later.log");
 }
 
-TEST_F(FollowScenario, ADroppedLogIsFollowedInTurn)
+TEST_P(FollowWakeScenario, ADroppedLogIsFollowedInTurn)
 {
     followLog(100);
     const fs::path other = temp.write("other.log", linesFrom(300, 50));
@@ -336,13 +429,104 @@ TEST_F(FollowScenario, ADroppedLogIsFollowedInTurn)
     EXPECT_EQ(rowText(Rows - 1), lineText(351));
 }
 
-TEST_F(FollowScenario, ALogStartedEmptyIsToldUtf8OnceItsTextArrives)
+TEST_P(FollowWakeScenario, ALogStartedEmptyIsToldUtf8OnceItsTextArrives)
 {
     log = temp.write("new.log", "");
     ASSERT_TRUE(startOn(log));
-    press(VK_F5);
+    switchFollowOn();
     EXPECT_FALSE(viewer().document.utf8);
     append(log, "Z\xC3\xBCrich \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\n");
     tick();
     EXPECT_TRUE(viewer().document.utf8);
+}
+
+TEST_F(FollowScenario, NoticesWithinAFrameMergeIntoOneLookAtItsEnd)
+{
+    setenv("TAVRUNE_FOLLOW_WAKE", "notices", 1);
+    followLog(100);
+    const uint64_t followed = headlessNow();
+    headlessAdvance(20);
+    append(log, linesFrom(100, 1));
+    feedDirectoryChange(L"app.log", FILE_ACTION_MODIFIED);
+    headlessPump();
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(101)) << "a frame after: at once";
+
+    for (int k = 1; k <= 3; ++k) {
+        headlessAdvance(4);
+        append(log, linesFrom(100 + k, 1));
+        feedDirectoryChange(L"app.log", FILE_ACTION_MODIFIED);
+        headlessPump();
+    }
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(101)) << "within the frame: waits";
+    headlessAdvance(FollowFrameMilliseconds - 12 - 1);
+    EXPECT_EQ(viewer().document.fileSize, numberedLineStart(101)) << "a millisecond before";
+    headlessAdvance(1);
+    EXPECT_EQ(headlessNow(), followed + 20 + FollowFrameMilliseconds);
+    expectEndOf(104);
+    unsetenv("TAVRUNE_FOLLOW_WAKE");
+}
+
+TEST_F(FollowScenario, ThePollStretchesForAQuietLogWhileNoticesKeepUp)
+{
+    followLog(100);
+    EXPECT_TRUE(watching());
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds);
+    headlessAdvance(FollowQuietAfterMilliseconds - FollowPollMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds) << "9.75 s quiet";
+    headlessAdvance(FollowPollMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowQuietMilliseconds) << "10 s quiet";
+
+    append(log, linesFrom(100, 1));
+    feedDirectoryChange(L"app.log", FILE_ACTION_MODIFIED);
+    headlessAdvance(FollowFrameMilliseconds);
+    expectEndOf(101);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds) << "changed again";
+    // The first tick past 10 s of quiet stretches the period.
+    headlessAdvance(FollowQuietAfterMilliseconds + FollowPollMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowQuietMilliseconds) << "quiet again";
+
+    append(log, linesFrom(101, 1));
+    headlessAdvance(FollowQuietMilliseconds);
+    expectEndOf(102);
+    headlessAdvance(2 * FollowQuietAfterMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds)
+        << "a change the poll found first: notices are behind, the poll stays at 250 ms";
+    append(log, linesFrom(102, 1));
+    feedDirectoryChange(L"app.log", FILE_ACTION_MODIFIED);
+    headlessAdvance(FollowQuietAfterMilliseconds + FollowPollMilliseconds);
+    expectEndOf(103);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowQuietMilliseconds)
+        << "a notice told the next change: stretched again once quiet";
+
+    press(VK_F5);
+    EXPECT_FALSE(watching()) << "follow off: no watch";
+    EXPECT_EQ(headlessAdvance(10 * FollowQuietMilliseconds).dispatched, 0) << "and no tick";
+}
+
+TEST_F(FollowScenario, WithoutNoticesThePollStaysAtAQuarterSecondAndTellsWhyOnce)
+{
+    log = temp.write("app.log", linesFrom(0, 100));
+    ASSERT_TRUE(startOn(log));
+    refuseFolderWatches(true);
+    press(VK_F5);
+    EXPECT_FALSE(watching());
+    EXPECT_STREQ(statusNote(), "follow polls every 250 ms: no change notices here");
+    headlessAdvance(2 * FollowQuietAfterMilliseconds);
+    EXPECT_EQ(viewer().follow.pollMilliseconds, FollowPollMilliseconds) << "never stretched";
+    append(log, linesFrom(100, 1));
+    headlessAdvance(FollowPollMilliseconds);
+    expectEndOf(101);
+
+    press(VK_F5);
+    press(VK_F5);
+    EXPECT_STREQ(statusNote(), "") << "told once a run";
+}
+
+TEST_F(FollowScenario, TheTestSwitchTurnsTheNoticesOff)
+{
+    setenv("TAVRUNE_FOLLOW_WAKE", "poll", 1);
+    followLog(100);
+    unsetenv("TAVRUNE_FOLLOW_WAKE");
+    EXPECT_FALSE(watching());
+    EXPECT_STREQ(statusNote(), "follow polls every 250 ms: change notices off");
 }

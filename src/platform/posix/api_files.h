@@ -31,6 +31,9 @@ constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x00000010;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x00000080;
 constexpr DWORD FILE_ATTRIBUTE_TEMPORARY = 0x00000100;
 constexpr DWORD FILE_FLAG_DELETE_ON_CLOSE = 0x04000000;
+constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000;
+constexpr DWORD FILE_FLAG_OVERLAPPED = 0x40000000; // accepted; reads are never waited on
+constexpr DWORD FILE_LIST_DIRECTORY = 0x0001;
 constexpr DWORD GENERIC_READ = 0x80000000;
 constexpr DWORD GENERIC_WRITE = 0x40000000;
 constexpr DWORD FILE_SHARE_READ = 0x00000001;
@@ -47,10 +50,10 @@ DWORD GetFileAttributesW(LPCWSTR path);
 BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES security);
 // Two uses, security and template null. OPEN_EXISTING with GENERIC_READ opens for reading
 // without blocking (a FIFO with no writer opens at once, and its reads never wait); with access
-// 0 for status queries only, which needs no read permission; a folder opens only with
-// FILE_FLAG_BACKUP_SEMANTICS, as on Windows. CREATE_NEW with GENERIC_WRITE makes a new file;
-// FILE_FLAG_DELETE_ON_CLOSE then removes the name at once, not at the close, so the file can
-// never outlive the process.
+// 0 for status queries only, which needs no read permission; with FILE_LIST_DIRECTORY a folder
+// alone (to watch it); a folder opens only with FILE_FLAG_BACKUP_SEMANTICS, as on Windows.
+// CREATE_NEW with GENERIC_WRITE makes a new file; FILE_FLAG_DELETE_ON_CLOSE then removes the name
+// at once, not at the close, so the file can never outlive the process.
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD shareMode, LPSECURITY_ATTRIBUTES security,
                    DWORD creation, DWORD flags, HANDLE templateFile);
 // The volume serial is the device number folded to 32 bits, the file index its inode; the

@@ -93,6 +93,24 @@ void feedUserMove(HWND window, int left, int top);
 // Files were dropped on a window accepting files (at most 16 paths; false when not delivered).
 bool feedDropFiles(HWND window, const wchar_t* const* paths, int count);
 
+// ---- folder change notices (ReadDirectoryChangesW) ----
+
+// Whether the folder watches ask the kernel (inotify) for their notices; off at first, so
+// only the fed ones below arrive. The X11 backend turns it on.
+void useKernelChangeNotices(bool on);
+// Makes every new folder watch fail, as on a file system that offers none (for tests).
+void refuseFolderWatches(bool refused);
+// A notice for an entry of every watched folder, as the kernel would report it.
+void feedDirectoryChange(const wchar_t* name, DWORD action);
+// Notices were lost: every watched folder's read completes with 0 bytes.
+void feedDirectoryOverflow();
+// Runs the completion routine of every read whose notices came (taking the kernel's first),
+// as an alertable wait does; true when one ran.
+bool runFolderCompletions();
+// While an alertable wait waits, the descriptor that wakes it for kernel notices; -1 outside
+// one or without kernel notices. A backend's waitForInput also returns when it is readable.
+int alertableNoticeDescriptor();
+
 // ---- for backends and tests ----
 
 // Takes the next ready message in retrieval order without waiting; false when none is ready.

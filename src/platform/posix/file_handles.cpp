@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/posix/folder_watches.h"
 #include "platform/posix/layer_api.h"
 #include "platform/posix/utf8_paths.h"
 
@@ -35,10 +36,14 @@ DWORD highHalf(uint64_t value)
     return static_cast<DWORD>(value >> 32);
 }
 
-// An existing file for reading, never waiting, or for status queries alone (O_PATH).
+// An existing file for reading, never waiting, for status queries alone (O_PATH), or a folder
+// whose entries are listed or watched.
 HANDLE openExisting(const char* name, DWORD access, DWORD flags)
 {
-    int fd = ::open(name, (access == GENERIC_READ ? O_RDONLY | O_NONBLOCK : O_PATH) | O_CLOEXEC);
+    const int mode = access == GENERIC_READ          ? O_RDONLY | O_NONBLOCK
+                     : access == FILE_LIST_DIRECTORY ? O_RDONLY | O_DIRECTORY
+                                                     : O_PATH;
+    int fd = ::open(name, mode | O_CLOEXEC);
     if (fd < 0)
         return INVALID_HANDLE_VALUE;
     struct stat status {
@@ -74,7 +79,8 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES secu
         return INVALID_HANDLE_VALUE;
     if (creation == CREATE_NEW && access == GENERIC_WRITE)
         return createNew(name, flags);
-    if (creation == OPEN_EXISTING && (access == GENERIC_READ || access == 0))
+    if (creation == OPEN_EXISTING &&
+        (access == GENERIC_READ || access == 0 || access == FILE_LIST_DIRECTORY))
         return openExisting(name, access, flags);
     return INVALID_HANDLE_VALUE;
 }
@@ -105,6 +111,7 @@ BOOL CloseHandle(HANDLE handle)
 {
     if (handle == INVALID_HANDLE_VALUE)
         return FALSE;
+    forgetFolderWatch(handle);
     return ::close(descriptorOf(handle)) == 0 ? TRUE : FALSE;
 }
 

@@ -23,6 +23,8 @@ constexpr int GdiPenCapacity = 64;
 constexpr int GdiBrushCapacity = 64;
 constexpr int GdiBitmapCapacity = 32;
 constexpr int GdiFontCapacity = 8;
+// Folders whose changes are watched at once; ReadDirectoryChangesW fails beyond.
+constexpr int kFolderWatchCapacity = 2;
 
 // ---- messages the layer sends or makes from input ----
 constexpr UINT WM_CREATE = 0x0001;
@@ -44,6 +46,7 @@ constexpr UINT SWP_NOSIZE = 0x0001;
 // layer destroys a window on WM_CLOSE (DefWindowProcW).
 BOOL DestroyWindow(HWND window);
 
-// ---- files ----
-// CreateFileW opens a folder only with this flag, as on Windows.
-constexpr DWORD FILE_FLAG_BACKUP_SEMANTICS = 0x02000000;
+// ---- what an alertable wait answers besides WAIT_FAILED ----
+constexpr DWORD WAIT_OBJECT_0 = 0x00000000;
+constexpr DWORD WAIT_IO_COMPLETION = 0x000000C0;
+constexpr DWORD WAIT_TIMEOUT = 0x00000102;

@@ -2,6 +2,7 @@
 // commands) in arrival order, then WM_QUIT, then WM_PAINT when nothing else waits, then due
 // WM_TIMERs. When nothing is ready, GetMessageW lets the backend wait for input until the next
 // timer is due; PeekMessageW returns at once.
+#include "platform/posix/folder_watches.h"
 #include "platform/posix/window_layer.h"
 
 namespace
@@ -97,6 +98,13 @@ bool takeReady(MSG* message, HWND filter, UINT low, UINT high)
     return inRange(WM_TIMER, low, high) && takeDueTimer(filter, message);
 }
 
+// A message GetMessageW would give now, left in its place.
+bool messageReady()
+{
+    MSG paint{};
+    return queued > 0 || quitPosted || takePaint(nullptr, &paint) || nextTimerDueMs() <= nowMs();
+}
+
 uint32_t timeUntilNextTimer()
 {
     const uint64_t due = nextTimerDueMs();
@@ -175,6 +183,52 @@ BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax)
             return FALSE;
         }
     }
+}
+
+DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE*, DWORD milliseconds, DWORD,
+                                  DWORD flags)
+{
+    if (count != 0) {
+        return WAIT_FAILED;
+    }
+    const bool alertable = (flags & MWMO_ALERTABLE) != 0;
+    const uint64_t start = nowMs();
+    for (;;) {
+        activeBackend().waitForInput(0);
+        if (alertable && runFolderCompletions()) {
+            return WAIT_IO_COMPLETION;
+        }
+        if (messageReady()) {
+            return WAIT_OBJECT_0;
+        }
+        const uint64_t waited = nowMs() - start;
+        if (milliseconds != INFINITE && waited >= milliseconds) {
+            return WAIT_TIMEOUT;
+        }
+        uint32_t wait = timeUntilNextTimer();
+        if (milliseconds != INFINITE && milliseconds - waited < wait) {
+            wait = static_cast<uint32_t>(milliseconds - waited);
+        }
+        setAlertableWait(alertable);
+        const bool waiting = activeBackend().waitForInput(wait);
+        setAlertableWait(false);
+        if (!waiting) {
+            return WAIT_FAILED;
+        }
+    }
+}
+
+ULONGLONG GetTickCount64()
+{
+    return nowMs();
+}
+
+BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (windowFromHandle(window) == nullptr) {
+        return FALSE;
+    }
+    return postEntry(window, message, wParam, lParam, QueuedCommand::None) ? TRUE : FALSE;
 }
 
 BOOL PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT)

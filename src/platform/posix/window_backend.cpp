@@ -1,5 +1,6 @@
 // The registered backend and the idle one used when none is registered: a still clock at 0 and a
 // screen whose full-screen client area is 1920 x 1080. Also the reset of the whole layer.
+#include "platform/posix/folder_watches.h"
 #include "platform/posix/window_layer.h"
 
 namespace
@@ -73,4 +74,5 @@ void resetWindowLayer()
     resetTimers();
     resetInput();
     resetDrops();
+    resetFolderWatches();
 }

@@ -196,7 +196,14 @@ HeadlessPump headlessPump()
     HeadlessPump pump{false, 0, 0};
     MSG message{};
     HWND lastPainted = nullptr;
-    while (takeReadyMessage(&message)) {
+    // Fed change notices complete first, as in the program's alertable wait between messages.
+    for (;;) {
+        if (runFolderCompletions()) {
+            continue;
+        }
+        if (!takeReadyMessage(&message)) {
+            break;
+        }
         if (message.message == WM_QUIT) {
             pump.quit = true;
             pump.exitCode = static_cast<int>(message.wParam);

@@ -143,11 +143,14 @@ uint64_t clockMs()
 bool waitForInput(uint32_t timeoutMs)
 {
     if (XPending(x11.display) == 0) {
-        pollfd connection{ConnectionNumber(x11.display), POLLIN, 0};
+        // An alertable wait also ends when the kernel has change notices (a negative
+        // descriptor is not watched).
+        pollfd sources[2] = {{ConnectionNumber(x11.display), POLLIN, 0},
+                             {alertableNoticeDescriptor(), POLLIN, 0}};
         const int timeout = timeoutMs == kWaitForever ? -1
                             : timeoutMs > INT_MAX     ? INT_MAX
                                                       : static_cast<int>(timeoutMs);
-        if (poll(&connection, 1, timeout) < 0 && errno != EINTR)
+        if (poll(sources, 2, timeout) < 0 && errno != EINTR)
             return false;
     }
     while (XPending(x11.display) > 0) {
@@ -292,6 +295,7 @@ bool startX11Backend()
     XSelectInput(x11.display, x11.root, PropertyChangeMask);
     fillIconData();
     startFrameStamps();
+    useKernelChangeNotices(true);
     setBackend(&x11Backend);
     return true;
 }
@@ -306,5 +310,6 @@ void stopX11Backend()
         slot = X11Window{};
     }
     setBackend(nullptr);
+    useKernelChangeNotices(false);
     closeX11Display();
 }
