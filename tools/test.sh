@@ -22,7 +22,8 @@ cmake --build --preset linux-package -j "$jobs"
 (cd build-package && cpack -G DEB >/dev/null)
 
 # The scan pool's threads under ThreadSanitizer: its own tests and the finds' (the preset's
-# filter), from a build of the two test programs alone.
+# filter; the timed answer to a key is left to the other builds), from a build of the two
+# test programs alone.
 cmake --preset linux-threads >/dev/null
 cmake --build --preset linux-threads -j "$jobs"
 ctest --preset linux-threads -j "$jobs"

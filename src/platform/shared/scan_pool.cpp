@@ -1,7 +1,8 @@
 // The scan pool's threads, the one place threads live. Standard C++ threads on both platforms
 // (the mingw-w64 posix toolchain's on Windows); the only difference is the positional read of
-// the pool's own handle: pread of a duplicated descriptor, or ReadFile at an offset of a
-// handle opened again (never the document's own, whose position the page loader moves).
+// the pool's own handles, one a worker: pread of a duplicated descriptor, or ReadFile at an
+// offset of a handle opened again (never the document's own, whose position the page loader
+// moves; Windows runs the reads of one synchronous handle one at a time).
 #include "platform/shared/scan_pool.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ constexpr ReadHandle NoHandle = -1;
 #endif
 
 // Everything below the mutex is read and written under it; the buffers belong to one worker
-// each, the handle and context stay unchanged while a worker runs a job of the scan.
+// each, the handles and context stay unchanged while a worker runs a job of the scan.
 struct Pool {
     std::mutex mutex;
     std::condition_variable queued;  // a job was posted, or the pool stops
@@ -63,8 +64,10 @@ struct Pool {
     bool stopRegistered = false;
     int32_t busy = 0;              // workers running a job
     std::atomic<uint64_t> scan{0}; // the running scan's number; a cancel moves it on
-    bool scanOpen = false;         // the handle belongs to a scan not yet closed
-    ReadHandle handle = NoHandle;
+    bool scanOpen = false;         // the handles belong to a scan not yet closed
+    // One a worker, as Windows runs the reads of one handle one at a time.
+    ReadHandle handles[ScanWorkersMost] = {};
+    int32_t handleCount = 0;
     ScanWork work = nullptr;
     const void* context = nullptr;
     uint64_t posted = 0;
@@ -73,18 +76,19 @@ struct Pool {
 
 Pool pool;
 char buffers[ScanWorkersMost][ScanBufferBytes];
-thread_local uint64_t jobScan = 0; // the scan of the job this worker runs
+thread_local uint64_t jobScan = 0;    // the scan of the job this worker runs
+thread_local int32_t workerIndex = 0; // this worker's buffer and handle
 
-void closeHandle()
+void closeHandles()
 {
-    if (pool.handle == NoHandle)
-        return;
+    for (int32_t k = 0; k < pool.handleCount; ++k) {
 #ifdef _WIN32
-    CloseHandle(pool.handle);
+        CloseHandle(pool.handles[k]);
 #else
-    close(pool.handle);
+        close(pool.handles[k]);
 #endif
-    pool.handle = NoHandle;
+    }
+    pool.handleCount = 0;
 }
 
 ReadHandle openAgain(FILE* file)
@@ -147,6 +151,7 @@ void lowerPriority()
 
 void runWorker(int32_t index)
 {
+    workerIndex = index;
     lowerPriority();
     std::unique_lock<std::mutex> lock(pool.mutex);
     for (;;) {
@@ -170,7 +175,7 @@ void runWorker(int32_t index)
             slot.reply = reply;
             slot.state = SlotState::Done;
         } else if (pool.busy == 0 && !pool.scanOpen) {
-            closeHandle();
+            closeHandles();
         }
         pool.replied.notify_all();
     }
@@ -189,7 +194,7 @@ void stopWorkers()
     pool.workers = 0;
     pool.stopping = false;
     pool.scanOpen = false;
-    closeHandle();
+    closeHandles();
 }
 
 // At exit: the threads end before the pool's records are destroyed.
@@ -261,10 +266,14 @@ bool beginScan(FILE* file, ScanWork work, const void* context)
     const std::lock_guard<std::mutex> lock(pool.mutex);
     if (pool.workers == 0 || file == nullptr)
         return false;
-    closeHandle();
-    pool.handle = openAgain(file);
-    if (pool.handle == NoHandle)
-        return false;
+    closeHandles();
+    for (; pool.handleCount < pool.workers; ++pool.handleCount) {
+        pool.handles[pool.handleCount] = openAgain(file);
+        if (pool.handles[pool.handleCount] == NoHandle) {
+            closeHandles();
+            return false;
+        }
+    }
     pool.scanOpen = true;
     pool.work = work;
     pool.context = context;
@@ -316,7 +325,7 @@ void cancelScan()
         slot.state = SlotState::Free;
     pool.scanOpen = false;
     if (pool.busy == 0)
-        closeHandle();
+        closeHandles();
 }
 
 void settleScan()
@@ -329,7 +338,8 @@ size_t readScanFile(uint64_t offset, char* buffer, size_t count)
 {
     size_t got = 0;
     while (got < count && !scanCancelled()) {
-        const size_t read = readAt(pool.handle, offset + got, buffer + got, count - got);
+        const size_t read =
+            readAt(pool.handles[workerIndex], offset + got, buffer + got, count - got);
         if (read == 0)
             break;
         got += read;

@@ -1,7 +1,7 @@
 // The scan pool: worker threads, started once, that scan chunks of the shown file for the
 // core, each into its own fixed buffer. The core stays single-threaded: it posts jobs, takes
 // their replies back in the order it chooses, and cancels them; a worker touches only the
-// pool's own read-only handle of the file, its buffer and the context the core keeps unchanged
+// pool's own read-only handles of the file, its buffer and the context the core keeps unchanged
 // while a scan runs (the compiled matcher, the row rule).
 #pragma once
 
@@ -42,8 +42,8 @@ bool startScanPool(int32_t workers);
 int32_t scanWorkerCount();
 
 // Begins a scan of `file` (open for reading): waits until no worker is left on a cancelled
-// job, then opens the pool's own handle of the file. False without workers or when the file
-// cannot be opened again; nothing is then posted.
+// job, then opens the pool's own handles of the file, one a worker. False without workers or when
+// the file cannot be opened again; nothing is then posted.
 bool beginScan(FILE* file, ScanWork work, const void* context);
 
 // Posts a job of the running scan; urgent jobs are taken before every other. The slot its
@@ -55,7 +55,7 @@ int32_t postScanJob(const ScanJob& job, bool urgent);
 bool takeScanReply(int32_t slot, ScanReply& reply, int64_t waitMicroseconds);
 
 // Cancels every job of the running scan, queued or in flight, without waiting: a worker
-// leaves its job at its next read, and the pool's handle is closed once no worker reads it.
+// leaves its job at its next read, and the pool's handles are closed once no worker reads them.
 // Replies of cancelled jobs are never given.
 void cancelScan();
 
