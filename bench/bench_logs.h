@@ -185,19 +185,43 @@ inline bool exists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
-// Writes size bytes of log lines to path, hitLine (ending with LF) HitFromEnd bytes before
-// the end.
-inline void writeLog(const std::string& path, uint64_t size, size_t wideBytes, const char* hitLine)
+// The size of the file at path, 0 when it cannot be measured.
+inline uint64_t sizeOf(const std::string& path)
+{
+    struct stat info {
+    };
+    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
+// Writes a log of size bytes to path in chunks: fill(text, written) appends the next chunk of
+// lines to the empty text, given the bytes written before it; the last chunk is cut to end at
+// size with a LF.
+template <typename Fill> void writeLogFile(const std::string& path, uint64_t size, Fill fill)
 {
     FILE* out = std::fopen(path.c_str(), "wb");
     if (out == nullptr)
         return;
-    uint32_t seed = 20261222;
     std::string text;
-    uint64_t written = 0;
-    bool hitWritten = false;
-    while (written < size) {
+    for (uint64_t written = 0; written < size; written += text.size()) {
         text.clear();
+        fill(text, written);
+        const uint64_t left = size - written;
+        if (text.size() > left) {
+            text.resize(left);
+            text.back() = '\n';
+        }
+        std::fwrite(text.data(), 1, text.size(), out);
+    }
+    std::fclose(out);
+}
+
+// Writes size bytes of log lines to path, hitLine (ending with LF) HitFromEnd bytes before
+// the end.
+inline void writeLog(const std::string& path, uint64_t size, size_t wideBytes, const char* hitLine)
+{
+    uint32_t seed = 20261222;
+    bool hitWritten = false;
+    writeLogFile(path, size, [&](std::string& text, uint64_t written) {
         const uint64_t left = size - written;
         if (!hitWritten && left <= HitFromEnd) {
             text = hitLine;
@@ -206,31 +230,31 @@ inline void writeLog(const std::string& path, uint64_t size, size_t wideBytes, c
         // Chunks end where the hit line goes, so that it lands HitFromEnd before the end.
         const uint64_t goal = hitWritten ? left : left - HitFromEnd;
         appendLines(text, std::min<uint64_t>(goal, 8u << 20), seed, wideBytes);
-        if (text.size() > left) {
-            text.resize(left);
-            text.back() = '\n';
-        }
-        std::fwrite(text.data(), 1, text.size(), out);
-        written += text.size();
-    }
-    std::fclose(out);
+    });
 }
 
-// A log of real lines with hitLine near its end at path (in /tmp/tavrune-bench), made once:
-// written under a temporary name, renamed, then marked done with PATH.done; a later run that
-// finds the marker takes the file as it is. Gives the path.
-inline std::string keptLog(const char* path, uint64_t size, const char* hitLine)
+// A log at path (in /tmp/tavrune-bench) made once by write(temporary name): written under the
+// temporary name, renamed, then marked done with PATH.done; a later run that finds the marker
+// takes the file as it is. Gives the path.
+template <typename Write> std::string keptLogWrittenBy(const char* path, Write write)
 {
     const std::string done = std::string(path) + ".done";
     if (!exists(done)) {
         mkdir("/tmp/tavrune-bench", 0755);
         const std::string temporary = std::string(path) + ".tmp." + std::to_string(getpid());
-        writeLog(temporary, size, 0, hitLine);
+        write(temporary);
         std::rename(temporary.c_str(), path);
         if (FILE* marker = std::fopen(done.c_str(), "w"))
             std::fclose(marker);
     }
     return path;
+}
+
+// A log of real lines with hitLine near its end at path, made once (keptLogWrittenBy).
+inline std::string keptLog(const char* path, uint64_t size, const char* hitLine)
+{
+    return keptLogWrittenBy(
+        path, [&](const std::string& temporary) { writeLog(temporary, size, 0, hitLine); });
 }
 
 } // namespace bench_logs

@@ -5,20 +5,18 @@
 // The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md).
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "allocation_count.h"
 #include "app/entry.h"
 #include "bench_logs.h"
 #include "find_runs.h"
 #include "headless_viewer.h"
+#include "key_waits.h"
 #include "document/document_opening.h"
 #include "platform/posix/headless/headless.h"
 #include "search/find_running.h"
@@ -30,7 +28,9 @@ namespace
 using bench_logs::catSeconds;
 using bench_logs::Clock;
 using bench_logs::secondsSince;
+using bench_logs::sizeOf;
 using find_runs::findFromTop;
+using find_runs::runFindToItsEnd;
 using find_runs::startOn;
 
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
@@ -64,13 +64,6 @@ const bench_logs::Log& wideLog()
         bench_logs::writeLog(log.path, WideLogSize, WideLineBytes, HitLine);
     }
     return log;
-}
-
-uint64_t sizeOf(const std::string& path)
-{
-    struct stat info {
-    };
-    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
 }
 
 void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const char* text,
@@ -137,7 +130,7 @@ void BM_FindBackwardThrough8GiB(benchmark::State& state)
         headlessKeyDown(VK_SHIFT);
         headlessKeyPress(VK_F3);
         headlessKeyUp(VK_SHIFT);
-        runMessageLoop();
+        runFindToItsEnd();
         const double seconds = secondsSince(start);
         const bool notFound = viewer().page.pageStart == from && !findRunning();
         bench_viewer::stop();
@@ -174,11 +167,9 @@ void BM_FindNear(benchmark::State& state)
     bench_viewer::stop();
 }
 
-// The viewer on the headless backend runs a find through the 8 GiB log; before each slice a
-// key is queued (Insert, which redraws the cursor row at once), so it waits out the whole
-// slice: the time from the key to its paint is the slice and the pump after it. Reports the
-// worst and the mean over the find, and the heap allocations made during it (the keys and
-// their paints included), which must be 0.
+// The viewer on the headless backend runs a find through the 8 GiB log with a key waiting
+// before each slice (key_waits.h); the heap allocations made during it, the keys and their
+// paints included, must be 0.
 void BM_KeyToPaintDuringFind(benchmark::State& state)
 {
     const std::string& path = realLog();
@@ -187,32 +178,8 @@ void BM_KeyToPaintDuringFind(benchmark::State& state)
             state.SkipWithError("the viewer did not start");
             return;
         }
-        const uint64_t allocationsBefore = heapAllocations();
         startFind(FindDirection::Forward);
-        double worst = 0;
-        double total = 0;
-        int keys = 0;
-        while (findRunning()) {
-            const int presents = headlessPresentCount();
-            const Clock::time_point queued = Clock::now();
-            headlessKeyPress(VK_INSERT);
-            runFindSlice();
-            headlessPump();
-            const double seconds = secondsSince(queued);
-            if (headlessPresentCount() == presents) {
-                state.SkipWithError("the key was not painted");
-                break;
-            }
-            worst = std::max(worst, seconds);
-            total += seconds;
-            ++keys;
-        }
-        const uint64_t allocations = heapAllocations() - allocationsBefore;
-        state.SetIterationTime(total);
-        state.counters["worst_ms"] = worst * 1e3;
-        state.counters["mean_ms"] = keys > 0 ? total / keys * 1e3 : 0;
-        state.counters["keys"] = keys;
-        state.counters["allocs"] = static_cast<double>(allocations);
+        key_waits::measure(state, findRunning, runFindSlice);
         bench_viewer::stop();
     }
 }

@@ -22,12 +22,23 @@ inline bool startOn(const std::string& path, const char* text, bool anyCase = fa
     return true;
 }
 
-// F3 from the top, served by the message loop with its slices and progress paints until it
-// has landed and painted; true on a hit.
+// Serves messages and runs slices of the find, as the message loop does, until the find has
+// ended and its paints are done; the line count, which the loop would run next, is left out.
+inline void runFindToItsEnd()
+{
+    while (findRunning()) {
+        headlessPump();
+        runFindSlice();
+    }
+    headlessPump();
+}
+
+// F3 from the top, served with its slices and progress paints until it has landed and
+// painted; true on a hit.
 inline bool findFromTop()
 {
     headlessKeyPress(VK_F3);
-    runMessageLoop();
+    runFindToItsEnd();
     return viewer().page.pageStart != 0 && !findRunning();
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Peak resident memory of the Linux program on a 1 MB log and on an 8 GB sparse log, paged
-# through the same way and then searched through to the end with F3 under a private Xvfb: the two peaks (VmHWM, read just before Esc) and
+# through the same way, searched through to the end with F3 and counted through to the end
+# under a private Xvfb: the two peaks (VmHWM, read just before Esc) and
 # their ratio, which must stay within 1.05. With heaptrack installed, also the heap
 # allocations the paging and the find made: the paged run's count less that of a run that only
 # starts and quits.
@@ -88,6 +89,12 @@ find_through() {
     sleep 3
 }
 
+# The line count through the whole log, which runs once the find has ended (about 1.5 s for
+# the 8 GiB log), so the peak is that of a complete count.
+count_through() {
+    sleep 3
+}
+
 # Quits with Esc and waits up to 20 s for the process to end.
 quit_viewer() {
     local pid=$VIEWER_PID
@@ -105,6 +112,7 @@ measure_peak() {
     start_on "$1"
     page_through
     find_through
+    count_through
     PEAK=$(awk '/^VmHWM:/ {print $2}' "/proc/$VIEWER_PID/status")
     quit_viewer
     [ -n "$PEAK" ] || { echo "no VmHWM for $1" >&2; exit 1; }
@@ -115,7 +123,7 @@ measure_peak() {
 count_allocations() {
     local data="$E2E_WORK/heap-$2" report
     start_on "$1" heaptrack -o "$data"
-    [ "$2" = paged ] && page_through && find_through
+    [ "$2" = paged ] && page_through && find_through && count_through
     sleep 0.5
     quit_viewer
     report=$(heaptrack_print "$data".* 2>/dev/null)

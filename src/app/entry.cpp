@@ -7,6 +7,8 @@
 #include "app/start_document.h"
 #include "app/window_proc.h"
 #include "document/follow_watch.h"
+#include "mouse/wheel.h"
+#include "paging/line_counting.h"
 #include "search/find_running.h"
 #include "search/key_map.h"
 #include "state/page_grid.h"
@@ -50,25 +52,41 @@ void openViewer(const wchar_t* commandLine)
     openStartDocument();
     s.rowFont = createRowFont();
     buildKeyMap();
+    readWheelLines();
+}
+
+// Work left to do in slices between messages: a find, or else the line count, which runs
+// at idle priority, only while no find runs.
+bool sliceWaiting()
+{
+    return findRunning() || lineCountRunning();
+}
+
+void runSlice()
+{
+    if (findRunning())
+        runFindSlice();
+    else
+        runLineCountSlice();
 }
 
 // The next message to dispatch; false at the quit message or when none can come. While a find
-// runs, a message that waits comes first and a slice of the find runs when none does, so keys
-// and paints are served between slices in the order they came. While the follow mode watches
-// a folder, the loop waits alertably, so the watch's completion runs between messages and
-// posts its notice behind the input that came before it.
+// or the line count runs, a message that waits comes first and a slice runs when none does, so
+// keys and paints are served between slices in the order they came. While the follow mode
+// watches a folder, the loop waits alertably, so the watch's completion runs between messages
+// and posts its notice behind the input that came before it.
 bool nextMessage(MSG& message)
 {
     for (;;) {
-        if (!findRunning() && !watching())
+        if (!sliceWaiting() && !watching())
             return GetMessageW(&message, nullptr, 0, 0) > 0;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE)
             return message.message != WM_QUIT;
-        const DWORD wait = findRunning() ? 0 : INFINITE;
+        const DWORD wait = sliceWaiting() ? 0 : INFINITE;
         const DWORD woke =
             MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_ALERTABLE);
-        if (findRunning())
-            runFindSlice();
+        if (sliceWaiting())
+            runSlice();
         else if (woke == WAIT_FAILED)
             return GetMessageW(&message, nullptr, 0, 0) > 0;
     }

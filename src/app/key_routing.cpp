@@ -1,6 +1,7 @@
 // The key tables and the key-down and key-up routing. A key-down first ends the export
-// flash, then goes to the search text when it is a character key, else to its command.
-// Key repeat arrives as further key-downs and repeats the command.
+// flash, then goes to the Ctrl+G prompt while it is open, then to the search text when it is
+// a character key without a command, else to its command. Key repeat arrives as further
+// key-downs and repeats the command.
 #include "app/key_routing.h"
 
 #include <array>
@@ -10,11 +11,13 @@
 #include "document/follow.h"
 #include "document/help_toggle.h"
 #include "paging/column_moves.h"
+#include "paging/goto_moves.h"
 #include "paging/line_steps.h"
 #include "paging/page_moves.h"
 #include "search/export_flash.h"
 #include "search/find_keys.h"
 #include "search/find_running.h"
+#include "search/goto_prompt.h"
 #include "search/key_map.h"
 #include "search/search_text.h"
 #include "state/redraw.h"
@@ -50,17 +53,32 @@ void releaseHelpKey()
 }
 
 // Shift+Page Up and Shift+Page Down reach pageUp and pageDown, which look at shiftDown.
-constexpr std::array<KeyRoute, 20> keyDownRoutes{{
-    {VK_BACK, KeyModifier::Ctrl, clearSearchText}, {VK_BACK, KeyModifier::Any, eraseSearchChar},
-    {VK_RETURN, KeyModifier::Any, onEnterDown},    {VK_SHIFT, KeyModifier::Any, pressShift},
-    {VK_CONTROL, KeyModifier::Any, pressCtrl},     {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
-    {VK_PRIOR, KeyModifier::Ctrl, goToStart},      {VK_PRIOR, KeyModifier::Any, pageUp},
-    {VK_NEXT, KeyModifier::Ctrl, goToEnd},         {VK_NEXT, KeyModifier::Any, pageDown},
-    {VK_END, KeyModifier::Any, scrollEnd},         {VK_HOME, KeyModifier::Any, scrollHome},
-    {VK_LEFT, KeyModifier::Any, scrollLeft},       {VK_UP, KeyModifier::Any, lineUp},
-    {VK_RIGHT, KeyModifier::Any, scrollRight},     {VK_DOWN, KeyModifier::Any, lineDown},
-    {VK_F1, KeyModifier::Any, toggleHelp},         {VK_F3, KeyModifier::Any, onFindKeyDown},
-    {VK_F5, KeyModifier::Any, toggleFollow},       {VK_F6, KeyModifier::Any, toggleAnyCase},
+constexpr std::array<KeyRoute, 25> keyDownRoutes{{
+    {VK_BACK, KeyModifier::Ctrl, clearSearchText},
+    {VK_BACK, KeyModifier::Any, eraseSearchChar},
+    {VK_RETURN, KeyModifier::Any, onEnterDown},
+    {VK_SHIFT, KeyModifier::Any, pressShift},
+    {VK_CONTROL, KeyModifier::Any, pressCtrl},
+    {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
+    {VK_PRIOR, KeyModifier::Ctrl, goToStart},
+    {VK_PRIOR, KeyModifier::Any, pageUp},
+    {VK_NEXT, KeyModifier::Ctrl, goToEnd},
+    {VK_NEXT, KeyModifier::Any, pageDown},
+    {VK_END, KeyModifier::Ctrl, goToEnd},
+    {VK_END, KeyModifier::Any, scrollEnd},
+    {VK_HOME, KeyModifier::Ctrl, goToStart},
+    {VK_HOME, KeyModifier::Any, scrollHome},
+    {VK_LEFT, KeyModifier::Ctrl, scrollPageLeft},
+    {VK_LEFT, KeyModifier::Any, scrollLeft},
+    {VK_UP, KeyModifier::Any, lineUp},
+    {VK_RIGHT, KeyModifier::Ctrl, scrollPageRight},
+    {VK_RIGHT, KeyModifier::Any, scrollRight},
+    {VK_DOWN, KeyModifier::Any, lineDown},
+    {VK_F1, KeyModifier::Any, toggleHelp},
+    {VK_F3, KeyModifier::Any, onFindKeyDown},
+    {VK_F5, KeyModifier::Any, toggleFollow},
+    {VK_F6, KeyModifier::Any, toggleAnyCase},
+    {'G', KeyModifier::Ctrl, toggleGotoPrompt},
 }};
 
 constexpr std::array<KeyRoute, 7> keyUpRoutes{{
@@ -106,16 +124,25 @@ void onKeyDown(WPARAM key)
         endExportFlash();
     if (clearStatusNote())
         requestRedraw();
+    // The open prompt takes its keys first: they neither type the search text nor end a find.
+    if (gotoPromptKeyDown(key))
+        return;
     if (keyEndsFind(key))
         endFind();
-    if (isCharacterKey(key)) {
+    if (keyEndsLineJump(key))
+        cancelLineJump();
+    const KeyOperation operation = keyDownOperation(key, viewer().input.ctrlDown);
+    // A character key types, unless it has a command of its own (Ctrl+G).
+    if (isCharacterKey(key) && operation == nullptr) {
         typeSearchKey(key);
         return;
     }
-    run(keyDownOperation(key, viewer().input.ctrlDown));
+    run(operation);
 }
 
 void onKeyUp(WPARAM key)
 {
+    if (gotoPromptKeyUp(key))
+        return;
     run(keyUpOperation(key));
 }

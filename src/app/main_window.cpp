@@ -1,6 +1,6 @@
 // The main window: its creation at the normal size, the position it reports, focus loss,
 // and the quit request.
-// The "normal" window has a client area of 900 x 619; the only other size is maximized.
+// The first "normal" window has a client area of 900 x 619; the user may resize it.
 #include "app/main_window.h"
 
 #include "app/window_size.h"
@@ -10,9 +10,16 @@
 namespace
 {
 
-constexpr int CreationSize = 250;         // outer size the window is created with
-constexpr int CreationClientHeight = 225; // client height of that size with the usual frame
-constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr int CreationSize = 250; // outer size the window is created with
+constexpr DWORD MainWindowStyle =
+    WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+// A stored size within what a user could drag the window to on this screen.
+int32_t fittedSize(int32_t size, int32_t smallest, int32_t screen)
+{
+    const int32_t largest = screen > smallest ? screen : smallest;
+    return size < smallest ? smallest : size > largest ? largest : size;
+}
 
 } // namespace
 
@@ -28,11 +35,21 @@ void createMainWindow()
                         layout.initialLeft, layout.initialTop, CreationSize, CreationSize, nullptr,
                         nullptr, s.instance, nullptr);
     RECT client{};
+    RECT outer{};
     GetClientRect(s.mainWindow, &client);
-    const int height = client.bottom - client.top;
-    layout.captionHeight += CreationClientHeight - height;
-    layout.windowHeight = NormalClientHeight + CreationSize - height;
-    SetWindowPos(s.mainWindow, nullptr, 0, 0, NormalOuterWidth, layout.windowHeight,
+    GetWindowRect(s.mainWindow, &outer);
+    // The frame's share of the outer size; the system may have widened the window to its
+    // smallest size, so the outer rectangle is measured too.
+    const int frameWidth = (outer.right - outer.left) - (client.right - client.left);
+    const int frameHeight = (outer.bottom - outer.top) - (client.bottom - client.top);
+    // The caption and the top border: the frame's height less the bottom border, which is as
+    // wide as each side's (3 pixels without a sizing border, 4 or more with one).
+    layout.captionHeight = frameHeight - frameWidth / 2;
+    layout.clientWidth = fittedSize(layout.clientWidth, MinimumClientWidth, layout.screenWidth);
+    layout.clientHeight = fittedSize(layout.clientHeight, MinimumClientHeight, layout.screenHeight);
+    layout.windowWidth = layout.clientWidth + frameWidth;
+    layout.windowHeight = layout.clientHeight + frameHeight;
+    SetWindowPos(s.mainWindow, nullptr, 0, 0, layout.windowWidth, layout.windowHeight,
                  SWP_NOMOVE | SWP_NOZORDER);
     ShowWindow(s.mainWindow, layout.showCommand);
     if (layout.maximized == 1)

@@ -1,5 +1,5 @@
 // The main window: creation, the position it reports, focus loss and the quit request.
-// The "normal" window has a client area of 900 x 619; the only other size is maximized.
+// The first "normal" window has a client area of 900 x 619; the user may resize it.
 #pragma once
 
 #include "platform/win32.h"
@@ -7,10 +7,12 @@
 // The window class the entry registers and the main window is created from.
 constexpr const wchar_t* WindowClassName = L"WindowsApp";
 
-// Creates the window titled windowTitle at initialLeft, initialTop, measures its frame
-// (captionHeight takes the caption's difference from the usual one, windowHeight the outer
-// height of a 619-pixel client area), gives it the normal size and shows it with
-// showCommand, then maximized when the configuration said so.
+// Creates the resizable window titled windowTitle at initialLeft, initialTop, measures its
+// frame (captionHeight takes the caption's difference from the usual one, windowWidth and
+// windowHeight the outer size of the normal client area: clientWidth x clientHeight, 900 x 619
+// unless the configuration kept another, fitted between the smallest size and the screen),
+// gives it that size and shows it with showCommand, then maximized when the configuration
+// said so.
 void createMainWindow();
 // WM_MOVE: keeps the last positive outer position, so a window pushed past the screen's top
 // or left edge saves where it was last fully placed.

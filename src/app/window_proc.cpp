@@ -12,7 +12,9 @@
 #include "document/follow.h"
 #include "document/follow_watch.h"
 #include "mouse/drag_scrolling.h"
-#include "paging/line_steps.h"
+#include "mouse/wheel.h"
+#include "paging/goto_moves.h"
+#include "paging/line_counting.h"
 #include "search/export_flash.h"
 #include "search/find_running.h"
 #include "state/viewer_state.h"
@@ -40,29 +42,36 @@ void onLeftButtonUp()
     trackDrag();
 }
 
-// Moving the page by hand or showing another file ends a running find, which would
-// otherwise land after what the user did.
-void onRightDown()
+// Moving the page by hand or showing another file ends a running find and a jump waiting
+// for the line count, which would otherwise land after what the user did.
+void endJumps()
 {
     endFind();
+    cancelLineJump();
+}
+
+void onRightDown()
+{
+    endJumps();
     onRightButtonDown();
 }
 
 void onDrop(HDROP drop)
 {
-    endFind();
+    endJumps();
     onDropFiles(drop);
 }
 
-// One line per message, whatever the size of the turn.
-void onWheel(short delta)
+// A turn moves the page or the columns by hand, so it ends a running find.
+void onWheel(short delta, bool sideways)
 {
-    if (delta != 0)
-        endFind();
-    if (delta < 0)
-        lineDown();
-    else if (delta > 0)
-        lineUp();
+    if (delta == 0)
+        return;
+    endJumps();
+    if (sideways)
+        onHorizontalWheel(delta);
+    else
+        onVerticalWheel(delta);
 }
 
 void onTimer(WPARAM id)
@@ -76,6 +85,8 @@ void onTimer(WPARAM id)
         onFollowTimer();
     } else if (id == FollowFrameTimer) {
         onFollowFrameTimer();
+    } else if (id == LineCountTimer) {
+        onLineCountTimer();
     }
 }
 
@@ -92,6 +103,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_SIZE:
         onSize(wParam, LOWORD(lParam), HIWORD(lParam));
+        break;
+    case WM_GETMINMAXINFO:
+        onGetMinMaxInfo(window, reinterpret_cast<MINMAXINFO*>(lParam));
         break;
     case WM_SETFOCUS:
         break;
@@ -129,7 +143,10 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         onCaptureChanged(reinterpret_cast<HWND>(lParam));
         break;
     case WM_MOUSEWHEEL:
-        onWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        onWheel(GET_WHEEL_DELTA_WPARAM(wParam), false);
+        break;
+    case WM_MOUSEHWHEEL:
+        onWheel(GET_WHEEL_DELTA_WPARAM(wParam), true);
         break;
     case WM_DROPFILES:
         onDrop(reinterpret_cast<HDROP>(wParam));

@@ -67,8 +67,12 @@ void saveConfig()
     makeFingerprint(fingerprint, sizeof fingerprint);
     makeAnsiPath(s.document.documentPathAnsi, PathCapacity, s.document.documentPath);
     char text[ConfigFileBytes] = {};
-    size_t length = configText(text, ConfigTextBytes, fingerprint);
-    settingsText(savedSettings(), text, length, sizeof text);
+    const size_t length = configText(text, ConfigTextBytes, fingerprint);
+    // The eleventh line is written without an LF; one ends it when settings follow, so the
+    // first of them is not read back as the search text.
+    text[length] = '\n';
+    if (settingsText(savedSettings(), text, length + 1, sizeof text) == length + 1)
+        text[length] = '\0';
     s.configSaveFailed = !replaceFileText(s.document.configPath, text);
     closeDocument();
 }

@@ -12,6 +12,52 @@
 namespace
 {
 
+constexpr int32_t FirstClientWidth = 900; // the first window's client area, never written
+constexpr int32_t FirstClientHeight = 619;
+constexpr int32_t LargestStoredSize = 65535; // pixels a stored size may give at most
+
+// A size other than the first window's, as decimal digits; empty for the first one's.
+void writeSize(char* value, size_t capacity, int32_t size, int32_t firstSize)
+{
+    if (size != firstSize)
+        std::snprintf(value, capacity, "%d", static_cast<int>(size));
+}
+
+// A stored size: decimal digits of 1 to LargestStoredSize; anything else leaves the size.
+void applySize(const char* value, int32_t& size)
+{
+    int32_t number = 0;
+    if (value[0] == '\0')
+        return;
+    for (const char* digit = value; *digit != '\0'; ++digit) {
+        if (*digit < '0' || *digit > '9')
+            return;
+        number = number * 10 + (*digit - '0');
+        if (number > LargestStoredSize)
+            return;
+    }
+    if (number > 0)
+        size = number;
+}
+
+// The normal window's client area, kept as "width" and "height" in pixels.
+void writeClientWidth(char* value, size_t capacity)
+{
+    writeSize(value, capacity, viewer().layout.clientWidth, FirstClientWidth);
+}
+void writeClientHeight(char* value, size_t capacity)
+{
+    writeSize(value, capacity, viewer().layout.clientHeight, FirstClientHeight);
+}
+void applyClientWidth(const char* value)
+{
+    applySize(value, viewer().layout.clientWidth);
+}
+void applyClientHeight(const char* value)
+{
+    applySize(value, viewer().layout.clientHeight);
+}
+
 // "anycase=1" while any-case matching (F6) is on; left out while it is off.
 void writeAnyCase(char* value, size_t capacity)
 {
@@ -24,8 +70,10 @@ void applyAnyCase(const char* value)
 }
 
 // Every setting the program keeps beyond the eleven lines, one row each.
-constexpr std::array<SavedSetting, 1> Settings{{
+constexpr std::array<SavedSetting, 3> Settings{{
     {"anycase", writeAnyCase, applyAnyCase},
+    {"width", writeClientWidth, applyClientWidth},
+    {"height", writeClientHeight, applyClientHeight},
 }};
 
 // Where the bytes after the eleventh LF begin, or length when there are none.

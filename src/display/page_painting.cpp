@@ -5,8 +5,10 @@
 
 #include "display/row_drawing.h"
 #include "display/status_bar.h"
+#include "paging/line_numbers.h"
 #include "paging/page_loader.h"
 #include "state/page_grid.h"
+#include "state/text.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -14,7 +16,7 @@ namespace
 
 constexpr UINT PlainFormat = DT_SINGLELINE | DT_NOPREFIX;
 constexpr COLORREF StatusTextColor = 0x00FFFFFF;
-constexpr int StatusBarBottomGap = 22; // from the client bottom to the strip's top
+constexpr COLORREF HintTextColor = 0x00A0A0A0; // the search hint's dim grey
 
 void drawGradient(const RECT& client, int width)
 {
@@ -50,6 +52,11 @@ void drawStatusTexts(const RECT& client, int width, const char* status)
     drawAnsi(status, RECT{client.left + 4, 0, width - 4, RowHeight}, PlainFormat);
     wchar_t search[SearchLineCapacity] = {};
     searchLine(layout, search);
+    // The hint takes the empty search line's place, dimmer than the texts around it.
+    if (const wchar_t* hint = searchHint()) {
+        copyWide(search, SearchLineCapacity, hint);
+        SetTextColor(dc, HintTextColor);
+    }
     if (layout.searchCentred) {
         RECT area{4, -1, layout.searchRight, RowHeight};
         DrawTextW(dc, search, -1, &area, DT_CENTER | PlainFormat);
@@ -59,10 +66,12 @@ void drawStatusTexts(const RECT& client, int width, const char* status)
     DrawTextW(dc, search, -1, &area, PlainFormat);
 }
 
-// Composes the status bar in the strip and copies it to the window.
+} // namespace
+
 void drawStatusBar(const RECT& client)
 {
     ViewerState& s = viewer();
+    updateShownLines();
     int width = client.right;
     SetTextColor(s.rowDc, StatusTextColor);
     char status[StatusLineLength + 1];
@@ -71,11 +80,9 @@ void drawStatusBar(const RECT& client)
     fillBackground(s.rowDc, width, RowHeight);
     drawGradient(client, width);
     drawStatusTexts(client, width, status);
-    BitBlt(s.windowDc, client.left, client.bottom - StatusBarBottomGap, width, RowHeight, s.rowDc,
-           0, 0, SRCCOPY);
+    BitBlt(s.windowDc, client.left, client.bottom - StatusBarGap, width, RowHeight, s.rowDc, 0, 0,
+           SRCCOPY);
 }
-
-} // namespace
 
 void paintWindow()
 {

@@ -1,6 +1,9 @@
-// The cell decisions of UTF-8 rows: each character of the stored bytes is decoded once, in
-// order, and placed at its column; only the columns from columnOffset on reach the cells.
+// The cell decisions of UTF-8 rows and of byte rows with tabs: each character of the stored
+// bytes is decoded once, in order, and placed at its column; only the columns from
+// columnOffset on reach the cells.
 #include "display/row_cells.h"
+
+#include <cstring>
 
 #include "search/matcher.h"
 #include "search/matching.h"
@@ -32,6 +35,7 @@ struct CharacterWalk {
     int32_t length;
     int32_t at;
     int64_t column;
+    bool utf8;
 };
 
 // Places the walk's next character and steps past it; false at the row's end.
@@ -39,9 +43,9 @@ bool nextCharacter(CharacterWalk& walk, PlacedCharacter& placed)
 {
     if (walk.at >= walk.length)
         return false;
-    const DecodedCharacter c = decodeUtf8(walk.bytes + walk.at, walk.length - walk.at);
+    const DecodedCharacter c = rowCharacter(walk.bytes + walk.at, walk.length - walk.at, walk.utf8);
     const CharacterKind kind = decodedKind(c);
-    const int32_t columns = characterColumns(kind, walk.column > 0);
+    const int32_t columns = characterColumns(kind, walk.column);
     placed = {c, kind, walk.at, walk.column, columns};
     walk.at += c.bytes;
     walk.column += columns;
@@ -52,7 +56,7 @@ CharacterWalk walkRow(int32_t row)
 {
     const int32_t stored = storedLength(row);
     const auto* bytes = reinterpret_cast<const unsigned char*>(viewer().page.rowText[row]);
-    return {bytes, stored, 0, 0};
+    return {bytes, stored, 0, 0, viewer().document.utf8};
 }
 
 char32_t shownCode(const DecodedCharacter& c, const unsigned char* bytes)
@@ -97,6 +101,14 @@ void placeCharacter(VisibleCells& cells, int32_t cell, const PlacedCharacter& pl
 
 } // namespace
 
+bool rowDrawnByCells(int32_t row)
+{
+    if (viewer().document.utf8)
+        return true;
+    const char* bytes = viewer().page.rowText[row];
+    return std::memchr(bytes, '\t', static_cast<size_t>(storedLength(row))) != nullptr;
+}
+
 // Controls and the soft hyphen may take no room in a run of text, so they stand alone.
 bool sharesRowAdvance(char32_t code)
 {
@@ -126,7 +138,7 @@ void visibleCells(int32_t row, VisibleCells& cells)
         if (first >= count)
             break;
         lastCell = -1;
-        if (first < 0 || first + placed.columns > count)
+        if (placed.kind == CharacterKind::Tab || first < 0 || first + placed.columns > count)
             continue;
         lastCell = static_cast<int32_t>(first);
         placeCharacter(cells, lastCell, placed, code);
@@ -152,7 +164,7 @@ void matchedCells(int32_t row, int32_t count, bool* marked)
             if (length == 0)
                 continue;
             // The occurrence covers every character up to the one holding its last byte.
-            CharacterWalk rest{walk.bytes, walk.length, placed.byte, placed.column};
+            CharacterWalk rest{walk.bytes, walk.length, placed.byte, placed.column, walk.utf8};
             PlacedCharacter covered{};
             int64_t end = placed.column;
             while (nextCharacter(rest, covered) && covered.byte < p + length) {

@@ -1,6 +1,7 @@
-// The visible cells of a row of a UTF-8 file: the characters of its columns from
-// columnOffset on, cell by cell, and the cells that search marks cover.
-// A "cell" is one column of the page; a wide character fills two, its marks join its cell.
+// The visible cells of a row of a UTF-8 file, or of a row of bytes that holds a tab: the
+// characters of its columns from columnOffset on, cell by cell, and the cells that search
+// marks cover. A "cell" is one column of the page; a wide character fills two, its marks
+// join its cell; a tab leaves the cells up to the next tab stop blank.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,10 @@ struct VisibleCells {
     CellShape shape[MaxColumns];
     int32_t count; // columnCount, at most MaxColumns
 };
+
+// Whether a row is drawn cell by cell: every row of a UTF-8 file, and a row of bytes holding
+// a tab, whose columns are no longer its bytes (pure).
+bool rowDrawnByCells(int32_t row);
 
 // Whether a character keeps the advance of the row font in a run of text: the letters every
 // monospace face has (Latin-1 and Latin Extended-A, Greek, Cyrillic) and the punctuation of

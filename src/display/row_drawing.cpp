@@ -4,6 +4,8 @@
 #include "display/row_drawing.h"
 
 #include "display/cell_drawing.h"
+#include "display/page_painting.h"
+#include "display/row_cells.h"
 #include "display/row_text.h"
 #include "search/matching.h"
 #include "state/page_grid.h"
@@ -63,7 +65,7 @@ void closeRowStrip(const RowStrip& strip)
 
 void prepareRow(int32_t row)
 {
-    if (viewer().document.utf8) {
+    if (rowDrawnByCells(row)) {
         prepareCellRow(row);
         return;
     }
@@ -132,6 +134,8 @@ void toggleCursorRow()
         s.layout.cursorRow = -1;
     }
     prepareRow(row);
+    // The cursor row's line number comes and goes with it.
+    drawStatusBar(client);
 
     closeRowStrip(strip);
     ReleaseDC(s.mainWindow, s.windowDc);

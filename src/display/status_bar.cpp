@@ -5,8 +5,10 @@
 
 #include <cstdio>
 
+#include "display/line_mark.h"
 #include "display/status_marks.h"
 #include "search/find_running.h"
+#include "search/goto_prompt.h"
 #include "search/matching.h"
 #include "state/character_columns.h"
 #include "state/page_grid.h"
@@ -36,6 +38,16 @@ void placePercent(char* line, int lastDigit, int32_t value)
     line[lastDigit + 1] = '%';
 }
 
+// What stands in the note's place: the Ctrl+G prompt while it is open (written into
+// prompt), else a find's progress while one runs, else the status note.
+const char* shownNote(char* prompt, size_t capacity)
+{
+    if (!gotoPromptOpen())
+        return findRunning() ? viewer().find.progress : statusNote();
+    gotoPromptLine(prompt, capacity);
+    return prompt;
+}
+
 } // namespace
 
 int32_t placeStatusText(char* line, int32_t column, int32_t limit, const char* text)
@@ -54,9 +66,15 @@ int32_t statusNoteColumn(int32_t columnCount)
 
 StatusLayout currentStatusLayout()
 {
+    return statusLayout(currentStatusInput());
+}
+
+StatusLayoutInput currentStatusInput()
+{
     const ViewerState& s = viewer();
     char scratch[StatusLineLength + 1] = {};
-    const char* note = findRunning() ? s.find.progress : statusNote();
+    char prompt[StatusNoteCapacity];
+    const char* note = shownNote(prompt, sizeof prompt);
     const int32_t marksEnd = placeStatusMarks(scratch, s.layout.columnCount);
     // The client width the visible columns come from (890 pixels of columns and the margins
     // of a normal window; a maximized one is at least this wide).
@@ -67,7 +85,15 @@ StatusLayout currentStatusLayout()
     input.marksEnd = marksEnd > StatusMarkColumn ? marksEnd : 0;
     input.searchColumns = static_cast<int32_t>(utf8Columns(s.search.searchText, searchLength()));
     input.noteShown = note[0] != '\0';
-    return statusLayout(input);
+    return input;
+}
+
+int32_t statusNoteRoom()
+{
+    StatusLayoutInput input = currentStatusInput();
+    input.noteShown = true;
+    const StatusLayout layout = statusLayout(input);
+    return layout.noteLimit > layout.noteColumn ? layout.noteLimit - layout.noteColumn : 0;
 }
 
 int32_t verticalPercent()
@@ -103,15 +129,23 @@ void statusLine(int32_t vertical, int32_t horizontal, char* line)
     placePercent(line, 8, horizontal);
     const int32_t columns = s.layout.columnCount;
     const StatusLayout layout = currentStatusLayout();
-    const char* shown = findRunning() ? s.find.progress : statusNote();
-    placeStatusText(line, layout.noteColumn, layout.noteLimit, shown);
-    placeStatusMarks(line, columns);
+    char prompt[StatusNoteCapacity];
+    placeStatusText(line, layout.noteColumn, layout.noteLimit, shownNote(prompt, sizeof prompt));
+    const int32_t marksEnd = placeStatusMarks(line, columns);
+    placeLineMark(line, marksEnd, layout.searchFirst - 1);
     if (!s.document.sizeUnknown)
         return;
     char note[8] = {};
     std::snprintf(note, sizeof note, " (%llu%c)",
                   static_cast<unsigned long long>(s.document.unknownSizeHundredths), '%');
     placeStatusText(line, 10, StatusLineLength, note);
+}
+
+const wchar_t* searchHint()
+{
+    if (searchLength() != 0 || findRunning() || statusNote()[0] != '\0')
+        return nullptr;
+    return L"type to search, F1 help";
 }
 
 void searchLine(const StatusLayout& layout, wchar_t* line)
@@ -124,9 +158,11 @@ void searchLine(const StatusLayout& layout, wchar_t* line)
     int32_t units = 0;
     if (layout.searchCut)
         line[units++] = CutSign;
+    int64_t column = 0;
     for (int32_t at = 0; at < length;) {
         const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
-        const int32_t columns = characterColumns(decodedKind(c), at > 0);
+        const int32_t columns = characterColumns(decodedKind(c), column);
+        column += columns;
         if (skip > 0) {
             skip -= columns;
         } else if (units + 2 < SearchLineCapacity - 1) {

@@ -39,16 +39,26 @@ int32_t statusNoteColumn(int32_t columnCount);
 // The status bar's layout for the state now: the marks that are on, the search text's length,
 // whether a note or a find's progress shows, the size note, the window's width.
 StatusLayout currentStatusLayout();
+// What that layout is laid out from.
+StatusLayoutInput currentStatusInput();
+// The columns a note that showed now would have, so a long one can be fitted to them.
+int32_t statusNoteRoom();
 
 // The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes): both
-// percentages, the size note while sizeUnknown, the marks, and the status note (statusNote(),
-// or the find's progress) where the layout puts it.
+// percentages, the size note while sizeUnknown, the marks, and where the layout puts the
+// status note: the Ctrl+G prompt while it is open, else the find's progress while one runs,
+// else statusNote().
 void statusLine(int32_t vertical, int32_t horizontal, char* line);
 
 // The search line as wide text into line (SearchLineCapacity units): as many columns of the
 // search text's end as the layout shows (a wide character takes two), after an ellipsis when
 // its start is cut off, then a bar.
 void searchLine(const StatusLayout& layout, wchar_t* line);
+
+// The dim hint the search area shows while the search text is empty and neither a note nor
+// a find's progress shows, so a new user learns how to search and where help is; null when
+// it does not show (pure over the state).
+const wchar_t* searchHint();
 
 // The colour of line y (0..RowHeight - 1) of the gradient band: dark orange, brightest in
 // lines 8 and 9 and darkest at the top and bottom edges.

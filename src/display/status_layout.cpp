@@ -49,6 +49,7 @@ StatusLayout statusLayout(const StatusLayoutInput& in)
     layout.searchShown = in.searchColumns;
     if (columnAt(firstPixel) >= left && columnAt(lastPixel - 1) <= right) {
         layout.searchCentred = true;
+        layout.searchFirst = columnAt(firstPixel);
         return layout;
     }
     if (left + wanted - 1 > right && !in.noteShown) {
@@ -59,6 +60,7 @@ StatusLayout statusLayout(const StatusLayoutInput& in)
     const int32_t nearest =
         right - wanted + 1 < columnAt(firstPixel) ? right - wanted + 1 : columnAt(firstPixel);
     layout.searchColumn = nearest > left ? nearest : left;
+    layout.searchFirst = layout.searchColumn;
     if (left + wanted - 1 > right) {
         layout.searchCut = true;
         const int32_t room = right - left + 1 - 2; // the sign and the bar

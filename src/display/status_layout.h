@@ -26,6 +26,7 @@ struct StatusLayout {
     int32_t noteColumn;   // the status note from here
     int32_t noteLimit;    // up to before here
     bool creditShown;     // the author credit and the year span are drawn
+    int32_t searchFirst;  // the first column the search line covers, centred or not
 };
 
 // The fewest columns the search line keeps between the marks and the status note.

@@ -3,12 +3,15 @@
 // "Measuring" is the seek to the end and the position read there.
 #include "document/document_opening.h"
 
+#include "display/status_bar.h"
 #include "document/shared_open.h"
 #include "document/text_detection.h"
 #include "document/title.h"
+#include "paging/line_counting.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
 #include "state/redraw.h"
+#include "state/status_note.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -34,6 +37,33 @@ bool openAndMeasure()
     measureShownFile();
     detectTextEncoding();
     return true;
+}
+
+// What the system says of a path that does not open: nothing there, a folder, or a file the
+// user may not read.
+const char* reasonNotOpened(const wchar_t* path)
+{
+    const DWORD attributes = GetFileAttributesW(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return ": no such file";
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return ": it is a folder";
+    return ": access denied";
+}
+
+// "cannot open PATH: REASON" until the next key, the path cut in its middle to the columns
+// the note has, so a silent empty page never stands for a file that is not there.
+void noteCannotOpen()
+{
+    const wchar_t* path = viewer().document.documentPath;
+    if (path[0] == L'\0')
+        return;
+    char shown[PathCapacity] = {};
+    WideCharToMultiByte(CP_ACP, 0, path, -1, shown, PathCapacity - 1, nullptr, nullptr);
+    char note[StatusNoteCapacity] = {};
+    fitNote(note, sizeof note, "cannot open ", shown, reasonNotOpened(path), statusNoteRoom());
+    showStatusNote(note);
+    requestRedraw();
 }
 
 } // namespace
@@ -77,8 +107,12 @@ void openDocument()
 {
     if (viewer().document.dropOpening)
         renameAfterDrop();
-    if (!openAndMeasure())
+    const bool opened = openAndMeasure();
+    startLineCount();
+    if (!opened) {
+        noteCannotOpen();
         return;
+    }
     applyPercentJumpsRule();
 }
 

@@ -8,7 +8,8 @@
 
 // Opens documentPath and measures it (fileSize, sizeUnknown, unknownSizeHundredths) and
 // clears percentJumps for a small file; on a drop (dropOpening) first renames the window.
-// Leaves file null, and the size as it was, when the file cannot be opened.
+// Leaves file null, and the size as it was, when the file cannot be opened, and then shows
+// the note "cannot open PATH: REASON" (no such file, a folder, access denied).
 void openDocument();
 // openDocument, then clears the shown rows, sets loadMode Reload and asks for a redraw.
 void reopenDocument();

@@ -3,22 +3,29 @@
 // writes FollowState, the document's file and size, the page.
 #include "document/follow.h"
 
+#include <cstring>
+
+#include "display/status_bar.h"
 #include "document/document_opening.h"
 #include "document/follow_change.h"
 #include "document/follow_wake.h"
 #include "document/follow_watch.h"
 #include "document/shared_open.h"
 #include "document/text_detection.h"
+#include "paging/line_counting.h"
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
 #include "search/find_running.h"
 #include "state/redraw.h"
+#include "state/status_note.h"
 #include "state/utf8_decoding.h"
 #include "state/viewer_state.h"
 
 namespace
 {
+
+constexpr const char* VanishedNote = " was deleted; showing what was read";
 
 bool mayLook()
 {
@@ -92,8 +99,31 @@ void reopenAtPath()
     document.file = fresh;
     resetPositions();
     measureShownFile();
+    startLineCount();
     detectTextEncoding();
     showNewContentAtEnd();
+}
+
+// The first look that finds the name naming nothing says so, once, until the next key; a
+// name that comes back (a rotation's new file) takes the note away again.
+void noteVanishing(bool vanished)
+{
+    ViewerState& s = viewer();
+    if (vanished == s.follow.vanished)
+        return;
+    s.follow.vanished = vanished;
+    if (!vanished) {
+        if (std::strstr(statusNote(), VanishedNote) != nullptr && clearStatusNote())
+            requestRedraw();
+        return;
+    }
+    char name[NameCapacity] = {};
+    WideCharToMultiByte(CP_ACP, 0, s.document.documentName, -1, name, NameCapacity - 1, nullptr,
+                        nullptr);
+    char note[StatusNoteCapacity] = {};
+    fitNote(note, sizeof note, "", name, VanishedNote, statusNoteRoom());
+    showStatusNote(note);
+    requestRedraw();
 }
 
 // One look at the file; whether it found a change to show.
@@ -102,7 +132,9 @@ bool look()
     const DocumentState& document = viewer().document;
     FileIdentity held = identityOfOpenFile(document.file);
     FileIdentity named = identityOfPath(document.documentPath);
-    switch (fileChange(held, named, document.fileSize)) {
+    const FileChange change = fileChange(held, named, document.fileSize);
+    noteVanishing(change == FileChange::Vanished);
+    switch (change) {
     case FileChange::Grown:
         takeGrowth(held.size);
         return true;

@@ -1,10 +1,12 @@
 // F1 switches between the document and the help text. The document's offsets and size
 // are set aside while the help text is shown and put back on the way back, so the user
-// returns to the same page; the title, the export path and the configuration stay.
+// returns to the same page; the export path and the configuration stay, and the title
+// says how to return.
 #include "document/help_toggle.h"
 
 #include "document/document_opening.h"
 #include "document/follow.h"
+#include "document/title.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -64,6 +66,7 @@ void toggleHelp()
     reopenDocument();
     if (returning)
         resumeFollowing(pageWasAtEnd);
+    showWindowTitle();
     s.help.helpSwitching = false;
     s.input.busy = false;
 }

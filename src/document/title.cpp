@@ -1,4 +1,5 @@
-// The window title: "Tavrune: " and the file-name part of the shown path.
+// The window title: "Tavrune: " and the file-name part of the shown path, or the help
+// text's title, which names the document F1 returns to.
 #include "document/title.h"
 
 #include <cstring>
@@ -11,6 +12,8 @@ namespace
 {
 
 constexpr const wchar_t* TitlePrefix = L"Tavrune: ";
+constexpr const wchar_t* HelpTitlePrefix = L"Tavrune: help (F1 returns to ";
+constexpr const wchar_t* HelpTitleEnd = L")";
 
 } // namespace
 
@@ -29,4 +32,23 @@ void makeTitle()
     }
     copyWide(document.windowTitle, NameCapacity, TitlePrefix);
     appendWide(document.windowTitle, NameCapacity, document.documentName);
+}
+
+void makeHelpTitle(const wchar_t* documentName, wchar_t* title, size_t capacity)
+{
+    copyWide(title, capacity, HelpTitlePrefix);
+    appendWide(title, capacity, documentName);
+    appendWide(title, capacity, HelpTitleEnd);
+}
+
+void showWindowTitle()
+{
+    const ViewerState& s = viewer();
+    if (!s.help.helpShown) {
+        SetWindowTextW(s.mainWindow, s.document.windowTitle);
+        return;
+    }
+    wchar_t helpTitle[NameCapacity];
+    makeHelpTitle(s.document.documentName, helpTitle, NameCapacity);
+    SetWindowTextW(s.mainWindow, helpTitle);
 }

@@ -1,5 +1,5 @@
-// Sideways moves by one column, to column 0 and to the end of a row. They change only
-// columnOffset: the stored rows stay valid, so the page is marked Current.
+// Sideways moves by one column or by a page's width, to column 0 and to the end of a row. They
+// change only columnOffset: the stored rows stay valid, so the page is marked Current.
 #include "paging/column_moves.h"
 
 #include "paging/row_columns.h"
@@ -14,6 +14,14 @@ void showColumn(int32_t offset)
     viewer().layout.columnOffset = offset;
     viewer().page.loadMode = LoadMode::Current;
     requestRedraw();
+}
+
+constexpr int32_t ContextColumns = 8; // columns a page-wide move keeps in view
+
+int32_t pageWideStep()
+{
+    const int32_t step = viewer().layout.columnCount - ContextColumns;
+    return step > 1 ? step : 1;
 }
 
 } // namespace
@@ -42,6 +50,23 @@ void scrollRight()
     const int32_t offset = viewer().layout.columnOffset;
     if (widen(offset) < columnRoom())
         showColumn(offset + 1);
+}
+
+void scrollPageLeft()
+{
+    const int32_t offset = viewer().layout.columnOffset;
+    if (offset > 0)
+        showColumn(offset > pageWideStep() ? offset - pageWideStep() : 0);
+}
+
+void scrollPageRight()
+{
+    const int32_t offset = viewer().layout.columnOffset;
+    const FileOffset room = columnRoom();
+    if (widen(offset) >= room)
+        return;
+    const FileOffset target = widen(offset) + widen(pageWideStep());
+    showColumn(static_cast<int32_t>(target < room ? target : room));
 }
 
 void scrollHome()

@@ -1,6 +1,6 @@
-// Sideways moves by one column, to column 0 and to the end of a row. They change only
-// columnOffset and leave the stored rows valid: a move marks the page Current and asks for
-// a redraw; a move that cannot happen changes nothing.
+// Sideways moves by one column or by a page's width, to column 0 and to the end of a row. They
+// change only columnOffset and leave the stored rows valid: a move marks the page Current and asks
+// for a redraw; a move that cannot happen changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,10 @@ void scrollLeft();
 // One column right while columnRoom() allows it: the right limit shows the end of the
 // page's widest row at the right edge.
 void scrollRight();
+// Ctrl+Left and Ctrl+Right: the page's columns less 8 (at least one) left, down to column 0,
+// or right, up to the right limit of scrollRight; the 8 columns kept give the eye context.
+void scrollPageLeft();
+void scrollPageRight();
 // Back to column 0.
 void scrollHome();
 // With a cursor row, the end of that row at the right edge (or column 0 when it fits);

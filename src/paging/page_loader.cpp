@@ -19,6 +19,7 @@ constexpr unsigned char Blank = 0x20;
 constexpr unsigned char LastControl = 0x1F;
 constexpr unsigned char LineFeed = 0x0A;
 constexpr unsigned char CarriageReturn = 0x0D;
+constexpr unsigned char Tab = 0x09;
 
 struct LineRead {
     FileOffset tell; // the position reported after the read
@@ -65,7 +66,8 @@ FileOffset pastCutLineEnd(FileOffset pos, const LineRead& read, int32_t limit)
     return readLine(read.tell, limit).tell;
 }
 
-// Copies the line read at pos into cleanBuffer with control bytes as blanks, up to and
+// Copies the line read at pos into cleanBuffer with control bytes but the tab as blanks (the
+// tab keeps its place for the column rule, and the search reads it as a blank), up to and
 // including its terminator (CR, LF, the first byte at or past fileSize, or the closing NUL
 // of a cut read); returns the stored length, the terminator excluded.
 int32_t cleanLine(FileOffset pos, int32_t limit)
@@ -76,7 +78,7 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     int32_t written = limit;
     for (int32_t k = 0; k < limit; ++k) {
         const auto b = static_cast<unsigned char>(page.lineBuffer[k]);
-        page.cleanBuffer[k] = static_cast<char>(b <= LastControl ? Blank : b);
+        page.cleanBuffer[k] = static_cast<char>(b <= LastControl && b != Tab ? Blank : b);
         if (isLineEnd(b) || pos + widen(k) >= fileSize) {
             written = k + 1;
             break;
@@ -109,23 +111,23 @@ void endPage(int32_t rowsRead)
         s.page.rowLength[row] = 0;
 }
 
-// Reads rows 0 to rowCount - 1 from pageStart, ending early at the end of the file.
-void loadRows(int32_t limit)
+// Reads rows firstRow to rowCount - 1 from pos, ending early at the end of the file; every
+// row's end is kept in rowEnd, so a page that shrinks knows where it ends.
+void loadRows(int32_t limit, int32_t firstRow, FileOffset pos, bool recordOffsets)
 {
     ViewerState& s = viewer();
     PageState& page = s.page;
     const int32_t rowCount = std::min(s.layout.rowCount, MaxRows);
-    const bool recordOffsets =
-        page.loadMode == LoadMode::Initial || page.loadMode == LoadMode::Reload;
-    FileOffset pos = page.pageStart;
-    for (int32_t row = 0; row < rowCount; ++row) {
+    for (int32_t row = firstRow; row < rowCount; ++row) {
         const LineRead read = readLine(pos, limit);
         if (!read.gotBytes) {
             endPage(row);
             return;
         }
         const int32_t stored = cleanLine(pos, limit);
+        page.rowStart[row] = pos;
         const FileOffset tell = pastCutLineEnd(pos, read, limit);
+        page.rowEnd[row] = tell;
         if (recordOffsets) {
             if (row == 0)
                 page.secondRowStart = tell;
@@ -209,7 +211,33 @@ void loadPage()
     if (s.page.loadMode == LoadMode::FindPrevious)
         findPrevious(readLimit());
     else
-        loadRows(readLimit());
+        loadRows(readLimit(), 0, s.page.pageStart,
+                 s.page.loadMode == LoadMode::Initial || s.page.loadMode == LoadMode::Reload);
+}
+
+void loadRowsFrom(int32_t firstRow)
+{
+    ViewerState& s = viewer();
+    PageState& page = s.page;
+    for (int32_t row = firstRow; row < s.layout.rowCount && row < MaxRows; ++row)
+        page.rowLength[row] = 0;
+    if (s.document.file == nullptr || s.document.fileSize == 0 || page.hitEnd || firstRow <= 0 ||
+        firstRow > MaxRows)
+        return;
+    loadRows(readLimit(), firstRow, page.rowEnd[firstRow - 1], true);
+}
+
+void endPageAt(int32_t rowCount)
+{
+    PageState& page = viewer().page;
+    if (rowCount <= 0 || rowCount > MaxRows || page.rowLength[rowCount - 1] == 0)
+        return;
+    page.pageBytes = 0;
+    for (int32_t row = 0; row < rowCount; ++row)
+        page.pageBytes += page.rowLength[row];
+    const FileOffset fileSize = viewer().document.fileSize;
+    page.hitEnd = page.rowEnd[rowCount - 1] + 1 > fileSize;
+    page.pageEnd = page.hitEnd ? fileSize : page.rowEnd[rowCount - 1];
 }
 
 void loadPageUnlessCurrent()

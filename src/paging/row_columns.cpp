@@ -7,7 +7,7 @@
 int64_t storedColumns(const char* bytes, int32_t stored)
 {
     if (!viewer().document.utf8)
-        return stored;
+        return byteColumns(bytes, stored);
     return utf8Columns(bytes, stored);
 }
 
@@ -15,7 +15,7 @@ int32_t rowColumns(int32_t row)
 {
     const ViewerState& s = viewer();
     const int32_t stored = s.page.rowLength[row] - 2;
-    if (!s.document.utf8)
-        return stored;
-    return static_cast<int32_t>(utf8Columns(s.page.rowText[row], stored < 0 ? 0 : stored));
+    if (stored < 0)
+        return s.document.utf8 ? 0 : stored;
+    return static_cast<int32_t>(storedColumns(s.page.rowText[row], stored));
 }

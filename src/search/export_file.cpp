@@ -130,10 +130,30 @@ void exportMatches()
         std::fputs("\n", file);
     else
         writeHeader(file, afterEarlierRun);
-    for (int32_t row = 0; row < s.layout.rowCount; ++row)
-        if (rowIsExported(row))
+    int32_t written = 0;
+    for (int32_t row = 0; row < s.layout.rowCount; ++row) {
+        if (rowIsExported(row)) {
             writeRow(file, row);
-    std::fclose(file);
+            ++written;
+        }
+    }
+    const bool failed = std::ferror(file) != 0;
     s.search.exportHeaderWritten = true;
+    // A full disk shows at the flush: the rows did not all reach the file.
+    if (std::fclose(file) != 0 || failed) {
+        reportExportFailure();
+        return;
+    }
+    char note[StatusNoteCapacity] = {};
+    exportedNote(note, sizeof note, written);
+    showStatusNote(note);
     requestRedraw();
+}
+
+void exportedNote(char* note, size_t capacity, int32_t rows)
+{
+    if (capacity == 0)
+        return;
+    std::snprintf(note, capacity, "%d %s appended to Tavrune.txt", static_cast<int>(rows),
+                  rows == 1 ? "row" : "rows");
 }

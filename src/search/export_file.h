@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 constexpr int ExportStampCapacity = 200;
 
@@ -18,8 +19,13 @@ void makeExportPath();
 // export file, then asks for a redraw. Tests every row against the search text first, so it
 // leaves pageHasMatch and rowMatches as of the last row. Writes nothing when exportPath is
 // empty or is the shown file (then ends the flash and shows a note saying so), or the file
-// cannot be opened; leaves exportHeaderWritten set once a header is written.
+// cannot be opened; leaves exportHeaderWritten set once a header is written. A written export
+// shows the note of exportedNote until the next key; one whose file could not be written or
+// closed shows the failure's note instead.
 void exportMatches();
+
+// "N rows appended to Tavrune.txt" ("1 row ..." for one) into a buffer (pure).
+void exportedNote(char* note, size_t capacity, int32_t rows);
 
 // The header's stamp " [date time]" into a buffer (pure).
 void exportStamp(char* stamp, size_t capacity, const char* date, const char* time);

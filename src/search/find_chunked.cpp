@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "search/find_chunks.h"
+#include "state/ticks.h"
 
 namespace
 {
@@ -133,20 +134,10 @@ FindStep takeRescan(const FindChunkReply& rescan, ScanResult& result)
     return settle(rest, result);
 }
 
-int64_t ticksNow()
-{
-    LARGE_INTEGER count{};
-    QueryPerformanceCounter(&count);
-    return count.QuadPart;
-}
-
 // Microseconds to wait for an answer: at most WaitMostMicroseconds, never past sliceEnd.
 int64_t waitBefore(int64_t sliceEnd)
 {
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    const int64_t perSecond = frequency.QuadPart > 0 ? frequency.QuadPart : 1;
-    const int64_t left = (sliceEnd - ticksNow()) * 1000000 / perSecond;
+    const int64_t left = (sliceEnd - ticksNow()) * 1000000 / ticksPerSecond();
     return std::clamp<int64_t>(left, 0, WaitMostMicroseconds);
 }
 

@@ -28,6 +28,11 @@ bool keyEndsFind(WPARAM virtualKey)
     }
 }
 
+bool keyEndsLineJump(WPARAM virtualKey)
+{
+    return keyEndsFind(virtualKey) && virtualKey != VK_BACK && !isCharacterKey(virtualKey);
+}
+
 void onFindKeyDown()
 {
     ViewerState& s = viewer();

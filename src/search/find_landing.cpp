@@ -30,7 +30,8 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
     s.page.loadMode = LoadMode::Reload;
     loadPage();
     s.page.loadMode = LoadMode::Current;
-    // Columns, not bytes: in a UTF-8 file a character before the hit may take fewer or more.
+    // Columns, not bytes: a tab, or in a UTF-8 file a character, before the hit may take fewer
+    // or more.
     const char* row = s.page.rowText[0];
     const auto before = static_cast<int32_t>(hit - rowStart);
     const auto hitColumn = static_cast<int32_t>(storedColumns(row, before));
@@ -39,7 +40,8 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
     const int32_t length = before < stored ? matchLengthAt(s.find.matcher, bytes + before,
                                                            static_cast<size_t>(stored - before))
                                            : 0;
-    const auto width = static_cast<int32_t>(storedColumns(row + before, length));
+    // The hit's width counts from its own column: a tab in it reaches the next stop.
+    const auto width = static_cast<int32_t>(storedColumns(row, before + length)) - hitColumn;
     s.layout.columnOffset = columnOffsetShowing(s.layout.columnOffset, hitColumn, width,
                                                 s.layout.columnCount, s.page.widestRow);
     requestRedraw();

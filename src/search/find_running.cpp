@@ -13,28 +13,17 @@
 #include "search/matcher.h"
 #include "search/matching.h"
 #include "state/redraw.h"
+#include "state/ticks.h"
 
 namespace
 {
+
+constexpr const char* StoppedNote = "find stopped";
 
 constexpr int64_t SliceMicroseconds = 8000;
 constexpr int32_t SliceReads = 128;
 constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
-
-int64_t ticksNow()
-{
-    LARGE_INTEGER count{};
-    QueryPerformanceCounter(&count);
-    return count.QuadPart;
-}
-
-int64_t ticksPerSecond()
-{
-    LARGE_INTEGER frequency{};
-    QueryPerformanceFrequency(&frequency);
-    return frequency.QuadPart > 0 ? frequency.QuadPart : 1;
-}
 
 FindText findText()
 {
@@ -251,7 +240,7 @@ void runFindSlice()
     FindState& find = viewer().find;
     if (find.phase == FindPhase::Idle)
         return;
-    const int64_t sliceEnd = ticksNow() + SliceMicroseconds * ticksPerSecond() / 1000000;
+    const int64_t sliceEnd = ticksAfter(SliceMicroseconds);
     ScanResult result{ScanOutcome::Continue, 0, 0};
     FindStep step = FindStep::Going;
     if (find.chunks.running) {
@@ -278,5 +267,6 @@ void endFind()
     if (!findRunning())
         return;
     stopFind();
+    showStatusNote(StoppedNote);
     requestRedraw();
 }

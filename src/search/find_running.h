@@ -17,5 +17,6 @@ void startFind(FindDirection direction);
 // and asks for a redraw when it changes.
 void runFindSlice();
 
-// Ends a running find; the page stays where it is.
+// Ends a running find; the page stays where it is and the note "find stopped" tells so until
+// the next key.
 void endFind();

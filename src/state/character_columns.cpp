@@ -1,5 +1,6 @@
 // The tables of the column rule: wide and fullwidth characters, combining marks and the
-// invisible format controls, each a sorted list of inclusive ranges searched by halving.
+// invisible format controls, each a sorted list of inclusive ranges searched by halving;
+// and the tab, which the column it stands at decides.
 #include "state/character_columns.h"
 
 namespace
@@ -66,6 +67,8 @@ template <int N> constexpr bool inRanges(const CodeRange (&ranges)[N], char32_t 
 
 CharacterKind characterKind(char32_t code)
 {
+    if (code == U'\t')
+        return CharacterKind::Tab;
     // Latin, Greek and Cyrillic letters and the common ideographs need no table search.
     if (code < 0x0300 || (code >= 0x0370 && code < 0x0483))
         return CharacterKind::Narrow;
@@ -85,7 +88,7 @@ CharacterKind decodedKind(const DecodedCharacter& character)
     return character.valid ? characterKind(character.code) : CharacterKind::Narrow;
 }
 
-int32_t characterColumns(CharacterKind kind, bool afterCharacter)
+int32_t characterColumns(CharacterKind kind, int64_t column)
 {
     switch (kind) {
     case CharacterKind::Narrow:
@@ -93,9 +96,11 @@ int32_t characterColumns(CharacterKind kind, bool afterCharacter)
     case CharacterKind::Wide:
         return 2;
     case CharacterKind::Mark:
-        return afterCharacter ? 0 : 1;
+        return column > 0 ? 0 : 1;
     case CharacterKind::Hidden:
         return 0;
+    case CharacterKind::Tab:
+        return static_cast<int32_t>(TabStop - column % TabStop);
     }
     return 1;
 }
@@ -106,14 +111,22 @@ int64_t utf8Columns(const char* bytes, int32_t length)
     int64_t columns = 0;
     for (int32_t at = 0; at < length;) {
         // Runs of ASCII, the bulk of most logs, take a column a byte without decoding.
-        if (text[at] < 0x80) {
+        if (text[at] < 0x80 && text[at] != '\t') {
             ++columns;
             ++at;
             continue;
         }
         const DecodedCharacter c = decodeUtf8(text + at, length - at);
-        columns += characterColumns(decodedKind(c), columns > 0);
+        columns += characterColumns(decodedKind(c), columns);
         at += c.bytes;
     }
+    return columns;
+}
+
+int64_t byteColumns(const char* bytes, int32_t length)
+{
+    int64_t columns = 0;
+    for (int32_t at = 0; at < length; ++at)
+        columns += bytes[at] == '\t' ? TabStop - columns % TabStop : 1;
     return columns;
 }

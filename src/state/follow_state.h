@@ -11,8 +11,9 @@
 constexpr int FollowNoticeBytes = 4096; // room for the notices of one completion
 
 struct FollowState {
-    bool on;      // F5 switched following on; the follow timer runs exactly while it is set
-    bool keyDown; // F5 is held, so key repeat does not switch back and forth
+    bool on;       // F5 switched following on; the follow timer runs exactly while it is set
+    bool keyDown;  // F5 is held, so key repeat does not switch back and forth
+    bool vanished; // the shown file's name named nothing at the last look; its note was shown
     // The watch of the shown file's folder: its handle, the
     // read the system completes, and whether notices still come (else the poll alone serves);
     // the handle is null when no folder is watched.

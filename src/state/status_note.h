@@ -1,12 +1,22 @@
 // A short note in the status bar that lasts until the next key-down: the outcome of a
-// find, an export that could not be written. One note at a time; a new one replaces it.
+// find or an export, a file that cannot be opened. One note at a time; a new one replaces it.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
 
 constexpr int StatusNoteCapacity = 64; // characters of a note with its NUL
 
 // Shows text (cut to StatusNoteCapacity - 1 characters) from the next paint on.
 // Leaves the redraw to the caller.
 void showStatusNote(const char* text);
+
+// prefix, middle and suffix as one note of at most `columns` characters (and capacity - 1),
+// into note (pure): when it is longer, the middle (a path) keeps its start and its end
+// around "...", so the name of a file and the top of its folder both stay in view; when even
+// that cannot fit, the text is cut at the end.
+void fitNote(char* note, size_t capacity, const char* prefix, const char* middle,
+             const char* suffix, int32_t columns);
 
 // Ends the note; true when one was shown, so the caller knows a redraw is due.
 bool clearStatusNote();

@@ -64,6 +64,13 @@ char32_t windows1252Character(unsigned char byte)
     return static_cast<char32_t>(codePage1252Character(byte));
 }
 
+DecodedCharacter rowCharacter(const unsigned char* bytes, int32_t available, bool utf8)
+{
+    if (utf8)
+        return decodeUtf8(bytes, available);
+    return {windows1252Character(bytes[0]), 1, true};
+}
+
 DecodedCharacter decodeUtf8(const unsigned char* bytes, int32_t available)
 {
     const unsigned char lead = bytes[0];

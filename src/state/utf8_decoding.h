@@ -21,6 +21,10 @@ DecodedCharacter decodeUtf8(const unsigned char* bytes, int32_t available);
 // The Windows-1252 character of a byte (pure).
 char32_t windows1252Character(unsigned char byte);
 
+// The character a row shows at bytes[0] (`available` at least 1): decoded as UTF-8 in a
+// UTF-8 file, else the byte's own Windows-1252 character, taken as valid (pure).
+DecodedCharacter rowCharacter(const unsigned char* bytes, int32_t available, bool utf8);
+
 // Whether a file whose first bytes are `sample` is shown as UTF-8 (pure): it starts with the
 // byte-order mark, or the sample is valid UTF-8 holding a multi-byte sequence. A sequence
 // cut by the sample's end counts as valid, since the file goes on or is still being written.

@@ -15,10 +15,17 @@ void setInitialValues(ViewerState& s)
     s.layout.columnCount = 89;
     s.layout.lineLimit = DefaultLineLimit;
     s.layout.cursorRow = -1;
+    s.layout.windowWidth = 906;
     s.layout.windowHeight = 644;
+    s.layout.clientWidth = 900;
+    s.layout.clientHeight = 619;
     s.layout.captionHeight = 22;
     s.layout.percentJumps = true;
     s.page.loadMode = LoadMode::Initial;
+    s.lineCount.spacing = FirstCheckpointSpacing;
+    s.lineCount.checkpointCount = 1;
+    s.lineCount.lastEndsLine = true;
+    s.input.wheelLines = 3;
     s.backgroundColor = RGB(0, 0, 0);
     s.matchTextColor = RGB(0, 0, 0);
 }

@@ -9,6 +9,8 @@
 #include "platform/win32.h"
 #include "state/find_state.h"
 #include "state/follow_state.h"
+#include "state/goto_state.h"
+#include "state/line_count_state.h"
 #include "state/matcher_record.h"
 #include "state/status_note.h"
 #include "state/utf8_decoding.h"
@@ -43,7 +45,10 @@ struct LayoutState {
     int32_t cursorRow;    // highlighted row, -1 for none
     int32_t windowLeft;   // last known outer position
     int32_t windowTop;
-    int32_t windowHeight;  // outer height in the normal state
+    int32_t windowWidth; // outer size in the normal state
+    int32_t windowHeight;
+    int32_t clientWidth; // client area in the normal state, saved beyond the eleven lines
+    int32_t clientHeight;
     int32_t captionHeight; // screen y to row distance
     int32_t screenWidth;   // full-screen client size
     int32_t screenHeight;
@@ -85,8 +90,10 @@ struct PageState {
     char rowText[MaxRows][RowBytes]; // bytes of each row, no terminator
     int32_t rowLength[MaxRows];      // stored bytes + 2, 0 for a row never loaded
     FileOffset pageStart;            // offset of row 0
+    FileOffset rowStart[MaxRows];    // offset of each row read by the last load
     FileOffset secondRowStart;       // offset of row 1
     FileOffset pageEnd;              // offset after the last row, or fileSize
+    FileOffset rowEnd[MaxRows];      // offset after each row the last load read
     FileOffset backAnchor;           // target of the backward line search
     int32_t pageBytes;               // sum of stored bytes + 2 over the last load
     uint64_t widestRow;              // widest stored row, at least columnCount
@@ -122,6 +129,7 @@ struct InputState {
     bool resizing;        // the program itself resizes the window
     bool batchScroll;     // a multi-step movement runs: its steps ask for no redraw
     bool eraseBackground; // the next paint first fills the client area
+    int32_t wheelLines;   // lines (or columns) a wheel notch moves
 };
 
 struct HelpState {
@@ -153,6 +161,8 @@ struct ViewerState {
     ConfigRecord config;
     FindState find;
     FollowState follow;
+    LineCountState lineCount;
+    GotoState gotoPrompt;
     bool configSaved;                    // the configuration was written in this run
     bool configSaveFailed;               // that save could not replace the file
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none

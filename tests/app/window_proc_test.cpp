@@ -1,6 +1,6 @@
 // The window procedure's unpacking of message parameters (the size message's two halves,
-// the wheel's signed high word, one line per message whatever the turn), its timer ids and
-// the right button's press and release.
+// the wheel's signed high word, three lines per notch and at least one per turn), its timer
+// ids and the right button's press and release.
 #include <string>
 
 #include "app/window_proc.h"
@@ -42,7 +42,8 @@ TEST_F(WindowProc, SizeTakesWidthFromTheLowAndHeightFromTheHighWord)
     EXPECT_EQ(viewer().layout.rowCount, 52);
 }
 
-TEST_F(WindowProc, TheWheelMovesOneLinePerMessage)
+// Four rows from line 4 of ten: three lines down reach the last page (lines 6 to 9).
+TEST_F(WindowProc, TheWheelMovesThreeLinesPerNotch)
 {
     struct WheelCase {
         const char* name;
@@ -50,10 +51,11 @@ TEST_F(WindowProc, TheWheelMovesOneLinePerMessage)
         FileOffset expectedStart;
     };
     const WheelCase cases[] = {
-        {"a notch towards the user", -120, 15},
-        {"three notches at once", -360, 15},
-        {"a small turn", -1, 15},
-        {"a notch away from the user", 120, 9},
+        {"a notch towards the user stops at the last page", -120, 18},
+        {"three notches at once", -360, 18},
+        {"a small turn moves one line", -1, 15},
+        {"a notch away from the user", 120, 3},
+        {"two notches away stop at the top", 240, 0},
         {"no turn", 0, 12},
     };
     for (const WheelCase& c : cases) {

@@ -1,5 +1,5 @@
 // The saved settings after the eleven configuration lines: the lines written and the lines
-// applied, over a table of two settings of the test's own.
+// applied, over a table of two settings of the test's own, and the program's own rows.
 #include <array>
 #include <cstring>
 #include <string>
@@ -116,4 +116,46 @@ TEST_F(SavedSettings, LinesAmongTheElevenAreNeverSettings)
     std::string searchLooksLikeOne = ElevenLines.substr(0, ElevenLines.size() - 5) + "alpha=1\n";
     applySettings(TestSettings, searchLooksLikeOne.data(), searchLooksLikeOne.size());
     EXPECT_EQ(applications, 0);
+}
+
+// The program's own rows: the normal window's client area as "width" and "height", written
+// only when it is not the first window's 900 x 619, applied when it is a size in pixels.
+TEST_F(SavedSettings, TheNormalWindowsSizeIsKeptAsWidthAndHeight)
+{
+    struct WriteCase {
+        const char* name;
+        int32_t width, height;
+        std::string text;
+    };
+    const WriteCase writes[] = {
+        {"the first window's size writes nothing", 900, 619, ""},
+        {"a resized window", 1194, 775, "width=1194\nheight=775\n"},
+        {"only the height changed", 900, 200, "height=200\n"},
+    };
+    for (const WriteCase& c : writes) {
+        SCOPED_TRACE(c.name);
+        viewer().layout.clientWidth = c.width;
+        viewer().layout.clientHeight = c.height;
+        char text[64] = "";
+        settingsText(savedSettings(), text, 0, sizeof text);
+        EXPECT_EQ(std::string(text), c.text);
+    }
+    struct ApplyCase {
+        const char* name;
+        std::string after;
+        int32_t width, height;
+    };
+    const ApplyCase applies[] = {
+        {"both", "width=1194\nheight=775\n", 1194, 775},           {"none", "", 900, 619},
+        {"not digits", "width=12a\nheight=-5\n", 900, 619},        {"zero", "width=0\n", 900, 619},
+        {"past 65535", "width=65536\nheight=65535\n", 900, 65535}, {"empty", "width=\n", 900, 619},
+    };
+    for (const ApplyCase& c : applies) {
+        SCOPED_TRACE(c.name);
+        resetViewerState();
+        const std::string text = ElevenLines + c.after;
+        applySettings(savedSettings(), text.data(), text.size());
+        EXPECT_EQ(viewer().layout.clientWidth, c.width);
+        EXPECT_EQ(viewer().layout.clientHeight, c.height);
+    }
 }

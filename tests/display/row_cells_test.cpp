@@ -1,5 +1,5 @@
-// The cells of UTF-8 rows: which characters stand in the visible columns and how each is
-// drawn, and the cells the search marks cover.
+// The cells of UTF-8 rows and of byte rows holding a tab: which characters stand in the
+// visible columns and how each is drawn, and the cells the search marks cover.
 #include <string>
 
 #include "display/row_cells.h"
@@ -89,6 +89,11 @@ TEST_F(RowCellsTest, CellsHoldTheCharactersOfTheVisibleColumns)
          5, 0, U"a\u0081\u0085\u00ADb", "raaar"},
         {"a sequence cut by the row's end", "ab\xE6\x97", 4, 0, U"ab\u00E6\u2014", "rrrr"},
         {"offset past the row", "abc", 3, 9, U"   ", "rrr"},
+        {"a tab reaches the next stop", "ab\tc", 10, 0, U"ab      c ", "rrrrrrrrrr"},
+        {"tabs after a wide character", "\xE6\x97\xA5\tx\ty", 18, 0, U"\u65E5.      x       y ",
+         "werrrrrrrrrrrrrrrr"},
+        {"a mark after a tab is dropped", "\t\xCC\x81z", 9, 0, U"        z", "rrrrrrrrr"},
+        {"scrolled into a tab's blanks", "ab\tc", 4, 5, U"   c", "rrrr"},
     };
     for (const CellsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +168,8 @@ TEST_F(RowCellsTest, MarksCoverTheColumnsOfTheMatchedCharacters)
          "b",
          4, 0, " xxx"},
         {"no occurrence", "Z\xC3\xBCrich", "zz", 6, 0, "      "},
+        {"a blank matches a tab and marks its columns", "ab\tc", "b c", 10, 0, " xxxxxxxx "},
+        {"after a tab", "\tab", "ab", 10, 0, "        xx"},
     };
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,3 +204,35 @@ TEST(SharesRowAdvance, ControlsAndTheSoftHyphenStandAlone)
         EXPECT_EQ(sharesRowAdvance(c.code), c.shares);
     }
 }
+
+namespace
+{
+
+class ByteRowCellsTest : public ViewerTest
+{
+};
+
+// A row of a byte file holding a tab: drawn by cells, one Windows-1252 character a byte, the
+// tab's columns blank; a row without one keeps the byte drawing.
+TEST_F(ByteRowCellsTest, ATabRowOfBytesIsDrawnByCells)
+{
+    setRow(1, "\xE6\x97\tx");
+    setRow(2, "no tab \xE6");
+    EXPECT_TRUE(rowDrawnByCells(1));
+    EXPECT_FALSE(rowDrawnByCells(2));
+    viewer().layout.columnCount = 10;
+    VisibleCells cells;
+    visibleCells(1, cells);
+    const Described d = describe(cells);
+    EXPECT_TRUE(d.text == U"\u00E6\u2014      x ");
+    EXPECT_EQ(d.shapes, "rrrrrrrrrr");
+    setSearch("\x97 x");
+    bool marked[MaxColumns];
+    matchedCells(1, 10, marked);
+    std::string shown;
+    for (int32_t i = 0; i < 10; ++i)
+        shown += marked[i] ? 'x' : ' ';
+    EXPECT_EQ(shown, " xxxxxxxx ");
+}
+
+} // namespace

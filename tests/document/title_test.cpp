@@ -41,3 +41,25 @@ TEST_F(Title, LongNameIsBounded)
     EXPECT_EQ(std::wstring(document.windowTitle),
               L"Tavrune: " + std::wstring(NameCapacity - 10, L'n'));
 }
+
+// The help text's title names the document F1 goes back to, and a long name is cut to the
+// buffer rather than written past it.
+TEST(HelpTitle, NamesTheWayBack)
+{
+    struct Case {
+        std::wstring name;
+        size_t capacity;
+        std::wstring title;
+    };
+    const Case cases[] = {
+        {L"app.log", NameCapacity, L"Tavrune: help (F1 returns to app.log)"},
+        {L"", NameCapacity, L"Tavrune: help (F1 returns to )"},
+        {L"app.log", 32, L"Tavrune: help (F1 returns to ap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
+        wchar_t title[NameCapacity];
+        makeHelpTitle(c.name.c_str(), title, c.capacity);
+        EXPECT_EQ(std::wstring(title), c.title);
+    }
+}

@@ -29,6 +29,10 @@ mark_ink() {
     count_client_colour 184 "$((CLIENT_H - 22))" 120 18 FFFFFF
 }
 
+# The any-case mark's first six columns as the exact run showed them: the line-number mark
+# stands there while no mode's mark does.
+exact_marks="$E2E_WORK/exact-marks.png"
+
 any_case_checks() {
     local first
     point_at 450 400
@@ -36,13 +40,16 @@ any_case_checks() {
     screenshot exact
     expect_pixel "exact: row 1 matches" 850 "$(row_y 1)" F2AA19
     expect_pixel "exact: row 2 (Error) is plain" 850 "$(row_y 2)" 000000
-    [ "$(mark_ink)" = 0 ] || check_failed "a mark shows before F6 (see $SHOT)"
+    save_mark_cells "$exact_marks"
 
     press F6
     screenshot any-case
     for r in 1 2 4 5; do expect_pixel "any case: row $r matches" 850 "$(row_y "$r")" F2AA19; done
     expect_pixel "any case: row 3 is plain" 850 "$(row_y 3)" 000000
     [ "$(mark_ink)" -gt 20 ] || check_failed "no any-case mark in the status bar (see $SHOT)"
+    save_mark_cells "$E2E_WORK/any-case-marks.png"
+    other_cells "no any-case mark in the status bar (see $SHOT)" "$exact_marks" \
+        "$E2E_WORK/any-case-marks.png"
 
     xdotool key Return
     sleep 0.8
@@ -69,7 +76,9 @@ any_case_checks() {
     point_at 450 400
     screenshot restored
     for r in 1 2 4 5; do expect_pixel "restored: row $r matches" 850 "$(row_y "$r")" F2AA19; done
-    [ "$(mark_ink)" -gt 20 ] || check_failed "the restored run shows no any-case mark"
+    save_mark_cells "$E2E_WORK/restored-marks.png"
+    other_cells "the restored run shows no any-case mark" "$exact_marks" \
+        "$E2E_WORK/restored-marks.png"
     press Escape
     wait_for_exit 5 || check_failed "Esc did not end the second run within 5 s"
 }

@@ -116,8 +116,11 @@ find_checks() {
     expect_note "a running find shows its progress" "$plain"
     press Down
     screenshot long-ended
-    expect_no_note "Down ends the find" "$plain"
+    expect_note "Down ends the find, and the note says it stopped" "$plain"
     expect_not_pixel "Down ends the find: row 0 is not the hit" 880 "$(row_y 0)" F2AA19
+    press shift
+    screenshot long-ended-note-gone
+    expect_no_note "the next key ends the note" "$plain"
     press Escape
     wait_for_exit 5 || check_failed "Esc did not end the process within 5 s"
     [ "$(file_line "$E2E_WORK/program/data/config.txt" 6)" = 11 ] ||

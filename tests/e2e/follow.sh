@@ -10,11 +10,6 @@ mkdir -p "$folder"
 follow_log="$folder/app.log"
 seq -f 'line %04g' 0 99 >"$follow_log"
 
-# The status bar's mark columns 18 to 29 (x = 184 to 303): how many white text pixels.
-mark_pixels() {
-    count_client_colour 184 $((CLIENT_H - 22)) 120 18 FFFFFF
-}
-
 # Appends lines "WORD NNNN", numbered from FIRST to LAST, from a process of its own.
 append_lines() {
     bash -c 'seq -f "$1 %04g" "$2" "$3" >>"$4"' append "$1" "$2" "$3" "$follow_log"
@@ -46,12 +41,13 @@ row_ink() {
 follow_checks() {
     point_at 450 300
     screenshot before-follow
-    local unmarked
-    unmarked=$(mark_pixels)
+    # The follow mark takes the place of the line-number mark's start.
+    save_mark_cells "$E2E_WORK/unmarked.png"
 
     press F5
     screenshot follow-on
-    [ "$(mark_pixels)" -gt $((unmarked + 20)) ] || check_failed "no follow mark (see $SHOT)"
+    save_mark_cells "$E2E_WORK/follow-mark.png"
+    other_cells "no follow mark (see $SHOT)" "$E2E_WORK/unmarked.png" "$E2E_WORK/follow-mark.png"
     expect_rows_match "at the end" 009 22 31
 
     append_lines zebra 0 4

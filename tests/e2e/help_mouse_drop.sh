@@ -1,8 +1,8 @@
 # shellcheck shell=bash
-# The checks of both programs' help_mouse_drop_test.sh: F1 to the help text and back to the
-# same page and column, holding F1, the left click on a row, a right-button drag held at the
-# bottom edge and one released below the window, and files dropped on the window by X drag
-# and drop. Sourced after the program's library; the script starts the viewer on help_log and
+# The checks of both programs' help_mouse_drop_test.sh: F1 to the help text (its title
+# naming the way back) and back to the same page and column, holding F1, the left click on a
+# row, a right-button drag held at the bottom edge and one released below the window, and
+# files dropped on the window by X drag and drop. Sourced after the program's library; the script starts the viewer on help_log and
 # then calls help_mouse_drop_checks.
 
 # Lines "NNNNN " and 60 '#'; every tenth line holds 200 '#', so every page is wider than
@@ -48,9 +48,11 @@ help_checks() {
     expect_help_shown "after F1"
     local title
     title=$(xdotool getwindowname "$WINDOW")
-    [ "$title" = "Tavrune: pages.log" ] ||
+    [ "$title" = "Tavrune: help (F1 returns to pages.log)" ] ||
         check_failed "with the help text shown the title is '$title'"
     press F1
+    title=$(xdotool getwindowname "$WINDOW")
+    [ "$title" = "Tavrune: pages.log" ] || check_failed "back on the log the title is '$title'"
     screenshot log-again
     save_page_region "$E2E_WORK/log-again.png"
     same_page "F1 twice returns to the same page and column" \

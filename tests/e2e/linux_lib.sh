@@ -57,3 +57,16 @@ start_viewer() {
     VIEWER_PID=$!
     at_exit 'stop_viewer'
 }
+
+# Starts openbox on the display and waits until it announces itself on the root window.
+start_window_manager() {
+    openbox --sm-disable --config-file /dev/null >"$E2E_WORK/openbox.log" 2>&1 &
+    local pid=$!
+    at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null"
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start: $(cat "$E2E_WORK/openbox.log")" >&2
+    exit 1
+}

@@ -102,6 +102,7 @@ utf8_checks() {
     [ "$(cells_digest 6 3 1)" != "$(cells_digest 8 3 1)" ] ||
         check_failed "the e with an acute looks like the plain e of line 8 (see $SHOT)"
     [ "$(status_mark_ink)" -gt 10 ] || check_failed "no UTF-8 mark in the status bar (see $SHOT)"
+    save_mark_cells "$E2E_WORK/utf8-mark.png"
     utf8_zurich=$(cells_digest 0 0 6)
     expect_escape_ends_viewer
 }
@@ -114,7 +115,10 @@ cp1252_checks() {
         check_failed "Zürich differs between the Windows-1252 and the UTF-8 log (see $SHOT)"
     expect_ink "the two characters of the UTF-8 bytes" 1 0 1
     expect_blank "after them" 1 2 10
-    [ "$(status_mark_ink)" = 0 ] || check_failed "a UTF-8 mark on a Windows-1252 log (see $SHOT)"
+    # The line-number mark stands where the UTF-8 mark would.
+    save_mark_cells "$E2E_WORK/cp1252-mark.png"
+    other_cells "a UTF-8 mark on a Windows-1252 log (see $SHOT)" \
+        "$E2E_WORK/utf8-mark.png" "$E2E_WORK/cp1252-mark.png"
     expect_escape_ends_viewer
 }
 

@@ -59,10 +59,10 @@ window_checks() {
 
     xdotool click 5
     screenshot wheel-down
-    darker_than "the wheel moved one line down" 100 2 700 18 0.05
+    darker_than "the wheel moved three lines down" 100 2 700 18 0.05
     xdotool click 4
     screenshot wheel-up
-    brighter_than "the wheel moved one line up" 100 2 700 18 0.1
+    brighter_than "the wheel moved three lines up" 100 2 700 18 0.1
 
     press Next
     screenshot page-down

@@ -3,7 +3,7 @@
 # stays where it was left from one start to the next (the frame does not shift it), the window
 # manager hands it the keyboard, a minimised window comes back showing its page, a move of the
 # frame is the position saved at exit, its close box ends the process with the state saved,
-# and a saved maximised state fills the work area the window manager announces.
+# and a saved maximised state is the window manager's maximised window.
 # Usage: window_manager_test.sh PATH_TO_TAVRUNE
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh
@@ -12,19 +12,6 @@ source "$(dirname "$0")/linux_lib.sh"
 source "$(dirname "$0")/window.sh"
 use_program "${1:?usage: window_manager_test.sh PATH_TO_TAVRUNE}"
 config="$E2E_WORK/program/data/config.txt"
-
-# Starts openbox on the display and waits until it announces itself on the root window.
-start_window_manager() {
-    openbox --sm-disable --config-file /dev/null >"$E2E_WORK/openbox.log" 2>&1 &
-    local pid=$!
-    at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null"
-    for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    echo "openbox did not start: $(cat "$E2E_WORK/openbox.log")" >&2
-    exit 1
-}
 
 # Sets CLIENT_* once the window manager has mapped and placed the client.
 open_managed() {
@@ -87,12 +74,13 @@ open_managed
     check_failed "after the move the window opened at $CLIENT_X,$CLIENT_Y, not $moved_x,$moved_y"
 quit_with_escape "start after the move"
 
-# openbox announces the whole screen as its work area (no panel).
+# openbox announces the whole screen as its work area (no panel) and, told of the maximised
+# state, gives the window all of it but its 19-pixel title bar.
 sed -i '5s/^0/1/' "$config"
 open_in_viewer "$window_log"
 find_window "Tavrune: " || exit 1
-wait_for_client_size "$MAXIMIZED_CLIENT_W" "$MAXIMIZED_CLIENT_H"
-[ "$CLIENT_W"x"$CLIENT_H" = "$MAXIMIZED_CLIENT_W"x"$MAXIMIZED_CLIENT_H" ] ||
+wait_for_client_size 1280 1005
+[ "$CLIENT_W"x"$CLIENT_H" = 1280x1005 ] ||
     check_failed "saved maximised: client area ${CLIENT_W}x$CLIENT_H"
 screenshot managed-maximised
 expect_status_bar

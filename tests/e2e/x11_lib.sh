@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shared pieces of the end-to-end scripts of both programs: a private Xvfb display, the
-# viewer's window and its client area, colours at client points, keys and the pointer, the
-# process's end. Sourced by tests/e2e/linux_lib.sh and tests/wine/lib.sh, which add how
+# viewer's window and its client area, colours at client points, the rows a size shows, keys
+# and the pointer, the process's end. Sourced by tests/e2e/linux_lib.sh and tests/wine/lib.sh, which add how
 # their program starts (use_program, prepare_program, start_viewer, program_path), how its
 # window moves (move_window_to) and where its client area lies (FRAME_LEFT, FRAME_TOP: the
 # offset of the client area in the window that xwininfo reports; STORED_FRAME_LEFT,
@@ -219,13 +219,14 @@ gradient_hex() {
     printf '%02X%02X00' $((2 * w)) "$w"
 }
 
-# Checks the status bar's gradient lines at x = 250 (no text there), the black 4 pixels at
-# each end, and the black 4 lines below it.
+# Checks the status bar's gradient lines at x = 134 (status column 13, between the horizontal
+# percentage and the marks, where only the size note of an unmeasured file stands: no text
+# there), the black 4 pixels at each end, and the black 4 lines below it.
 expect_status_bar() {
     local k y
     for k in $(seq 0 17); do
         y=$((CLIENT_H - 22 + k))
-        expect_pixel "gradient line $k" 250 "$y" "$(gradient_hex "$k")"
+        expect_pixel "gradient line $k" 134 "$y" "$(gradient_hex "$k")"
         expect_pixel "gradient line $k, first lit pixel" 4 "$y" "$(gradient_hex "$k")"
         expect_pixel "gradient line $k, last lit pixel" $((CLIENT_W - 5)) "$y" "$(gradient_hex "$k")"
         for x in 0 3 $((CLIENT_W - 4)) $((CLIENT_W - 1)); do
@@ -281,6 +282,19 @@ count_client_colour() {
 # screenshot to FILE, so pages of windows at different places can be compared.
 save_page_region() {
     convert "$SHOT" -crop "${CLIENT_W}x$((CLIENT_H - 22))+$CLIENT_X+$CLIENT_Y" +repage "$1"
+}
+
+# Copies the status bar's first six mark columns (18 to 23, where the first mode mark
+# stands, or else the line-number mark) of the last screenshot to FILE.
+save_mark_cells() {
+    convert "$SHOT" -crop "60x18+$((CLIENT_X + 184))+$((CLIENT_Y + CLIENT_H - 22))" +repage "$1"
+}
+
+# other_cells WHAT FILE_A FILE_B: two saved regions differ in some pixel.
+other_cells() {
+    local differing
+    differing=$(compare -metric AE "$2" "$3" null: 2>&1)
+    [ "$differing" != 0 ] || check_failed "$1: the same pixels ($2, $3)"
 }
 
 # same_page WHAT FILE_A FILE_B: two saved page regions are equal pixel for pixel.
@@ -411,4 +425,20 @@ drop_files() {
     [ "$status" = 0 ] || check_failed "the drop of $* ended with status $status"
     sleep 0.3
     return "$status"
+}
+
+# The rows a client area of height H holds: one per 19 pixels, all above the status bar.
+rows_of_height() {
+    local by_pitch=$(($1 / 19)) above=$((($1 - 24) / 18))
+    echo $((by_pitch < above ? by_pitch : above))
+}
+
+# expect_rows WHAT N: rows 0 and N - 1 hold their line's text, the space below row N - 1 down
+# to the status bar is blank, and the status bar lies at the client area's bottom.
+expect_rows() {
+    local last=$(($2 - 1))
+    brighter_than "$1: row 0 holds its line" 5 2 90 18 0.05
+    brighter_than "$1: row $last holds its line" 5 $((2 + 18 * last)) 90 18 0.05
+    darker_than "$1: nothing below row $last" 5 $((2 + 18 * $2)) 90 $((CLIENT_H - 24 - 18 * $2)) 0.001
+    expect_status_bar
 }

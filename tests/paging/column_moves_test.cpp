@@ -33,6 +33,13 @@ const std::vector<ColumnCase> columnCases = {
     {"Right before any row was loaded", scrollRight, -1, 0, 0, 0, 0},
     {"Left", scrollLeft, -1, 0, 100, 3, 2},
     {"Left stops at 0", scrollLeft, -1, 0, 100, 0, 0},
+    {"Ctrl+Right moves 81 columns", scrollPageRight, -1, 0, 300, 10, 91},
+    {"Ctrl+Right stops at widestRow - columnCount", scrollPageRight, -1, 0, 300, 150, 211},
+    {"Ctrl+Right at the right end", scrollPageRight, -1, 0, 300, 211, 211},
+    {"Ctrl+Right when every row fits", scrollPageRight, -1, 0, 89, 0, 0},
+    {"Ctrl+Left moves 81 columns", scrollPageLeft, -1, 0, 300, 200, 119},
+    {"Ctrl+Left stops at 0", scrollPageLeft, -1, 0, 300, 50, 0},
+    {"Ctrl+Left at 0", scrollPageLeft, -1, 0, 300, 0, 0},
     {"Home", scrollHome, -1, 0, 100, 7, 0},
     {"Home at 0", scrollHome, -1, 0, 100, 0, 0},
 };

@@ -3,6 +3,8 @@
 // case, and Ctrl+Backspace clears the whole text.
 #include <string>
 
+#include "display/status_bar.h"
+#include "display/status_marks.h"
 #include "scenario/scenario_support.h"
 #include "search/search_text.h"
 
@@ -46,12 +48,20 @@ TEST_F(AnyCaseScenario, F6AndEnterExportTheRowsHoldingTheWordInAnyCase)
 TEST_F(AnyCaseScenario, TheStatusBarShowsTheMarkWhileAnyCaseIsOn)
 {
     ASSERT_TRUE(startOn(temp.write("cases.log", CaseLines)));
-    // The marks start at column 18 of the status line: x = 4 + 180.
-    EXPECT_FALSE(statusInk(184, 264));
+    // The marks start at column 18 of the status line: x = 4 + 180; the line-number mark
+    // stands there while no mode's mark does, and after them while one does.
+    const auto marks = [] {
+        char line[StatusLineLength + 1];
+        statusLine(verticalPercent(), horizontalPercent(), line);
+        return std::string(line + StatusMarkColumn, 8);
+    };
+    const int before = markPixels();
     press(VK_F6);
-    EXPECT_TRUE(statusInk(184, 264));
+    EXPECT_EQ(marks(), AnyCaseMark);
+    EXPECT_NE(markPixels(), before) << "the any case mark is drawn";
     press(VK_F6);
-    EXPECT_FALSE(statusInk(184, 264));
+    EXPECT_NE(marks(), AnyCaseMark);
+    EXPECT_EQ(markPixels(), before) << "the mark goes with any case";
 }
 
 TEST_F(AnyCaseScenario, CtrlBackspaceClearsTheWholeText)

@@ -1,6 +1,6 @@
 // The application shell driven through the headless backend: start-up and the first
-// paint, the two ways out of the loop, paints held off while busy, maximizing and
-// restoring, the wheel and key repeat, and the start-up's geometry and limits.
+// paint, the two ways out of the loop, paints held off while busy, maximizing, restoring
+// and resizing, key repeat, and the start-up's geometry and limits.
 #include <filesystem>
 #include <fstream>
 
@@ -116,22 +116,6 @@ TEST_F(AppScenario, MaximizeThenRestoreKeepsTheMiddleLineInTheMiddle)
     EXPECT_EQ(rowText(16), middle);
     EXPECT_EQ(clientRect().right, 900);
     EXPECT_EQ(clientRect().bottom, 619);
-}
-
-TEST_F(AppScenario, TheWheelMovesOneLinePerMessage)
-{
-    ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(100, "line ", 4))));
-    headlessWheel(-360);
-    headlessPump();
-    EXPECT_EQ(rowText(0), "line 0001") << "three notches in one message move one line";
-    headlessWheel(-120);
-    headlessPump();
-    headlessWheel(-120);
-    headlessPump();
-    EXPECT_EQ(rowText(0), "line 0003");
-    headlessWheel(120);
-    headlessPump();
-    EXPECT_EQ(rowText(0), "line 0002");
 }
 
 TEST_F(AppScenario, KeyRepeatOfDownBeforeAPaintMovesOneLine)
@@ -293,13 +277,39 @@ TEST_F(AppScenario, ARestoredSizeWhileTheWindowIsStillMaximizedIsIgnored)
     EXPECT_EQ(viewer().layout.maximized, 1);
 }
 
-TEST_F(AppScenario, ANormalWindowOfAnotherSizeIsPutBackTo900By619)
+// The user drags the border: the page grid follows the client area, the first row stays,
+// maximizing and restoring come back to the size the user gave, and the window does not
+// shrink below 40 columns of 5 rows.
+TEST_F(AppScenario, AResizedWindowShowsTheRowsAndColumnsOfItsSize)
 {
     ASSERT_TRUE(startOn(temp.write("many.txt", numberedLines(400, "line ", 4))));
-    const HWND window = headlessMainWindow();
-    SetWindowPos(window, nullptr, 0, 0, 700, 400, SWP_NOMOVE | SWP_NOZORDER);
-    EXPECT_EQ(clientRect().right, 900);
-    EXPECT_EQ(clientRect().bottom, 619);
-    EXPECT_FALSE(viewer().input.resizing);
-    EXPECT_EQ(viewer().layout.rowCount, 32);
+    press(VK_DOWN, 3);
+    const ViewerState& s = viewer();
+    const auto expectGrid = [&s](int width, int height, int32_t rows, int32_t columns) {
+        EXPECT_EQ(clientRect().right, width);
+        EXPECT_EQ(clientRect().bottom, height);
+        EXPECT_EQ(s.layout.rowCount, rows);
+        EXPECT_EQ(s.layout.columnCount, columns);
+    };
+    headlessResizeWindow(1200, 800);
+    headlessPump();
+    expectGrid(1194, 775, 40, 118);
+    EXPECT_EQ(rowText(0), "line 0003");
+    EXPECT_EQ(rowText(39), "line 0042");
+    EXPECT_EQ(s.layout.windowWidth, 1200);
+    EXPECT_EQ(s.layout.windowHeight, 800);
+    EXPECT_EQ(pixelsOtherThan(Black, RECT{0, rowTop(40), 1194, 775 - 22}), 0)
+        << "nothing drawn between the last row and the status bar";
+    EXPECT_GT(pixelsOtherThan(Black, RECT{0, 775 - 22, 1194, 775 - 4}), 1194 * 9)
+        << "the status bar moved to the new bottom";
+
+    headlessMaximize();
+    headlessPump();
+    headlessRestore();
+    headlessPump();
+    expectGrid(1194, 775, 40, 118);
+
+    headlessResizeWindow(100, 100);
+    headlessPump();
+    expectGrid(402, 114, 5, 40);
 }

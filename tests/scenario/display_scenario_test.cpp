@@ -76,12 +76,22 @@ TEST_F(DisplayScenarioTest, StatusBarIsAGradientWithBlackEnds)
     }
 }
 
+// With an empty search text the hint stands where the search line goes, until the first
+// typed character.
 TEST_F(DisplayScenarioTest, StatusBarShowsThePercentagesAndTheSearchLine)
 {
-    // Status line position 4 is the first percent sign; the bar is centred in 4..778.
+    // Status line position 4 is the first percent sign; the hint's 23 characters are centred
+    // in 4..778, at 276..506.
     EXPECT_TRUE(statusInk(44, 54));
+    EXPECT_TRUE(statusInk(276, 286));
+    EXPECT_TRUE(statusInk(496, 506));
+    EXPECT_FALSE(statusInk(508, 600));
+    headlessKeyPress('X');
+    headlessPump();
+    // "x|" is centred in 4..778: 381..401.
+    EXPECT_FALSE(statusInk(276, 378)) << "the hint went at the first typed character";
     EXPECT_TRUE(statusInk(386, 396));
-    EXPECT_FALSE(statusInk(396, 600));
+    EXPECT_FALSE(statusInk(402, 600));
 }
 
 TEST_F(DisplayScenarioTest, SizeNoteMovesTheSearchLineRight)
@@ -90,10 +100,12 @@ TEST_F(DisplayScenarioTest, SizeNoteMovesTheSearchLineRight)
     viewer().document.unknownSizeHundredths = 100;
     requestRedraw();
     headlessPump();
-    // The note " (100%)" takes positions 10 to 16; the bar is centred in 4..834 now.
+    // The note " (100%)" takes positions 10 to 16; the hint is centred in 4..834 now, at
+    // 304..534.
     EXPECT_TRUE(statusInk(124, 174));
-    EXPECT_FALSE(statusInk(386, 396));
-    EXPECT_TRUE(statusInk(414, 424));
+    EXPECT_FALSE(statusInk(276, 300));
+    EXPECT_TRUE(statusInk(304, 314));
+    EXPECT_TRUE(statusInk(524, 534));
 }
 
 TEST_F(DisplayScenarioTest, PlainRowsAreWhiteOnBlack)
@@ -244,11 +256,11 @@ TEST_F(DisplayScenarioTest, ALongNoteTakesTheFixedTextsPlaceUntilTheNextKey)
     showStatusNote("a note that runs on past the place of the author credit");
     requestRedraw();
     headlessPump();
-    EXPECT_TRUE(statusInk(475, 485));
+    EXPECT_TRUE(statusInk(520, 530));
     EXPECT_TRUE(statusInk(788, 794));
     headlessKeyPress(VK_SHIFT);
     headlessPump();
-    EXPECT_FALSE(statusInk(475, 485));
+    EXPECT_FALSE(statusInk(520, 530));
     EXPECT_FALSE(statusInk(787, 794));
     EXPECT_TRUE(statusInk(795, 805));
 }

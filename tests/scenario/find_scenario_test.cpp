@@ -225,7 +225,8 @@ TEST_F(FindScenario, AKeyIsAnsweredWithin20MsWhileTheWorkersScan)
 }
 
 // A key or action that moves the page, changes the search text or shows another file ends a
-// running find: the page is where that action put it, never at the hit.
+// running find: the page is where that action put it, never at the hit, and the status bar
+// says "find stopped".
 struct CancelCase {
     const char* name;
     std::function<void(const fs::path&)> act;
@@ -252,6 +253,7 @@ TEST_P(FindCancelScenario, EndsTheRunningFind)
     GetParam().act(other);
     headlessPump();
     EXPECT_FALSE(findRunning());
+    EXPECT_STREQ(statusNote(), "find stopped");
     runMessageLoop();
     EXPECT_NE(viewer().page.pageStart, NeedleLine);
     GetParam().check();
@@ -269,14 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"Backspace", [](const fs::path&) { headlessKeyPress(VK_BACK); },
                    [] { EXPECT_STREQ(viewer().search.searchText, "needl"); }},
         CancelCase{"F3 again", [](const fs::path&) { headlessKeyPress(VK_F3); },
-                   [] {
-                       EXPECT_EQ(viewer().page.pageStart, 0u);
-                       EXPECT_STREQ(statusNote(), "");
-                   }},
+                   [] { EXPECT_EQ(viewer().page.pageStart, 0u); }},
         CancelCase{"F1", [](const fs::path&) { headlessKeyPress(VK_F1); },
                    [] { EXPECT_TRUE(viewer().help.helpShown); }},
+        // Three rows down: the first line, then two reads of 4095 zero bytes.
         CancelCase{"the wheel", [](const fs::path&) { headlessWheel(-120); },
-                   [] { EXPECT_EQ(viewer().page.pageStart, 11u); }},
+                   [] { EXPECT_EQ(viewer().page.pageStart, 11u + 2 * 4095u); }},
         CancelCase{"a right-button drag",
                    [](const fs::path&) {
                        headlessMovePointerToClient(450, 200);

@@ -52,16 +52,6 @@ std::string linesFrom(int first, int count)
     return text;
 }
 
-// White text pixels of the status bar's mark columns (18 to 29: x = 184 to 304).
-int markPixels()
-{
-    int count = 0;
-    for (int y = StatusTop; y < StatusTop + 18; ++y)
-        for (int x = 184; x < 304; ++x)
-            count += headlessPixel(x, y) == White ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 class FollowScenario : public ScenarioTest
@@ -181,6 +171,8 @@ TEST_F(FollowScenario, F5GoesToTheEndAndMarksTheStatusBar)
     log = temp.write("app.log", linesFrom(0, 100));
     ASSERT_TRUE(startOn(log));
     EXPECT_EQ(rowText(0), lineText(0));
+    // At the end already, so the line-number mark beside the follow mark stays the same.
+    pressWith(VK_CONTROL, VK_NEXT);
     const int before = markPixels();
     press(VK_F5);
     EXPECT_TRUE(viewer().follow.on);
@@ -293,7 +285,10 @@ TEST_P(FollowWakeScenario, ADeletedLogStaysShownUntilItsPathNamesAFileAgain)
     followLog(100);
     fs::remove(log);
     tick();
+    EXPECT_STREQ(statusNote(), "app.log was deleted; showing what was read");
+    press(VK_DOWN);
     tick();
+    EXPECT_STREQ(statusNote(), "") << "said once, until the next key";
     expectEndOf(100);
     press(VK_UP);
     EXPECT_EQ(rowText(Rows - 1), lineText(98)) << "the open file still reads";
@@ -302,6 +297,18 @@ TEST_P(FollowWakeScenario, ADeletedLogStaysShownUntilItsPathNamesAFileAgain)
     tick();
     EXPECT_EQ(rowText(0), lineText(700));
     EXPECT_EQ(viewer().document.fileSize, numberedLineStart(1));
+}
+
+TEST_P(FollowWakeScenario, TheDeletedNoteGoesWhenTheNameComesBack)
+{
+    followLog(100);
+    fs::remove(log);
+    tick();
+    EXPECT_STREQ(statusNote(), "app.log was deleted; showing what was read");
+    append(log, linesFrom(700, 1));
+    tick();
+    EXPECT_STREQ(statusNote(), "");
+    EXPECT_EQ(rowText(0), lineText(700));
 }
 
 TEST_P(FollowWakeScenario, AnUnchangedLogCostsNoReadAndNoPaint)

@@ -66,11 +66,13 @@ TEST_F(HelpDropScenario, F1ThereAndBackReturnsToTheSamePageAndColumn)
     EXPECT_EQ(rowText(0), helpFirstLine());
     EXPECT_EQ(page.pageStart, 0u);
     EXPECT_EQ(viewer().layout.columnOffset, 0);
-    EXPECT_STREQ(headlessTitle(), L"Tavrune: wide.log") << "the title keeps naming the log";
+    EXPECT_STREQ(headlessTitle(), L"Tavrune: help (F1 returns to wide.log)")
+        << "the title says how to go back to the log";
     EXPECT_NE(pagePixels(), before);
 
     press(VK_F1);
     EXPECT_FALSE(viewer().help.helpShown);
+    EXPECT_STREQ(headlessTitle(), L"Tavrune: wide.log");
     EXPECT_EQ(page.pageStart, pageStart);
     EXPECT_EQ(viewer().layout.columnOffset, 3);
     EXPECT_EQ(rowText(0), firstRow);

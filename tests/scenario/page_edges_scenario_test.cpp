@@ -76,7 +76,7 @@ TEST_F(PageEdgesScenario, ALineLimitBelowTheRowCountKeepsEveryMove)
     EXPECT_EQ(viewer().page.pageStart, numberedLineStart(500 - 2 * rows + 1));
     headlessWheel(-120);
     headlessPump();
-    EXPECT_EQ(viewer().page.pageStart, numberedLineStart(500 - 2 * rows + 2));
+    EXPECT_EQ(viewer().page.pageStart, numberedLineStart(500 - 2 * rows + 4)) << "3 lines a notch";
 }
 
 // A copy-and-truncate rotation empties the log while it is shown: a held Page Up costs a few

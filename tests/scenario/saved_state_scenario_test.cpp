@@ -1,6 +1,6 @@
 // Saved state across runs: a run ended with Esc writes the configuration, and the next start
 // on the same file comes back at the same page and column, also after the log has grown;
-// a changed sampled byte sends it to the top.
+// a changed sampled byte sends it to the top; a resized window comes back at its size.
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -175,6 +175,39 @@ TEST_F(SavedStateScenario, AUtf8LogComesBackAtTheSameColumnOfCharacters)
     EXPECT_TRUE(viewer().document.utf8);
     EXPECT_EQ(viewer().page.pageStart, page);
     EXPECT_EQ(viewer().layout.columnOffset, column);
+}
+
+// A resized window comes back at its size; a stored size the screen cannot hold is fitted to
+// it, and one below the smallest grows to it.
+TEST_F(SavedStateScenario, AResizedWindowComesBackAtItsSize)
+{
+    const fs::path log = temp.write("app.log", wideLines(400));
+    ASSERT_TRUE(startOn(log));
+    headlessResizeWindow(1200, 800);
+    headlessPump();
+    endRun();
+    const std::string saved = TempFolder::read(configFile());
+    EXPECT_NE(saved.find("\r\nwidth=1194\r\nheight=775\r\n"), std::string::npos) << saved;
+
+    ASSERT_TRUE(startOn(log));
+    RECT client{};
+    GetClientRect(headlessMainWindow(), &client);
+    EXPECT_EQ(client.right, 1194);
+    EXPECT_EQ(client.bottom, 775);
+    EXPECT_EQ(viewer().layout.rowCount, 40);
+    EXPECT_EQ(viewer().layout.columnCount, 118);
+    EXPECT_EQ(rowText(39), wideLines(40).substr(39 * 201, 200));
+    endRun();
+
+    std::string text = TempFolder::read(configFile());
+    text.replace(text.find("width=1194"), 10, "width=9000");
+    text.replace(text.find("height=775"), 10, "height=50");
+    std::ofstream(configFile(), std::ios::binary) << text;
+    ASSERT_TRUE(startOn(log));
+    GetClientRect(headlessMainWindow(), &client);
+    EXPECT_EQ(client.right, GetSystemMetrics(SM_CXFULLSCREEN));
+    EXPECT_EQ(client.bottom, 114);
+    EXPECT_EQ(viewer().layout.rowCount, 5);
 }
 
 // The whole search text comes back, beyond ASCII too, and so does any-case matching, which is

@@ -150,6 +150,15 @@ bool statusInk(int left, int right)
     return false;
 }
 
+int markPixels()
+{
+    int count = 0;
+    for (int y = StatusTop; y < StatusTop + 18; ++y)
+        for (int x = 184; x < 304; ++x)
+            count += headlessPixel(x, y) == White ? 1 : 0;
+    return count;
+}
+
 void press(int virtualKey, int times)
 {
     for (int i = 0; i < times; ++i) {

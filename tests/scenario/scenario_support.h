@@ -74,6 +74,8 @@ bool cellHas(int row, int column, COLORREF color);
 COLORREF rowBackground(int row, int blankColumn = 80);
 // Whether text is drawn over the status bar's gradient somewhere in x = left..right - 1.
 bool statusInk(int left, int right);
+// White text pixels of the status bar's mark columns (18 to 29: x = 184 to 304).
+int markPixels();
 
 // Keys as a user presses them, the viewer pumped after each: a key `times` times, a key with
 // a modifier (VK_SHIFT, VK_CONTROL) held, and lower-case letters typed into the search text.

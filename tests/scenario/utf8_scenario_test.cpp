@@ -7,6 +7,7 @@
 
 #include "document/document_opening.h"
 #include "display/status_bar.h"
+#include "display/status_marks.h"
 #include "platform/posix/surface.h"
 #include "scenario/scenario_support.h"
 
@@ -79,10 +80,13 @@ char32_t expectedCell(int32_t offset, int32_t cell, int32_t lastCell)
     return code;
 }
 
-// Status line position p is drawn from x = 4 + 10 p; the mark takes positions 18 to 22.
+// Status line position p is drawn from x = 4 + 10 p; the mark takes positions 18 to 22, where
+// the line-number mark stands when it is off.
 bool utf8MarkShown()
 {
-    return statusInk(4 + 10 * 18, 4 + 10 * 23);
+    char line[StatusLineLength + 1];
+    statusLine(verticalPercent(), horizontalPercent(), line);
+    return std::string(line + 18, 5) == Utf8Mark && statusInk(4 + 10 * 18, 4 + 10 * 23);
 }
 
 class Utf8Scenario : public ScenarioTest

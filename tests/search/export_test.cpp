@@ -151,7 +151,30 @@ TEST_F(ExportTest, ExportWritesTheCursorRowAndTheMatchingRowsOrTheWholePage)
         exportMatches();
         EXPECT_EQ(exported(), Header + c.rows);
         EXPECT_TRUE(viewer().search.exportHeaderWritten);
+        size_t rows = 0;
+        for (size_t at = c.rows.find("\r\n"); at != std::string::npos;
+             at = c.rows.find("\r\n", at + 2))
+            ++rows;
+        EXPECT_EQ(std::string(statusNote()), std::to_string(rows) + (rows == 1 ? " row" : " rows") +
+                                                 " appended to Tavrune.txt");
     }
+}
+
+TEST_F(ExportTest, TheNoteCountsTheRowsAppended)
+{
+    const std::pair<int32_t, std::string> cases[] = {
+        {0, "0 rows appended to Tavrune.txt"},
+        {1, "1 row appended to Tavrune.txt"},
+        {256, "256 rows appended to Tavrune.txt"},
+    };
+    for (const auto& [rows, text] : cases) {
+        char note[StatusNoteCapacity] = {};
+        exportedNote(note, sizeof note, rows);
+        EXPECT_EQ(std::string(note), text);
+    }
+    char small[8] = {};
+    exportedNote(small, sizeof small, 3);
+    EXPECT_EQ(std::string(small), "3 rows ") << "cut to the buffer";
 }
 
 TEST_F(ExportTest, RowsAreCutBeforeAZeroByte)

@@ -67,3 +67,41 @@ TEST(CharacterColumns, ARowCountsTheColumnsItsCharactersTake)
 }
 
 } // namespace
+
+// A tab reaches the next multiple of 8 columns: from every column of a stop, after wide
+// characters and marks, and in a row of tabs only; the same rule counts a row of bytes.
+TEST(CharacterColumns, ATabReachesTheNextTabStop)
+{
+    for (int before = 0; before < 16; ++before) {
+        SCOPED_TRACE(before);
+        const std::string bytes = std::string(static_cast<size_t>(before), 'x') + "\ty";
+        const int64_t stop = (before / 8 + 1) * 8;
+        const auto length = static_cast<int32_t>(bytes.size());
+        EXPECT_EQ(utf8Columns(bytes.data(), length), stop + 1);
+        EXPECT_EQ(byteColumns(bytes.data(), length), stop + 1);
+    }
+    const RowCase cases[] = {
+        {"a row of tabs only", "\t\t\t", 24},
+        {"a tab alone", "\t", 8},
+        {"after a wide character", "\xE6\x97\xA5\tx", 9},
+        {"after four wide characters, at a stop",
+         "\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\t", 16},
+        {"after a wide character that ends at column 3", "x\xE6\x97\xA5\t", 8},
+        {"after a letter and its mark", "e\xCC\x81\tx", 9},
+        {"a mark after a tab joins it", "\t\xCC\x81", 8},
+        {"between marked letters", "a\xCC\x81\tb\xCC\x81\t", 16},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(utf8Columns(c.bytes.data(), static_cast<int32_t>(c.bytes.size())), c.columns);
+    }
+    const RowCase byteCases[] = {
+        {"UTF-8 bytes count one a byte in a byte file", "\xE6\x97\xA5\t", 8},
+        {"high bytes and tabs", "\xFF\t\x80\t", 16},
+        {"no tab", "abc", 3},
+    };
+    for (const RowCase& c : byteCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(byteColumns(c.bytes.data(), static_cast<int32_t>(c.bytes.size())), c.columns);
+    }
+}

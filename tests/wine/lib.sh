@@ -8,10 +8,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/x11_lib.sh"
 # shellcheck source=tests/wine/wine_prefix.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 
-# Wine's own frame with an unmanaged window: the client area starts 3 pixels right of the
-# outer left edge and 22 (frame and caption) below its top.
-FRAME_LEFT=3
-FRAME_TOP=22
+# Wine's own frame with an unmanaged window: the client area starts 4 pixels (the sizing
+# border) right of the outer left edge and 23 (border and caption) below its top.
+FRAME_LEFT=4
+FRAME_TOP=23
 # Read by the sourced checks (tests/e2e/saved_state.sh).
 # shellcheck disable=SC2034
 {

@@ -14,6 +14,7 @@ constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_KILLFOCUS = 0x0008;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_GETMINMAXINFO = 0x0024;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_TIMER = 0x0113;
@@ -22,6 +23,7 @@ constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSEHWHEEL = 0x020E;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_DROPFILES = 0x0233;
 
@@ -36,12 +38,19 @@ constexpr int SW_SHOWMAXIMIZED = 3;
 constexpr int SW_SHOWDEFAULT = 10;
 
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_MAXIMIZE = 0x01000000;
 constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010;
 constexpr int GWL_STYLE = -16;
+
+// What WM_GETMINMAXINFO asks: here only the smallest outer size a user's resize may give
+// (Windows' record also holds the maximised size and place and the largest tracking size).
+struct MINMAXINFO {
+    POINT ptMinTrackSize;
+};
 
 constexpr UINT SWP_NOMOVE = 0x0002;
 constexpr UINT SWP_NOZORDER = 0x0004;
@@ -115,6 +124,10 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
 LONG GetWindowLongA(HWND window, int index);    // GWL_STYLE only
 BOOL SetWindowTextW(HWND window, LPCWSTR text); // kept up to kTitleCapacity - 1 characters
 int GetSystemMetrics(int index); // SM_CXFULLSCREEN and SM_CYFULLSCREEN of the backend's screen
+constexpr UINT SPI_GETWHEELSCROLLLINES = 0x0068;
+constexpr UINT WHEEL_PAGESCROLL = 0xFFFFFFFF;
+// SPI_GETWHEELSCROLLLINES only: 3 lines a notch, the desktops' usual setting; others fail.
+BOOL SystemParametersInfoW(UINT action, UINT parameter, void* value, UINT update);
 // Closes on WM_CLOSE, validates on WM_PAINT, erases with the class brush on WM_ERASEBKGND.
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -80,6 +80,8 @@ void feedPointerMove(int screenX, int screenY);
 void feedButton(MouseButton button, bool down);
 // The wheel turned by delta (120 a notch, positive away from the user).
 void feedWheel(int delta);
+// The horizontal wheel turned by delta (120 a notch, positive to the right): WM_MOUSEHWHEEL.
+void feedHorizontalWheel(int delta);
 // Keyboard focus moved to a window (null: to no window of ours).
 void feedFocus(HWND window);
 // The user clicked the close box.
@@ -90,6 +92,12 @@ void feedRestore(HWND window);
 void feedMinimize(HWND window);
 // The user moved a window so its outer rectangle starts at left, top.
 void feedUserMove(HWND window, int left, int top);
+// The user or the window manager gave a window this outer rectangle (a new size, and a new
+// corner when a left or top edge moved).
+void feedUserResize(HWND window, const RECT& outer);
+// The smallest client area the window accepts (x the width, y the height), from its answer to
+// WM_GETMINMAXINFO, which is sent now.
+POINT smallestClientSize(HWND window);
 // Files were dropped on a window accepting files (at most 16 paths; false when not delivered).
 bool feedDropFiles(HWND window, const wchar_t* const* paths, int count);
 

@@ -200,8 +200,11 @@ void feedButton(MouseButton button, bool down)
               QueuedCommand::None);
 }
 
+namespace
+{
+
 // The wheel goes to the focus window, with the pointer in screen coordinates, as on Windows.
-void feedWheel(int delta)
+void feedWheelMessage(UINT message, int delta)
 {
     HWND target = focus != nullptr ? focus : pointerTarget();
     if (target == nullptr || delta == 0) {
@@ -210,7 +213,19 @@ void feedWheel(int delta)
     const int clamped = delta < -32768 ? -32768 : delta > 32767 ? 32767 : delta;
     const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(mouseKeys()),
                                      static_cast<WORD>(static_cast<int16_t>(clamped)));
-    postEntry(target, WM_MOUSEWHEEL, wParam, pointParam(cursor.x, cursor.y), QueuedCommand::None);
+    postEntry(target, message, wParam, pointParam(cursor.x, cursor.y), QueuedCommand::None);
+}
+
+} // namespace
+
+void feedWheel(int delta)
+{
+    feedWheelMessage(WM_MOUSEWHEEL, delta);
+}
+
+void feedHorizontalWheel(int delta)
+{
+    feedWheelMessage(WM_MOUSEHWHEEL, delta);
 }
 
 void feedFocus(HWND window)
@@ -241,6 +256,18 @@ void feedMinimize(HWND window)
 void feedUserMove(HWND window, int left, int top)
 {
     postEntry(window, 0, static_cast<WPARAM>(left), top, QueuedCommand::Move);
+}
+
+// The rectangle travels in the entry's two words: the corner in one, the size in the other.
+void feedUserResize(HWND window, const RECT& outer)
+{
+    const auto pack = [](LONG low, LONG high) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) |
+               static_cast<uint32_t>(low);
+    };
+    postEntry(window, 0, static_cast<WPARAM>(pack(outer.left, outer.top)),
+              static_cast<LPARAM>(pack(outer.right - outer.left, outer.bottom - outer.top)),
+              QueuedCommand::Resize);
 }
 
 SHORT GetKeyState(int virtualKey)

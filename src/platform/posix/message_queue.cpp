@@ -57,6 +57,13 @@ void runCommand(const Entry& entry)
         moveWindowTo(*window, static_cast<int>(entry.message.wParam),
                      static_cast<int>(entry.message.lParam));
         break;
+    case QueuedCommand::Resize: {
+        const auto corner = static_cast<uint64_t>(entry.message.wParam);
+        const auto size = static_cast<uint64_t>(entry.message.lParam);
+        resizeWindowTo(*window, static_cast<int32_t>(corner), static_cast<int32_t>(corner >> 32),
+                       static_cast<int32_t>(size), static_cast<int32_t>(size >> 32));
+        break;
+    }
     case QueuedCommand::None:
         break;
     }

@@ -66,11 +66,16 @@ void maximizeWindow(Window& window);
 void restoreWindow(Window& window);
 void minimizeWindow(Window& window);
 void moveWindowTo(Window& window, int left, int top);
+// A user drag of the border, or a window manager's size: the window takes this outer corner
+// and size, the size at least its WM_GETMINMAXINFO minimum and at most what its backing store
+// holds; a maximised window stays maximised at that size (SIZE_MAXIMIZED), a minimised one
+// ignores it.
+void resizeWindowTo(Window& window, int left, int top, int width, int height);
 void resetWindows();
 
 // ---- queue ----
 // Commands carried through the queue so user actions keep their place among input messages.
-enum class QueuedCommand : uint8_t { None, Maximize, Restore, Minimize, Move };
+enum class QueuedCommand : uint8_t { None, Maximize, Restore, Minimize, Move, Resize };
 bool postEntry(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QueuedCommand command);
 // Replaces the parameters of a trailing WM_MOUSEMOVE for the same window, as moves coalesce.
 bool coalesceMouseMove(HWND window, WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,5 @@
-// Showing, hiding, maximising, restoring, minimising and moving windows. Each change of the
-// client origin sends WM_MOVE and each change of the client size WM_SIZE, synchronously; the
+// Showing, hiding, maximising, restoring, minimising, moving and resizing windows. Each change of
+// the client origin sends WM_MOVE and each change of the client size WM_SIZE, synchronously; the
 // maximised window fills the backend's work area and remembers the rectangle to restore.
 #include "platform/posix/window_layer.h"
 
@@ -111,6 +111,36 @@ void moveWindowTo(Window& window, int left, int top)
     const RECT& old = window.outer;
     const RECT outer{left, top, left + old.right - old.left, top + old.bottom - old.top};
     applyOuter(window, outer, SIZE_RESTORED, false);
+}
+
+POINT smallestClientSize(HWND handle)
+{
+    MINMAXINFO limits{};
+    if (windowFromHandle(handle) != nullptr) {
+        sendMessage(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    }
+    const RECT client = clientAreaOf(RECT{0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y});
+    return POINT{client.right > client.left ? client.right - client.left : 0,
+                 client.bottom > client.top ? client.bottom - client.top : 0};
+}
+
+void resizeWindowTo(Window& window, int left, int top, int width, int height)
+{
+    if (window.minimized) {
+        return;
+    }
+    const POINT smallest = smallestClientSize(handleOf(&window));
+    const RECT frame = outerOf(RECT{0, 0, 0, 0});
+    const int frameWidth = frame.right - frame.left;
+    const int frameHeight = frame.bottom - frame.top;
+    int clientWidth = width - frameWidth;
+    int clientHeight = height - frameHeight;
+    clientWidth = clientWidth < smallest.x ? smallest.x : clientWidth;
+    clientHeight = clientHeight < smallest.y ? smallest.y : clientHeight;
+    clientWidth = clientWidth > window.storeWidth ? window.storeWidth : clientWidth;
+    clientHeight = clientHeight > window.storeHeight ? window.storeHeight : clientHeight;
+    const RECT outer{left, top, left + clientWidth + frameWidth, top + clientHeight + frameHeight};
+    applyOuter(window, outer, window.maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, false);
 }
 
 BOOL ShowWindow(HWND handle, int command)

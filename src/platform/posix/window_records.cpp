@@ -280,6 +280,15 @@ int GetSystemMetrics(int index)
     }
 }
 
+BOOL SystemParametersInfoW(UINT action, UINT, void* value, UINT)
+{
+    if (action != SPI_GETWHEELSCROLLLINES || value == nullptr) {
+        return FALSE;
+    }
+    *static_cast<UINT*>(value) = 3;
+    return TRUE;
+}
+
 // Erases with the class brush by painting a rectangle whose outline falls outside the client.
 LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM)
 {

@@ -40,8 +40,11 @@ void headlessButtonDown(MouseButton button);
 void headlessButtonUp(MouseButton button);
 // The wheel by delta (120 a notch; positive away from the user).
 void headlessWheel(int delta);
+// The horizontal wheel by delta (120 a notch; positive to the right).
+void headlessHorizontalWheel(int delta);
 
-// The user's window actions on the main window: caption buttons, focus, dragging the caption.
+// The user's window actions on the main window: caption buttons, focus, dragging the caption
+// or the border (to an outer size).
 void headlessMaximize();
 void headlessRestore();
 void headlessMinimize();
@@ -49,6 +52,7 @@ void headlessCloseBox();
 void headlessFocusLoss();
 void headlessFocusGain();
 void headlessMoveWindow(int left, int top);
+void headlessResizeWindow(int width, int height); // an outer size, the corner kept
 // Drops files on the main window; false when it does not accept files or no handle is free.
 bool headlessDropFiles(const wchar_t* const* paths, int count);
 

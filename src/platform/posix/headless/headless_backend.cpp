@@ -156,6 +156,11 @@ void headlessWheel(int delta)
     feedWheel(delta);
 }
 
+void headlessHorizontalWheel(int delta)
+{
+    feedHorizontalWheel(delta);
+}
+
 void headlessMaximize()
 {
     feedMaximize(headlessMainWindow());
@@ -183,6 +188,13 @@ void headlessFocusGain()
 void headlessMoveWindow(int left, int top)
 {
     feedUserMove(headlessMainWindow(), left, top);
+}
+void headlessResizeWindow(int width, int height)
+{
+    RECT outer{};
+    GetWindowRect(headlessMainWindow(), &outer);
+    feedUserResize(headlessMainWindow(),
+                   RECT{outer.left, outer.top, outer.left + width, outer.top + height});
 }
 
 bool headlessDropFiles(const wchar_t* const* paths, int count)

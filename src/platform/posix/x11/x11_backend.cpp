@@ -2,8 +2,8 @@
 // requests and no round trip (hints, class, protocols, icon, drop awareness); a present puts
 // the store at once when the window is mapped, else the expose that follows the map puts it
 // (x11_picture.h says how). Maximise and restore are explicit moves and resizes done by the
-// layer; the window's size is fixed for the window manager so that a user's resize cannot
-// leave the layer's idea of it.
+// layer, told to the window manager; a size the window manager or the user gives comes back
+// as the layer's own resize.
 #include "platform/posix/x11/x11_backend.h"
 
 #include <X11/Xatom.h>
@@ -59,16 +59,22 @@ void setTitle(Window window, LPCWSTR title)
                     latinLength);
 }
 
-// Position and a fixed size for the window manager; static gravity makes the position the
-// client area's, so a frame does not shift the window by its own size.
-void setSizeHints(Window window, const RECT& client)
+// Position and the sizes a user may drag the window to, from the layer's smallest client
+// area up to the screen; static gravity makes the position the client area's, so a frame
+// does not shift the window by its own size.
+void setSizeHints(HWND handle, Window window, const RECT& client)
 {
+    const POINT smallest = smallestClientSize(handle);
     XSizeHints hints{};
     hints.flags = USPosition | PPosition | PSize | PMinSize | PMaxSize | PWinGravity;
     hints.x = client.left;
     hints.y = client.top;
-    hints.width = hints.min_width = hints.max_width = client.right - client.left;
-    hints.height = hints.min_height = hints.max_height = client.bottom - client.top;
+    hints.width = client.right - client.left;
+    hints.height = client.bottom - client.top;
+    hints.min_width = smallest.x;
+    hints.min_height = smallest.y;
+    hints.max_width = std::max(DisplayWidth(x11.display, x11.screen), hints.width);
+    hints.max_height = std::max(DisplayHeight(x11.display, x11.screen), hints.height);
     hints.win_gravity = StaticGravity;
     XSetWMNormalHints(x11.display, window, &hints);
 }
@@ -158,6 +164,7 @@ bool waitForInput(uint32_t timeoutMs)
         XNextEvent(x11.display, &event);
         translateX11Event(event);
     }
+    applyConfigures();
     return true;
 }
 
@@ -197,7 +204,8 @@ void windowCreated(HWND handle, const RECT* outer, LPCWSTR title)
         slot.handle = handle;
         slot.window = window;
         slot.parent = x11.root;
-        setSizeHints(window, client);
+        slot.configured = client;
+        setSizeHints(handle, window, client);
         setFixedProperties(window);
         setTitle(window, title);
         return;
@@ -218,13 +226,49 @@ void windowShown(HWND handle, bool visible)
     XFlush(x11.display);
 }
 
+// Tells the window manager the layer's own maximise or restore (a saved maximised state at
+// start), so its frame and its idea of the window's size follow: the property while the
+// window is not mapped yet, and the EWMH request that changes it once it may be.
+void askWindowManagerState(X11Window& slot, bool maximized)
+{
+    slot.maximized = maximized;
+    const long states[2] = {static_cast<long>(x11.atoms.netWmStateMaximizedVert),
+                            static_cast<long>(x11.atoms.netWmStateMaximizedHorz)};
+    if (!slot.mapped)
+        XChangeProperty(x11.display, slot.window, x11.atoms.netWmState, XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(states),
+                        maximized ? 2 : 0);
+    if (!x11.managed)
+        return;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = slot.window;
+    request.xclient.message_type = x11.atoms.netWmState;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = maximized ? 1 : 0; // add or remove
+    request.xclient.data.l[1] = states[0];
+    request.xclient.data.l[2] = states[1];
+    request.xclient.data.l[3] = 1; // from an application
+    XSendEvent(x11.display, x11.root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+}
+
 void windowMoved(HWND handle, const RECT* outer)
 {
     X11Window* slot = x11WindowOfHandle(handle);
     if (slot == nullptr)
         return;
+    const bool maximized =
+        (static_cast<DWORD>(GetWindowLongA(handle, GWL_STYLE)) & WS_MAXIMIZE) != 0;
+    if (maximized != slot->maximized)
+        askWindowManagerState(*slot, maximized);
     const RECT client = clientAreaOf(*outer);
-    setSizeHints(slot->window, client);
+    setSizeHints(handle, slot->window, client);
+    if (client.left == slot->configured.left && client.top == slot->configured.top &&
+        client.right == slot->configured.right && client.bottom == slot->configured.bottom) {
+        XFlush(x11.display);
+        return;
+    }
     slot->moveSerial = NextRequest(x11.display);
     XMoveResizeWindow(x11.display, slot->window, client.left, client.top,
                       static_cast<unsigned>(client.right - client.left),

@@ -1,7 +1,8 @@
 // X events to the window layer's input: keys by key code, Caps Lock from the event's modifier
 // state, the pointer in screen coordinates (the client origin the layer knows plus the
-// event's position), wheel notches from buttons 4 and 5, focus, the close box, moves and the
-// window manager's minimise and maximise, exposes (answered without a paint) and drops.
+// event's position), wheel notches from buttons 4 and 5 (6 and 7 sideways), focus, the close box,
+// moves and the window manager's minimise and maximise, exposes (answered without a paint) and
+// drops.
 #include "platform/posix/x11/x11_events.h"
 
 #include <X11/Xatom.h>
@@ -16,6 +17,10 @@
 
 namespace
 {
+
+// Buttons 6 and 7 are the horizontal wheel's notches (Xlib names buttons up to 5 only).
+constexpr unsigned HorizontalWheelLeft = 6;
+constexpr unsigned HorizontalWheelRight = 7;
 
 // Keys held down, by key code: a press of a held key is an auto-repeat.
 bool keyDown[256];
@@ -66,6 +71,10 @@ void onButton(const XButtonEvent& button)
         feedWheel(120);
     else if (button.button == Button5 && down)
         feedWheel(-120);
+    else if (button.button == HorizontalWheelLeft && down)
+        feedHorizontalWheel(-120);
+    else if (button.button == HorizontalWheelRight && down)
+        feedHorizontalWheel(120);
 }
 
 void onFocus(const XFocusChangeEvent& focus)
@@ -112,26 +121,8 @@ void onExpose(const XExposeEvent& expose)
     }
 }
 
-// A move by the user or the window manager, in root coordinates.
-void onConfigure(const XConfigureEvent& configure)
-{
-    X11Window* slot = x11WindowOf(configure.window);
-    if (slot == nullptr || configure.serial < slot->moveSerial)
-        return;
-    int x = configure.x;
-    int y = configure.y;
-    if (!configure.send_event && slot->parent != x11.root) {
-        Window child = 0;
-        XTranslateCoordinates(x11.display, slot->window, x11.root, 0, 0, &x, &y, &child);
-    }
-    const POINT origin = clientOriginOf(slot->handle);
-    if (origin.x != x || origin.y != y) {
-        const POINT corner = outerCornerOf(POINT{x, y});
-        feedUserMove(slot->handle, corner.x, corner.y);
-    }
-}
-
 // The window manager's _NET_WM_STATE: hidden is minimised, maximised both ways is maximised.
+// Read again at each change, so a second reading of one state changes nothing.
 void onWindowState(X11Window& slot)
 {
     long states[32] = {};
@@ -155,6 +146,57 @@ void onWindowState(X11Window& slot)
         feedRestore(slot.handle);
     slot.minimized = hidden;
     slot.maximized = maximized;
+}
+
+// A move or resize by the user or the window manager, in root coordinates, kept until the
+// events that came with it are read (applyConfigures).
+void onConfigure(const XConfigureEvent& configure)
+{
+    X11Window* slot = x11WindowOf(configure.window);
+    if (slot == nullptr || configure.serial < slot->moveSerial)
+        return;
+    int x = configure.x;
+    int y = configure.y;
+    if (!configure.send_event && slot->parent != x11.root) {
+        Window child = 0;
+        XTranslateCoordinates(x11.display, slot->window, x11.root, 0, 0, &x, &y, &child);
+    }
+    slot->configured = RECT{x, y, x + configure.width, y + configure.height};
+    slot->configurePending = true;
+}
+
+// The layer's client area of the window.
+RECT layerClient(const X11Window& slot)
+{
+    RECT outer{};
+    GetWindowRect(slot.handle, &outer);
+    return clientAreaOf(outer);
+}
+
+// Whether the server reported a size the layer's window does not have.
+bool sizeChanged(const X11Window& slot)
+{
+    const RECT client = layerClient(slot);
+    const RECT& now = slot.configured;
+    return client.right - client.left != now.right - now.left ||
+           client.bottom - client.top != now.bottom - now.top;
+}
+
+// A new size goes to the layer after the window manager's state: a maximise sets the state
+// just after the size, and the layer must maximise first, or it keeps the maximised size as
+// the window's normal one.
+void applyConfigure(X11Window& slot)
+{
+    slot.configurePending = false;
+    const RECT client = layerClient(slot);
+    const RECT& now = slot.configured;
+    if (sizeChanged(slot)) {
+        onWindowState(slot);
+        feedUserResize(slot.handle, outerOf(now));
+    } else if (client.left != now.left || client.top != now.top) {
+        const POINT corner = outerCornerOf(POINT{now.left, now.top});
+        feedUserMove(slot.handle, corner.x, corner.y);
+    }
 }
 
 void onClientMessage(const XClientMessageEvent& message)
@@ -222,4 +264,31 @@ void translateX11Event(const XEvent& event)
     default:
         break;
     }
+}
+
+void applyConfigures()
+{
+    bool pending = false;
+    bool resized = false;
+    for (int index = 0; index < windowCount(); ++index) {
+        if (const X11Window* slot = x11WindowOfHandle(windowAt(index));
+            slot != nullptr && slot->configurePending) {
+            pending = true;
+            resized = resized || sizeChanged(*slot);
+        }
+    }
+    if (!pending)
+        return;
+    // What the window manager sent with a new size is in the queue after one round trip; a
+    // move, or the echo of the layer's own request, needs none.
+    if (resized)
+        XSync(x11.display, False);
+    while (XPending(x11.display) > 0) {
+        XEvent event;
+        XNextEvent(x11.display, &event);
+        translateX11Event(event);
+    }
+    for (int index = 0; index < windowCount(); ++index)
+        if (X11Window* slot = x11WindowOfHandle(windowAt(index)); slot && slot->configurePending)
+            applyConfigure(*slot);
 }

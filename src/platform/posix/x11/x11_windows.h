@@ -16,6 +16,11 @@ struct X11Window {
     // The serial of the last move or resize the backend asked for: configure events older
     // than it describe a place the layer has already left.
     unsigned long moveSerial;
+    // The client rectangle the server last reported (root coordinates), so a request for the
+    // place the window already has is not sent again to race a window manager's next one.
+    RECT configured;
+    // A configure event reported a place or size the layer has not taken yet.
+    bool configurePending;
     // The backing store holds a painted frame, so an expose can be answered from it.
     bool presented;
     // The last state the window manager reported.

@@ -1,0 +1,19 @@
+// Block reads into the scan buffer through the runtime's 64-bit seek and a bounded read.
+#include "paging/block_reads.h"
+
+#include <algorithm>
+
+size_t readBlockAt(FileOffset start, size_t length)
+{
+    ViewerState& s = viewer();
+    if (s.document.file == nullptr)
+        return 0;
+    const size_t wanted = std::min(length, static_cast<size_t>(FindBufferBytes));
+    _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
+    return fread_s(s.find.buffer, FindBufferBytes, 1, wanted, s.document.file);
+}
+
+const char* blockBytes()
+{
+    return viewer().find.buffer;
+}

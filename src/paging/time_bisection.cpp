@@ -1,0 +1,191 @@
+// The time bisection: lines of a block walked from line end to line end (the loader's line
+// ends), the timestamp of each read with the file's form, and the probes over offsets.
+// Touches the page only through the landing, and the scan buffer for its reads.
+#include "paging/time_bisection.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "paging/block_reads.h"
+#include "paging/goto_moves.h"
+#include "state/redraw.h"
+#include "state/status_note.h"
+
+namespace
+{
+
+constexpr char LineFeed = '\n';
+
+// The line at pos of a block: its end (its line end excluded) and where the next starts;
+// false when the block ends before its line end and not at the file's end.
+bool lineAt(const char* bytes, size_t length, size_t pos, bool atEnd, size_t& end, size_t& next)
+{
+    const void* found = std::memchr(bytes + pos, LineFeed, length - pos);
+    if (found == nullptr) {
+        end = length;
+        next = length;
+        return atEnd && pos < length;
+    }
+    end = static_cast<size_t>(static_cast<const char*>(found) - bytes);
+    next = end + 1;
+    return true;
+}
+
+// Where a block's first whole line starts: 0 at a line start, else after its first line end.
+size_t firstLineStart(const char* bytes, size_t length, bool atLineStart)
+{
+    if (atLineStart)
+        return 0;
+    const void* found = std::memchr(bytes, LineFeed, length);
+    return found == nullptr ? length
+                            : static_cast<size_t>(static_cast<const char*>(found) - bytes) + 1;
+}
+
+bool lineKey(const char* bytes, size_t start, size_t end, const TimeRule& rule, int64_t& key)
+{
+    Timestamp stamp{};
+    const auto length = static_cast<int32_t>(std::min<size_t>(end - start, LineScanBytes));
+    if (!lineTimestamp(bytes + start, length, rule.form, stamp))
+        return false;
+    key = timeKey(stamp, rule.reference);
+    return true;
+}
+
+size_t readProbe(FileOffset start)
+{
+    ++viewer().gotoPrompt.timeReads;
+    const FileOffset size = viewer().document.fileSize;
+    return readBlockAt(start, static_cast<size_t>(std::min<FileOffset>(ProbeBytes, size - start)));
+}
+
+void leaveWithNote(const char* note)
+{
+    showStatusNote(note);
+    requestRedraw();
+}
+
+// The first line at or after `from` whose key is at least least, reading on block by block
+// while reads are left; false when none is found.
+bool scanFrom(FileOffset from, const TimeRule& rule, int64_t least, TimedLine& line)
+{
+    const FileOffset size = viewer().document.fileSize;
+    bool atLineStart = from == 0;
+    while (from < size && viewer().gotoPrompt.timeReads < ProbeReads) {
+        const size_t got = readProbe(from);
+        if (got == 0)
+            return false;
+        const bool atEnd = from + got >= size;
+        if (firstTimedLine(blockBytes(), got, from, atLineStart, atEnd, rule, least, line))
+            return true;
+        if (atEnd)
+            return false;
+        // Go on from the block's last line start, so no line is cut between reads; a block
+        // without a line end is passed whole.
+        size_t resume = got;
+        while (resume > 0 && blockBytes()[resume - 1] != LineFeed)
+            --resume;
+        atLineStart = resume > 0;
+        from += resume > 0 ? resume : got;
+    }
+    return false;
+}
+
+} // namespace
+
+bool firstTimedLine(const char* bytes, size_t length, FileOffset blockStart, bool atLineStart,
+                    bool atEnd, const TimeRule& rule, int64_t least, TimedLine& line)
+{
+    size_t end = 0;
+    size_t next = 0;
+    for (size_t pos = firstLineStart(bytes, length, atLineStart);
+         lineAt(bytes, length, pos, atEnd, end, next); pos = next) {
+        int64_t key = 0;
+        if (lineKey(bytes, pos, end, rule, key) && key >= least) {
+            line = TimedLine{blockStart + pos, key};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool lastTimedLine(const char* bytes, size_t length, FileOffset blockStart, bool atLineStart,
+                   const TimeRule& rule, TimedLine& line)
+{
+    bool found = false;
+    size_t end = 0;
+    size_t next = 0;
+    for (size_t pos = firstLineStart(bytes, length, atLineStart);
+         lineAt(bytes, length, pos, true, end, next); pos = next) {
+        int64_t key = 0;
+        if (lineKey(bytes, pos, end, rule, key)) {
+            line = TimedLine{blockStart + pos, key};
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool fileTimeRule(const char* bytes, size_t length, TimeRule& rule)
+{
+    size_t end = 0;
+    size_t next = 0;
+    for (size_t pos = 0; lineAt(bytes, length, pos, true, end, next); pos = next) {
+        const auto scanned = static_cast<int32_t>(std::min<size_t>(end - pos, LineScanBytes));
+        rule.form = lineTimeForm(bytes + pos, scanned, rule.reference);
+        if (rule.form != TimeForm::None)
+            return true;
+    }
+    return false;
+}
+
+void goToTime(const Timestamp& time)
+{
+    const ViewerState& s = viewer();
+    viewer().gotoPrompt.timeReads = 0;
+    const FileOffset size = s.document.fileSize;
+    if (s.document.file == nullptr || size == 0)
+        return;
+    TimeRule rule{};
+    const size_t first = readProbe(0);
+    if (!fileTimeRule(blockBytes(), first, rule)) {
+        leaveWithNote("no timestamps in the file's first 64 KiB");
+        return;
+    }
+    const int64_t target = timeKey(time, rule.reference);
+    TimedLine line{};
+    if (!firstTimedLine(blockBytes(), first, 0, true, first >= size, rule, INT64_MIN, line) ||
+        target < line.key) {
+        leaveWithNote("before the file's first time");
+        return;
+    }
+    const FileOffset tail = size > ProbeBytes ? size - ProbeBytes : 0;
+    const size_t last = readProbe(tail);
+    if (!lastTimedLine(blockBytes(), last, tail, tail == 0, rule, line) || target > line.key) {
+        leaveWithNote("after the file's last time");
+        return;
+    }
+    // The first timestamped line after lo is before the time; the one after hi is not, or
+    // none was seen.
+    FileOffset lo = 0;
+    FileOffset hi = size;
+    while (hi - lo > ProbeBytes && viewer().gotoPrompt.timeReads < ProbeReads / 2) {
+        const FileOffset mid = lo + (hi - lo) / 2;
+        const size_t got = readProbe(mid);
+        const bool atEnd = mid + got >= size;
+        if (firstTimedLine(blockBytes(), got, mid, false, atEnd, rule, INT64_MIN, line) &&
+            line.key < target)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    // Lines may stand slightly out of order: the scan starts a probe's length before lo.
+    if (scanFrom(lo > ProbeBytes ? lo - ProbeBytes : 0, rule, target, line))
+        landAtRow(line.start);
+    else
+        leaveWithNote("after the file's last time");
+}
+
+int32_t lastTimeReads()
+{
+    return viewer().gotoPrompt.timeReads;
+}

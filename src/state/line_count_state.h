@@ -1,0 +1,38 @@
+// The background line count's part of the state record: how far the count has read, the
+// sparse checkpoints (offset, line ends before it) it leaves behind, and the line numbers
+// last worked out for the page. A "line end" is one end of a line as the page loader reads
+// it; the line number of an offset is one more than the line ends before it.
+#pragma once
+
+#include <cstdint>
+
+using FileOffset = uint64_t;
+
+constexpr int CheckpointCapacity = 8192;                           // 128 KiB of checkpoints
+constexpr FileOffset FirstCheckpointSpacing = FileOffset{1} << 20; // one checkpoint a MiB at first
+
+// The line ends in 0..offset - 1.
+struct LineCheckpoint {
+    FileOffset offset;
+    uint64_t lineEnds;
+};
+
+struct LineCountState {
+    FileOffset counted; // bytes 0..counted - 1 are counted
+    uint64_t lineEnds;  // line ends among them
+    bool lastEndsLine;  // the byte before counted ends a line, or counted is 0
+    FileOffset spacing; // checkpoint k stands at k x spacing; doubles when the table is full
+    int32_t checkpointCount;
+    LineCheckpoint checkpoints[CheckpointCapacity];
+    LineCheckpoint recent; // the last lookup's result, a nearby start for the next one
+    bool recentKnown;
+    uint64_t pendingLine;   // the line a jump waits for the count to reach, 0 for none
+    FileOffset stalledSize; // the file size at which a read stopped short, 0 for none
+    int64_t paintTicks;     // performance counter at the last paint of the line numbers
+    bool repaintTimerOn;    // the count's repaint timer runs
+    // What the status bar shows, worked out after each page load (0: not counted that far).
+    uint64_t pageLine;     // line number of the page's first row
+    uint64_t cursorLine;   // line number of the cursor row, 0 without one
+    FileOffset pageLineAt; // the offsets they were worked out for
+    FileOffset cursorLineAt;
+};

@@ -1,0 +1,317 @@
+// The line count: its rule over blocks against what `wc -l` counts, the count through a file
+// in slices with its checkpoints (their doubling included), the lookups of line numbers and
+// line starts at checkpoint edges, and a file that grows, shrinks or is opened again.
+#include "paging/line_count.h"
+
+#include <filesystem>
+#include <string>
+
+#include "paging/line_counting.h"
+#include "paging/line_numbers.h"
+#include "paging/paging_fixture.h"
+#include "support/fixture.h"
+#include "support/numbered_lines.h"
+
+namespace fs = std::filesystem;
+using namespace paging_test;
+
+namespace
+{
+
+constexpr FileOffset MiB = FileOffset{1} << 20;
+
+// The count rule against `wc -l`, which counts LF bytes: a last line without an end is a
+// line here and not for wc; CR LF is one line end; a lone CR ends no line (the loader reads
+// a line to its LF); a line longer than lineLimit is one line of several rows.
+struct CountCase {
+    const char* name;
+    std::string bytes;
+    uint64_t lineEnds; // what wc -l gives
+    uint64_t lines;
+};
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int k = 0; k < times; ++k)
+        text += piece;
+    return text;
+}
+
+const CountCase CountCases[] = {
+    {"empty file", "", 0, 0},
+    {"one line with its end", "alpha\n", 1, 1},
+    {"last line without an end", "alpha\nbravo", 1, 2},
+    {"only a line end", "\n", 1, 1},
+    {"empty lines", "\n\n\n", 3, 3},
+    {"CR LF ends", "alpha\r\nbravo\r\n", 2, 2},
+    {"lone CR inside a line", "alpha\rbravo\n", 1, 1},
+    {"a line of 10000 bytes", std::string(10000, 'x') + "\n", 1, 1},
+    // Past the eight-byte words and past the 255 words summed in lanes before a fold.
+    {"5000 line ends", std::string(5000, '\n'), 5000, 5000},
+    {"every seventh byte", repeated("abcdef\n", 3001), 3001, 3001},
+    {"ends at odd places", repeated("ab\ncdefghijk\n", 500) + "tail", 1000, 1001},
+};
+
+class LineCountTest : public ViewerTest
+{
+  protected:
+    void open(const fs::path& file)
+    {
+        showFile(file);
+        startLineCount();
+    }
+
+    static void countAll()
+    {
+        for (int slices = 0; lineCountRunning() && slices < 100000; ++slices)
+            runLineCountSlice();
+        ASSERT_FALSE(lineCountRunning());
+    }
+};
+
+} // namespace
+
+TEST(LineCountRule, CountsLineEndsAsTheLoaderReadsThem)
+{
+    for (const CountCase& c : CountCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(countLineEnds(c.bytes.data(), c.bytes.size()), c.lineEnds);
+        const bool lastEnds = c.bytes.empty() || c.bytes.back() == '\n';
+        EXPECT_EQ(linesOfFile(c.lineEnds, lastEnds, c.bytes.empty()), c.lines);
+    }
+}
+
+TEST(LineCountRule, BlocksSumToTheWholeWhereverTheyAreCut)
+{
+    const std::string text = repeated("ab\r\ncdefghijk\n\n", 300);
+    for (size_t cut : {size_t{0}, size_t{1}, size_t{3}, size_t{7}, size_t{8}, size_t{2041}}) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(countLineEnds(text.data(), cut) +
+                      countLineEnds(text.data() + cut, text.size() - cut),
+                  900u);
+    }
+}
+
+TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEnd)
+{
+    struct Case {
+        const char* bytes;
+        uint64_t wanted;
+        size_t after;
+        uint64_t passed;
+    };
+    const Case cases[] = {
+        {"a\nbb\nccc\n", 1, 2, 1}, {"a\nbb\nccc\n", 2, 5, 2}, {"a\nbb\nccc\n", 3, 9, 3},
+        {"a\nbb\nccc\n", 4, 9, 3}, {"a\r\nb\n", 1, 3, 1},     {"no end", 1, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        uint64_t passed = 99;
+        const std::string bytes = c.bytes;
+        EXPECT_EQ(afterLineEnds(bytes.data(), bytes.size(), c.wanted, passed), c.after);
+        EXPECT_EQ(passed, c.passed);
+    }
+}
+
+TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEndFromTheEnd)
+{
+    struct Case {
+        std::string bytes;
+        uint64_t wanted;
+        size_t after;
+        uint64_t passed;
+    };
+    const std::string long_ = repeated("abcdefghi\n", 40); // line ends at 9, 19, ..., 399
+    const Case cases[] = {
+        {"a\nbb\nccc\n", 1, 9, 1}, {"a\nbb\nccc\n", 2, 5, 2}, {"a\nbb\nccc\n", 3, 2, 3},
+        {"a\nbb\nccc\n", 4, 0, 3}, {"no end", 1, 0, 0},       {long_, 1, 400, 1},
+        {long_, 17, 240, 17},      {long_, 40, 10, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        uint64_t passed = 99;
+        EXPECT_EQ(beforeLineEnds(c.bytes.data(), c.bytes.size(), c.wanted, passed), c.after);
+        EXPECT_EQ(passed, c.passed);
+        // Forward, the same line end is the (all - wanted + 1)-th.
+        const uint64_t all = countLineEnds(c.bytes.data(), c.bytes.size());
+        if (c.wanted <= all) {
+            EXPECT_EQ(afterLineEnds(c.bytes.data(), c.bytes.size(), all - c.wanted + 1, passed),
+                      c.after);
+        }
+    }
+}
+
+TEST_F(LineCountTest, CountsEachFileAsTheRuleSays)
+{
+    viewer().layout.lineLimit = 4096;
+    for (const CountCase& c : CountCases) {
+        SCOPED_TRACE(c.name);
+        open(temp.write("count.log", c.bytes));
+        countAll();
+        EXPECT_TRUE(lineCountComplete());
+        EXPECT_EQ(viewer().lineCount.lineEnds, c.lineEnds);
+        EXPECT_EQ(countedLines(), c.lines);
+        std::fclose(viewer().document.file);
+        viewer().document.file = nullptr;
+    }
+}
+
+// Lines of 10 bytes: line k (1 for the first) starts at 10 (k - 1), so the checkpoint at
+// 1 MiB = 1048576 falls inside line 104858, which starts at 1048570; line 104859 starts at
+// 1048580, just after it.
+TEST_F(LineCountTest, LineNumbersAndLineStartsAtACheckpointsEdges)
+{
+    open(temp.write("lines.log", numberedLines(262144, "line ", 4)));
+    countAll();
+    ASSERT_EQ(viewer().lineCount.checkpointCount, 3);
+    EXPECT_EQ(viewer().lineCount.checkpoints[1].offset, MiB);
+    EXPECT_EQ(viewer().lineCount.checkpoints[1].lineEnds, 104857u);
+    EXPECT_EQ(countedLines(), 262144u);
+    struct Case {
+        FileOffset offset;
+        uint64_t line;
+    };
+    const Case cases[] = {
+        {0, 1},
+        {10, 2},
+        {1048570, 104858},
+        {MiB, 104858},
+        {1048580, 104859},
+        {2 * MiB - 6, 209715},
+        {2621430, 262144},
+        {2621440, 262145},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        for (bool recentFar : {true, false}) {
+            // The nearby start of the last lookup, far away or just found, changes nothing.
+            if (recentFar)
+                viewer().lineCount.recent = LineCheckpoint{0, 0};
+            uint64_t ends = 0;
+            ASSERT_TRUE(lineEndsBefore(c.offset, ends));
+            EXPECT_EQ(ends + 1, c.line);
+        }
+        FileOffset start = 1;
+        if (c.line <= 262144) {
+            ASSERT_TRUE(lineStartOf(c.line, start));
+            EXPECT_EQ(start, (c.line - 1) * 10);
+        }
+    }
+    FileOffset start = 0;
+    EXPECT_FALSE(lineStartOf(0, start));
+}
+
+// Lines of 16 bytes: line 65537 starts exactly at the checkpoint at 1 MiB.
+TEST_F(LineCountTest, ThePagesLineAtACheckpointAndJustAfterIt)
+{
+    open(temp.write("lines.log", numberedLines(200000, "line: ", 9)));
+    countAll();
+    ASSERT_EQ(viewer().lineCount.checkpoints[1].offset, MiB);
+    ASSERT_EQ(viewer().lineCount.checkpoints[1].lineEnds, 65536u);
+    viewer().layout.rowCount = 32;
+    const struct {
+        FileOffset pageStart;
+        uint64_t line;
+    } cases[] = {{MiB - 16, 65536}, {MiB, 65537}, {MiB + 16, 65538}, {2 * MiB, 131073}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageStart);
+        viewer().lineCount.recentKnown = false;
+        loadAt(c.pageStart);
+        updateShownLines();
+        EXPECT_EQ(viewer().lineCount.pageLine, c.line);
+    }
+}
+
+TEST_F(LineCountTest, ThePageAndCursorLinesFollowTheCount)
+{
+    open(temp.write("lines.log", numberedLines(300000, "line ", 4)));
+    viewer().layout.rowCount = 32;
+    loadAt(1048580);
+    viewer().layout.cursorRow = 3;
+    updateShownLines();
+    EXPECT_EQ(viewer().lineCount.pageLine, 0u) << "not counted that far";
+    countAll();
+    updateShownLines();
+    EXPECT_EQ(viewer().lineCount.pageLine, 104859u);
+    EXPECT_EQ(viewer().lineCount.cursorLine, 104862u);
+}
+
+TEST_F(LineCountTest, AFullTableKeepsEveryOtherCheckpointAndDoublesTheSpacing)
+{
+    // A sparse file past 4 GiB whose count is put at its last chunks, as if the count had
+    // passed 8191 checkpoints half a MiB apart, checkpoint k after 2k line ends.
+    constexpr FileOffset Half = MiB / 2;
+    constexpr FileOffset Full = CheckpointCapacity * Half;
+    const fs::path file = writeSparse(temp.path() / "big.log", static_cast<long long>(Full),
+                                      std::string("\n") + std::string(Half - 1, 'x'));
+    open(file);
+    LineCountState& count = viewer().lineCount;
+    count.spacing = Half;
+    for (int32_t k = 0; k < CheckpointCapacity; ++k)
+        count.checkpoints[k] = LineCheckpoint{k * Half, 2 * static_cast<uint64_t>(k)};
+    count.checkpointCount = CheckpointCapacity;
+    count.counted = (CheckpointCapacity - 1) * Half;
+    count.lineEnds = 2 * (CheckpointCapacity - 1);
+    countAll();
+    EXPECT_EQ(count.spacing, MiB);
+    ASSERT_EQ(count.checkpointCount, CheckpointCapacity / 2 + 1);
+    for (int32_t k : {0, 1, 2, 4095}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(count.checkpoints[k].offset, k * MiB);
+        EXPECT_EQ(count.checkpoints[k].lineEnds, 4 * static_cast<uint64_t>(k));
+    }
+    // The hole's last half MiB holds no line end; the one at Full follows.
+    EXPECT_EQ(count.checkpoints[4096].offset, Full);
+    EXPECT_EQ(count.checkpoints[4096].lineEnds, 2 * (CheckpointCapacity - 1));
+    EXPECT_EQ(count.lineEnds, 2 * (CheckpointCapacity - 1) + 1);
+    EXPECT_EQ(countedLines(), count.lineEnds + 1) << "the last line has no end";
+}
+
+TEST_F(LineCountTest, AGrownFileIsCountedOnAndAShorterOneAfresh)
+{
+    const fs::path file = temp.write("grow.log", "one\ntwo");
+    open(file);
+    countAll();
+    EXPECT_EQ(countedLines(), 2u);
+    {
+        FILE* out = nullptr;
+        _wfopen_s(&out, file.wstring().c_str(), L"ab");
+        ASSERT_NE(out, nullptr);
+        std::fputs("\nthree\nfour\n", out);
+        std::fclose(out);
+    }
+    viewer().document.fileSize = 19; // as the follow takes a growth
+    EXPECT_TRUE(lineCountRunning());
+    countAll();
+    EXPECT_EQ(viewer().lineCount.lineEnds, 4u);
+    EXPECT_EQ(countedLines(), 4u);
+
+    viewer().document.fileSize = 4; // measured shorter than counted
+    runLineCountSlice();
+    countAll();
+    EXPECT_EQ(countedLines(), 1u);
+}
+
+TEST_F(LineCountTest, OpeningADocumentStartsTheCountAfresh)
+{
+    open(temp.write("a.log", "one\ntwo\nthree\n"));
+    countAll();
+    viewer().lineCount.pendingLine = 7;
+    openOnly(temp.write("b.log", "only\n"));
+    EXPECT_EQ(viewer().lineCount.counted, 0u);
+    EXPECT_EQ(viewer().lineCount.pendingLine, 0u);
+    EXPECT_EQ(viewer().lineCount.checkpointCount, 1);
+    countAll();
+    EXPECT_EQ(countedLines(), 1u);
+}
+
+TEST_F(LineCountTest, AReadThatStopsShortEndsTheCountUntilTheSizeChanges)
+{
+    const fs::path file = temp.write("short.log", std::string(3 * MiB / 2, 'a'));
+    open(file);
+    shrinkShownFile(file, 1000);
+    countAll();
+    EXPECT_FALSE(lineCountComplete());
+    EXPECT_FALSE(lineCountRunning());
+}
