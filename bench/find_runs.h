@@ -22,15 +22,16 @@ inline bool startOn(const std::string& path, const char* text, bool anyCase = fa
     return true;
 }
 
-// Serves messages and runs slices of the find, as the message loop does, until the find has
-// ended and its paints are done; the line count, which the loop would run next, is left out.
+// Serves messages (the keys waiting first, which start the find) and runs slices of the
+// find, as the message loop does, until the find has ended and its paints are done; the line
+// count, which the loop would run next, is left out.
 inline void runFindToItsEnd()
 {
-    while (findRunning()) {
-        headlessPump();
-        runFindSlice();
-    }
     headlessPump();
+    while (findRunning()) {
+        runFindSlice();
+        headlessPump();
+    }
 }
 
 // F3 from the top, served with its slices and progress paints until it has landed and
