@@ -4,7 +4,9 @@
  * exit. A frame is a "frame <monotonic ns>" line the program writes on stderr when
  * TAVRUNE_FRAME_STAMPS is set; the last frame of a burst is the one followed by Quiet ms
  * without another. With --evict the log is dropped from the page cache before the spawn and
- * before every key. A missing frame or exit prints -1.
+ * before every key. A missing frame or exit prints -1. "gone" is Esc to the moment the
+ * program's window leaves the screen (the server's unmap or destroy notice), which is what the
+ * user waits for; "exit" goes on to the process's end.
  *
  * usage: frame_driver [--evict] LOG PROGRAM */
 #define _GNU_SOURCE
@@ -132,17 +134,41 @@ static long long keyToFrameUs(Display* display, const char* log, int evicting, K
     return frame < 0 ? -1 : (frame - sent) / 1000;
 }
 
-/* Esc to the process's exit; -1 when it has not exited within FirstFrameMs. */
-static long long exitUs(Display* display, const char* log, int evicting, pid_t child)
+/* Whether the server told of a top-level window leaving the screen since the last call. */
+static int windowLeft(Display* display)
+{
+    int left = 0;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        left = left || event.type == UnmapNotify || event.type == DestroyNotify;
+    }
+    return left;
+}
+
+/* Esc to the window's leaving the screen (into *gone) and to the process's exit; -1 for what
+ * has not happened within FirstFrameMs. */
+static long long exitUs(Display* display, const char* log, int evicting, pid_t child,
+                        long long* gone)
 {
     if (evicting)
         evict(log);
+    XSync(display, False);
+    windowLeft(display);
+    *gone = -1;
     long long sent = sendKey(display, NoSymbol, XK_Escape);
     for (long long waited = 0; waited < FirstFrameMs * 1000000LL; waited = nowNs() - sent) {
         int status;
-        if (waitpid(child, &status, WNOHANG) == child)
+        if (*gone < 0 && windowLeft(display))
+            *gone = (nowNs() - sent) / 1000;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            if (*gone < 0 && windowLeft(display))
+                *gone = (nowNs() - sent) / 1000;
             return (nowNs() - sent) / 1000;
-        usleep(200);
+        }
+        struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 0);
+        usleep(100);
     }
     kill(child, SIGKILL);
     waitpid(child, NULL, 0);
@@ -167,6 +193,8 @@ int main(int argc, char** argv)
     int screen = DefaultScreen(display);
     XTestFakeMotionEvent(display, screen, DisplayWidth(display, screen) / 2,
                          DisplayHeight(display, screen) / 2, CurrentTime);
+    /* The server tells of every top-level window that is unmapped or destroyed. */
+    XSelectInput(display, RootWindow(display, screen), SubstructureNotifyMask);
     XSync(display, False);
     if (evicting)
         evict(log);
@@ -180,9 +208,11 @@ int main(int argc, char** argv)
     long long shiftPageDown = keyToFrameUs(display, log, evicting, XK_Shift_L, XK_Next);
     long long ctrlPageDown = keyToFrameUs(display, log, evicting, XK_Control_L, XK_Next);
     long long up = keyToFrameUs(display, log, evicting, NoSymbol, XK_Up);
-    long long exited = exitUs(display, log, evicting, child);
-    printf("start %lld pagedown %lld shiftpagedown %lld ctrlpagedown %lld up %lld exit %lld\n",
-           start, pageDown, shiftPageDown, ctrlPageDown, up, exited);
+    long long gone = -1;
+    long long exited = exitUs(display, log, evicting, child, &gone);
+    printf("start %lld pagedown %lld shiftpagedown %lld ctrlpagedown %lld up %lld gone %lld "
+           "exit %lld\n",
+           start, pageDown, shiftPageDown, ctrlPageDown, up, gone, exited);
     XCloseDisplay(display);
     return start < 0 || exited < 0 ? 1 : 0;
 }

@@ -8,6 +8,10 @@
 # from the page cache. Programs run interleaved, the medians (and maxima) of RUNS runs printed.
 # Then the paint of the normal and the maximised window, without and with the X11 present.
 #
+# With BENCH_DISK_WRITER=1 another process writes and flushes big files to the build folder's
+# disk all through the runs (as other jobs do on a busy machine); BENCH_LOGS=1MiB leaves the
+# 8 GiB log out; BENCH_VIEWER names another build of the viewer to time (an older one, say).
+#
 # usage: bench/whole_program.sh [BUILD_DIR [RUNS]]   (default build-bench, 7 runs)
 set -euo pipefail
 
@@ -66,7 +70,21 @@ start_xvfb() {
     exit 1
 }
 
+# Writes 256 MiB files to the build folder's disk and flushes each, over and over, until it is
+# ended: the journal of that file system is busy all the while.
+start_disk_writer() {
+    (
+        while :; do
+            dd if=/dev/zero of="$build/bench-writer.tmp" bs=1M count=256 conv=fsync \
+                status=none 2>/dev/null || break
+        done
+    ) &
+    writer_pid=$!
+}
+
 cleanup() {
+    [ -n "${writer_pid:-}" ] && kill "$writer_pid" 2>/dev/null
+    rm -f "$build/bench-writer.tmp"
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -137,13 +155,15 @@ compare_paints() {
 
 build_tools
 small=$(prepare_log 1MiB.log $((1 << 20)))
-big=$(prepare_log 8GiB.log "$big_bytes")
+big=""
+[ "${BENCH_LOGS:-}" = 1MiB ] || big=$(prepare_log 8GiB.log "$big_bytes")
 work=$(mktemp -d)
 trap cleanup EXIT
 mkdir -p "$work/program"
-cp "$build/tavrune" "$work/program/tavrune"
+cp "${BENCH_VIEWER:-$build/tavrune}" "$work/program/tavrune"
 cp -r "$build/data" "$work/program/"
 start_xvfb
+[ "${BENCH_DISK_WRITER:-}" = 1 ] && start_disk_writer
 echo "$runs runs on $DISPLAY; $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')" >&2
 # One uncounted run of each program first, so that no counted run loads its libraries from disk.
 for program in "$build/bench/bare_xlib_viewer" "$work/program/tavrune"; do

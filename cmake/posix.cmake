@@ -42,5 +42,8 @@ else()
 endif()
 
 include(cmake/tests.cmake)
+if(TAVRUNE_FUZZ)
+    include(cmake/fuzz.cmake)
+endif()
 add_subdirectory(bench)
 include(cmake/lint.cmake)

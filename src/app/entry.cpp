@@ -38,10 +38,13 @@ bool registerWindowClass()
     return RegisterClassExW(&windowClass) != 0;
 }
 
+// Fixed pitch and the modern family: where the system has no "Courier" of 10-pixel cells (a
+// fresh Wine prefix, a Windows without the raster face), its substitute is still monospace.
 HFONT createRowFont()
 {
     return CreateFontW(RowFontHeight, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, RowFontFace);
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       FIXED_PITCH | FF_MODERN, RowFontFace);
 }
 
 // The document, its window, the font and the key map, once the class exists.

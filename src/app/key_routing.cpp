@@ -59,7 +59,7 @@ constexpr std::array<KeyRoute, 25> keyDownRoutes{{
     {VK_RETURN, KeyModifier::Any, onEnterDown},
     {VK_SHIFT, KeyModifier::Any, pressShift},
     {VK_CONTROL, KeyModifier::Any, pressCtrl},
-    {VK_ESCAPE, KeyModifier::Any, onQuitRequest},
+    {VK_ESCAPE, KeyModifier::Any, closeMainWindow},
     {VK_PRIOR, KeyModifier::Ctrl, goToStart},
     {VK_PRIOR, KeyModifier::Any, pageUp},
     {VK_NEXT, KeyModifier::Ctrl, goToEnd},

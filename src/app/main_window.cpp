@@ -75,6 +75,17 @@ void onKillFocus()
     viewer().find.keyDown = false;
 }
 
+void closeMainWindow()
+{
+    DestroyWindow(viewer().mainWindow);
+}
+
+void onSessionEnd(WPARAM ending)
+{
+    if (ending != FALSE)
+        saveConfig();
+}
+
 void onQuitRequest()
 {
     saveConfig();

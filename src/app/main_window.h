@@ -19,6 +19,12 @@ void createMainWindow();
 void onMove();
 // WM_KILLFOCUS: Shift and Ctrl count as released, as their key-ups go elsewhere.
 void onKillFocus();
-// Esc and the window's destruction: saves the configuration, then ends the loop with code 0,
-// or 1 when the configuration file could not be replaced.
+// Esc: destroys the main window, which leaves the screen at once; the save follows in
+// onQuitRequest, so the user never waits for the file system's flushes.
+void closeMainWindow();
+// The window's destruction (after it left the screen): saves the configuration, then ends
+// the loop with code 0, or 1 when the configuration file could not be replaced.
 void onQuitRequest();
+// WM_ENDSESSION: the session ends (a logoff, a display that is gone, a request to stop) and
+// the process may end on return: saves the configuration as Esc would, when ending is TRUE.
+void onSessionEnd(WPARAM ending);

@@ -98,6 +98,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_DESTROY:
         onQuitRequest();
         break;
+    case WM_ENDSESSION:
+        onSessionEnd(wParam);
+        break;
     case WM_MOVE:
         onMove();
         break;

@@ -10,6 +10,7 @@
 #include "config/file_replacing.h"
 #include "config/fingerprint.h"
 #include "config/saved_settings.h"
+#include "config/stale_temporaries.h"
 #include "document/document_opening.h"
 #include "document/help_toggle.h"
 #include "document/program_paths.h"
@@ -51,6 +52,16 @@ void makeFingerprint(char* text, size_t capacity)
     fingerprintText(text, capacity, &samples);
 }
 
+// The saved settings after the eleventh line, which has no line end of its own: an LF ends it
+// when a setting follows, or nothing when none does. Written as it stands (no CR before an LF),
+// so a reader of the eleven lines alone takes the search text without a CR.
+void settingsLines(char* settings, size_t capacity)
+{
+    settings[0] = '\n';
+    if (settingsText(savedSettings(), settings, 1, capacity) == 1)
+        settings[0] = '\0';
+}
+
 } // namespace
 
 void saveConfig()
@@ -66,13 +77,11 @@ void saveConfig()
     char fingerprint[FingerprintCapacity] = {};
     makeFingerprint(fingerprint, sizeof fingerprint);
     makeAnsiPath(s.document.documentPathAnsi, PathCapacity, s.document.documentPath);
-    char text[ConfigFileBytes] = {};
-    const size_t length = configText(text, ConfigTextBytes, fingerprint);
-    // The eleventh line is written without an LF; one ends it when settings follow, so the
-    // first of them is not read back as the search text.
-    text[length] = '\n';
-    if (settingsText(savedSettings(), text, length + 1, sizeof text) == length + 1)
-        text[length] = '\0';
-    s.configSaveFailed = !replaceFileText(s.document.configPath, text);
+    char text[ConfigTextBytes] = {};
+    configText(text, sizeof text, fingerprint);
+    char settings[ConfigFileBytes - ConfigTextBytes] = {};
+    settingsLines(settings, sizeof settings);
+    removeStaleTemporaries(s.document.configPath);
+    s.configSaveFailed = !replaceFileText(s.document.configPath, text, settings);
     closeDocument();
 }

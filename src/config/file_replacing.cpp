@@ -13,11 +13,12 @@ namespace
 
 constexpr size_t SuffixCapacity = 20; // "." + ten digits + ".tmp" and the NUL
 
-// Writes the text and flushes it; every step is checked, the close included.
-bool writeText(const wchar_t* temporary, const char* text)
+// Writes the text in the given mode ("w" creates, "ab" appends) and flushes it; every step is
+// checked, the close included.
+bool writeText(const wchar_t* temporary, const wchar_t* mode, const char* text)
 {
     FILE* out = nullptr;
-    if (_wfopen_s(&out, temporary, L"w") != 0 || out == nullptr)
+    if (_wfopen_s(&out, temporary, mode) != 0 || out == nullptr)
         return false;
     bool written = std::fputs(text, out) != EOF;
     written = std::fflush(out) == 0 && written;
@@ -39,13 +40,13 @@ bool temporaryPathFor(wchar_t* target, size_t capacity, const wchar_t* path, uin
     return true;
 }
 
-bool replaceFileText(const wchar_t* path, const char* text)
+bool replaceFileText(const wchar_t* path, const char* text, const char* tail)
 {
     wchar_t temporary[PathCapacity];
     if (!temporaryPathFor(temporary, PathCapacity, path,
                           static_cast<uint32_t>(GetCurrentProcessId())))
         return false;
-    if (writeText(temporary, text) &&
+    if (writeText(temporary, L"w", text) && (*tail == '\0' || writeText(temporary, L"ab", tail)) &&
         MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     DeleteFileW(temporary);

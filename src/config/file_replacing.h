@@ -10,6 +10,7 @@
 // when it does not fit the capacity (pure).
 bool temporaryPathFor(wchar_t* target, size_t capacity, const wchar_t* path, uint32_t processId);
 
-// Writes text to path in text mode (each LF as CR LF), whole or not at all. False when any
-// step fails; path then keeps its old content and no temporary file is left.
-bool replaceFileText(const wchar_t* path, const char* text);
+// Writes text to path in text mode (each LF as CR LF), then tail as it stands (binary: its LFs
+// stay LF), whole or not at all. False when any step fails; path then keeps its old content
+// and no temporary file is left.
+bool replaceFileText(const wchar_t* path, const char* text, const char* tail);

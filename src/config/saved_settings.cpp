@@ -125,12 +125,8 @@ size_t settingsText(std::span<const SavedSetting> table, char* text, size_t leng
         size_t nameLength = std::strlen(setting.name);
         size_t valueLength = std::strlen(value);
         size_t lineLength = nameLength + 1 + valueLength + 1;
-        // The eleventh line has no line end of its own: the first setting gives it one.
-        const bool endLine = length > 0 && text[length - 1] != '\n';
-        if (valueLength == 0 || length + lineLength + (endLine ? 1 : 0) >= capacity)
+        if (valueLength == 0 || length + lineLength >= capacity)
             continue;
-        if (endLine)
-            text[length++] = '\n';
         std::memcpy(text + length, setting.name, nameLength);
         text[length + nameLength] = '=';
         std::memcpy(text + length + nameLength + 1, value, valueLength);

@@ -24,8 +24,7 @@ struct SavedSetting {
 std::span<const SavedSetting> savedSettings();
 
 // Appends a "name=value" line with an LF for each setting of table whose value is not empty to
-// text, which holds length bytes, after an LF that ends text's last line when it has none;
-// gives the new length. A line that would not leave room for
+// text, which holds length bytes; gives the new length. A line that would not leave room for
 // the terminator in capacity is left out whole, never cut. Keeps text terminated.
 size_t settingsText(std::span<const SavedSetting> table, char* text, size_t length,
                     size_t capacity);

@@ -77,6 +77,9 @@ void prepareRow(int32_t row)
 RowColors beginRow(int32_t row)
 {
     ViewerState& s = viewer();
+    // The strip still holds the row drawn before; a text narrower than the cells (a font
+    // substitute of other widths) must not leave that row's pixels beside it.
+    fillBackground(s.rowDc, rowArea().right, RowHeight);
     SetBkMode(s.rowDc, OPAQUE);
     rowMatchesSearch(row);
     RowColors colors = rowColors(row);

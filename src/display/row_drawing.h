@@ -30,8 +30,9 @@ void prepareRow(int32_t row);
 // rowMatches, and pageHasMatch on a hit); needs the strip open over windowDc.
 void drawRow(int32_t row, const char* text);
 
-// The steps every row drawing shares, inside a paint or a toggle: beginRow tests the row
-// against the search text and sets rowDc's opaque mode and the colours of the row's role;
+// The steps every row drawing shares, inside a paint or a toggle: beginRow clears the strip
+// to the background, tests the row against the search text and sets rowDc's opaque mode and
+// the colours of the row's role;
 // rowArea is the strip's rectangle the text is centred in; copyRowToWindow copies the strip
 // to the row's place in the window.
 RowColors beginRow(int32_t row);

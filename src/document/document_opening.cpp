@@ -51,11 +51,10 @@ const char* reasonNotOpened(const wchar_t* path)
     return ": access denied";
 }
 
-// "cannot open PATH: REASON" until the next key, the path cut in its middle to the columns
-// the note has, so a silent empty page never stands for a file that is not there.
-void noteCannotOpen()
+} // namespace
+
+void noteCannotOpen(const wchar_t* path)
 {
-    const wchar_t* path = viewer().document.documentPath;
     if (path[0] == L'\0')
         return;
     char shown[PathCapacity] = {};
@@ -65,8 +64,6 @@ void noteCannotOpen()
     showStatusNote(note);
     requestRedraw();
 }
-
-} // namespace
 
 // A file whose size cannot be measured (a pipe, a terminal) shows as an empty page with the
 // size note: an assumed size would let the moves step to offsets outside the file.
@@ -110,7 +107,7 @@ void openDocument()
     const bool opened = openAndMeasure();
     startLineCount();
     if (!opened) {
-        noteCannotOpen();
+        noteCannotOpen(viewer().document.documentPath);
         return;
     }
     applyPercentJumpsRule();

@@ -11,6 +11,10 @@
 // Leaves file null, and the size as it was, when the file cannot be opened, and then shows
 // the note "cannot open PATH: REASON" (no such file, a folder, access denied).
 void openDocument();
+// "cannot open PATH: REASON" (no such file, a folder, access denied) as the status note until
+// the next key, the path cut in its middle to the columns the note has, so a silent empty page
+// never stands for a file that is not there; nothing for an empty path.
+void noteCannotOpen(const wchar_t* path);
 // openDocument, then clears the shown rows, sets loadMode Reload and asks for a redraw.
 void reopenDocument();
 // Puts the page at the top of the file: pageStart, columnOffset, secondRowStart,

@@ -1,5 +1,6 @@
 // A file dropped on the window replaces the shown one: the page starts at the top, the
-// title and the export file follow it, the search text and the cursor row stay.
+// title and the export file follow it, the search text and the cursor row stay. A dropped
+// folder opens nothing and says so.
 #include "document/dropped_files.h"
 
 #include "document/follow.h"
@@ -27,11 +28,22 @@ void takeDroppedPath()
     document.documentPath[0] = L'\0';
 }
 
+bool namesFolder(const wchar_t* path)
+{
+    const DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 } // namespace
 
 void openDroppedFile(const wchar_t* path)
 {
     ViewerState& s = viewer();
+    // A folder is no log to show: the shown file stays, and the status bar says why.
+    if (namesFolder(path)) {
+        noteCannotOpen(path);
+        return;
+    }
     copyWide(s.document.commandPath, CommandCapacity, path);
     takeDroppedPath();
     s.input.busy = true;

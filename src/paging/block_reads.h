@@ -15,5 +15,9 @@ constexpr size_t BlockBytes = FindBufferBytes / 2;
 // (the page loader shares the file handle); gives the bytes that arrived, 0 without a file.
 size_t readBlockAt(FileOffset start, size_t length);
 
+// The same, and the byte after the block into next (one more byte read), or NoByte at the
+// end of the file; what is given is the bytes of the block alone.
+size_t readBlockWithNext(FileOffset start, size_t length, int& next);
+
 // The buffer the last block was read into.
 const char* blockBytes();

@@ -1,14 +1,19 @@
-// The line count's rule over a block: the bytes are taken sixteen at a time (eight in the
-// searches for the n-th line end), each byte that ends a line giving a one in its lane, and
-// the lanes summed before they can overflow.
+// The line count's rule over a block: a line ends where the next one starts by the loader's
+// rule (state/line_ends.h: after an LF, or after a CR that no LF follows), so a byte ends a
+// line when it is an LF or a lone CR, and whether a CR is lone takes the byte after it. The
+// bytes are taken sixteen at a time (eight in the searches for the n-th line end), each line
+// end giving a one in its lane, and the lanes summed before they can overflow.
 #include "paging/line_count.h"
 
 #include <cstring>
+
+#include "state/line_ends.h"
 
 namespace
 {
 
 constexpr unsigned char LineFeed = 0x0A;
+constexpr unsigned char CarriageReturn = 0x0D;
 constexpr uint64_t LowBytes = 0x0101010101010101ULL;
 constexpr uint64_t LowSeven = 0x7F7F7F7F7F7F7F7FULL;
 constexpr uint64_t EvenLanes = 0x00FF00FF00FF00FFULL;
@@ -18,9 +23,16 @@ constexpr int LaneLimit = 255; // rounds counted in byte lanes before the lanes 
 using Lanes = unsigned char __attribute__((vector_size(16)));
 constexpr size_t LaneCount = sizeof(Lanes);
 
-bool endsLine(unsigned char byte)
+// The byte at k of the block, or next past its end.
+int byteOf(const char* bytes, size_t length, size_t k, int next)
 {
-    return byte == LineFeed;
+    return k < length ? static_cast<unsigned char>(bytes[k]) : next;
+}
+
+// Whether the byte at k ends a line: a line starts right after it.
+bool endsLineAt(const char* bytes, size_t length, size_t k, int next)
+{
+    return startsLine(static_cast<unsigned char>(bytes[k]), byteOf(bytes, length, k + 1, next));
 }
 
 // A one in the lowest bit of each byte lane of word that equals value, else zero.
@@ -38,46 +50,62 @@ uint64_t laneSum(uint64_t lanes)
     return (pairs * 0x0001000100010001ULL) >> 48;
 }
 
+// The line ends among the eight bytes at k, which must all lie in the block.
+uint64_t wordLineEnds(const char* bytes, size_t length, size_t k, int next)
+{
+    uint64_t word = 0;
+    std::memcpy(&word, bytes + k, sizeof word);
+    const int after = byteOf(bytes, length, k + 8, next);
+    // Each lane's following byte; a missing one (NoByte) is no LF.
+    const uint64_t following =
+        (word >> 8) | (static_cast<uint64_t>(after == NoByte ? 0 : after) << 56);
+    const uint64_t loneCarriageReturns =
+        lanesEqual(word, CarriageReturn) & ~lanesEqual(following, LineFeed);
+    return laneSum(lanesEqual(word, LineFeed) | loneCarriageReturns);
+}
+
 } // namespace
 
-uint64_t countLineEnds(const char* bytes, size_t length)
+uint64_t countLineEnds(const char* bytes, size_t length, int next)
 {
     const Lanes lineFeeds = Lanes{} + LineFeed;
+    const Lanes carriageReturns = Lanes{} + CarriageReturn;
     uint64_t ends = 0;
     size_t k = 0;
-    while (k + LaneCount <= length) {
-        // Each byte lane counts the line ends in its lane, up to 255, then the lanes are summed.
+    // Rounds of sixteen bytes while the byte after them lies in the block too.
+    while (k + LaneCount < length) {
         Lanes counts{};
-        for (int rounds = 0; rounds < LaneLimit && k + LaneCount <= length;
+        for (int rounds = 0; rounds < LaneLimit && k + LaneCount < length;
              ++rounds, k += LaneCount) {
             Lanes block;
+            Lanes following;
             std::memcpy(&block, bytes + k, LaneCount);
-            counts -= reinterpret_cast<Lanes>(block == lineFeeds);
+            std::memcpy(&following, bytes + k + 1, LaneCount);
+            counts -= reinterpret_cast<Lanes>(
+                (block == lineFeeds) | ((block == carriageReturns) & (following != lineFeeds)));
         }
         uint64_t halves[2];
         std::memcpy(halves, &counts, sizeof halves);
         ends += laneSum(halves[0]) + laneSum(halves[1]);
     }
     for (; k < length; ++k)
-        ends += endsLine(static_cast<unsigned char>(bytes[k])) ? 1 : 0;
+        ends += endsLineAt(bytes, length, k, next) ? 1 : 0;
     return ends;
 }
 
-size_t afterLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t& passed)
+size_t afterLineEnds(const char* bytes, size_t length, int next, uint64_t wanted, uint64_t& passed)
 {
     passed = 0;
     size_t k = 0;
     // Whole words while the wanted line end lies beyond them, then byte by byte.
     for (; k + 8 <= length; k += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, bytes + k, sizeof word);
-        const uint64_t ends = laneSum(lanesEqual(word, LineFeed));
+        const uint64_t ends = wordLineEnds(bytes, length, k, next);
         if (passed + ends >= wanted)
             break;
         passed += ends;
     }
     for (; k < length; ++k) {
-        if (!endsLine(static_cast<unsigned char>(bytes[k])))
+        if (!endsLineAt(bytes, length, k, next))
             continue;
         if (++passed == wanted)
             return k + 1;
@@ -85,25 +113,28 @@ size_t afterLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t
     return length;
 }
 
-size_t beforeLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t& passed)
+size_t beforeLineEnds(const char* bytes, size_t length, int next, uint64_t wanted, uint64_t& passed)
 {
     passed = 0;
     size_t k = length;
     for (; k >= 8; k -= 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, bytes + k - 8, sizeof word);
-        const uint64_t ends = laneSum(lanesEqual(word, LineFeed));
+        const uint64_t ends = wordLineEnds(bytes, length, k - 8, next);
         if (passed + ends >= wanted)
             break;
         passed += ends;
     }
     for (; k > 0; --k) {
-        if (!endsLine(static_cast<unsigned char>(bytes[k - 1])))
+        if (!endsLineAt(bytes, length, k - 1, next))
             continue;
         if (++passed == wanted)
             return k;
     }
     return 0;
+}
+
+bool endsWithLineEnd(const char* bytes, size_t length, int next)
+{
+    return length > 0 && endsLineAt(bytes, length, length - 1, next);
 }
 
 uint64_t linesOfFile(uint64_t lineEnds, bool lastEndsLine, bool empty)

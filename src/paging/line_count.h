@@ -1,22 +1,28 @@
 // The line count's rule over a block of file bytes, pure: how many line ends a block holds,
 // and where the block's n-th line end is. A "line end" ends a line as the page loader reads
-// it; a line longer than a row is still one line, and the bytes after the last line end, if
-// any, are one more line without an end. Blocks can be counted in any order and summed.
+// it (an LF, the LF of a CR LF, a lone CR); a line longer than a row is still one line, and
+// the bytes after the last line end, if any, are one more line without an end. "next" is the
+// byte after the block (NoByte at the end of the file), which tells whether a CR at the
+// block's end is lone. Blocks can be counted in any order and summed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 // The line ends among length bytes.
-uint64_t countLineEnds(const char* bytes, size_t length);
+uint64_t countLineEnds(const char* bytes, size_t length, int next);
 
 // The index just after the wanted-th line end among length bytes (wanted at least 1), or
 // length when the bytes hold fewer; passed gets the line ends passed, at most wanted.
-size_t afterLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t& passed);
+size_t afterLineEnds(const char* bytes, size_t length, int next, uint64_t wanted, uint64_t& passed);
 
 // The same counted from the end: the index just after the wanted-th line end before length
 // (wanted at least 1), or 0 when the bytes hold fewer; passed gets the line ends passed.
-size_t beforeLineEnds(const char* bytes, size_t length, uint64_t wanted, uint64_t& passed);
+size_t beforeLineEnds(const char* bytes, size_t length, int next, uint64_t wanted,
+                      uint64_t& passed);
+
+// Whether the block's last byte ends a line (false for no bytes).
+bool endsWithLineEnd(const char* bytes, size_t length, int next);
 
 // The lines of a file with this many line ends whose last byte ends a line or not: a last
 // line without an end counts as a line; an empty file has none.

@@ -9,6 +9,7 @@
 #include "paging/block_reads.h"
 #include "paging/goto_moves.h"
 #include "paging/line_count.h"
+#include "state/line_ends.h"
 #include "state/redraw.h"
 #include "state/ticks.h"
 
@@ -46,6 +47,23 @@ void recordCheckpoint()
     ++count.checkpointCount;
 }
 
+// A CR the count took as lone at the old end of a file that has grown by an LF was the CR of
+// a CR LF: its line end goes, from the count, the checkpoint there and the numbers worked
+// out from it. The chunk just read starts at the old end.
+void takeBackLoneCarriageReturn()
+{
+    LineCountState& count = viewer().lineCount;
+    if (!count.loneCrAtEnd || blockBytes()[0] != '\n')
+        return;
+    --count.lineEnds;
+    LineCheckpoint& last = count.checkpoints[count.checkpointCount - 1];
+    if (last.offset == count.counted)
+        --last.lineEnds;
+    count.recentKnown = false;
+    count.pageLine = 0;
+    count.cursorLine = 0;
+}
+
 // Counts one chunk; false when the read stopped short (the file shrank or cannot be read).
 bool countChunk()
 {
@@ -54,13 +72,17 @@ bool countChunk()
     const FileOffset chunkEnd =
         std::min((count.counted / ChunkBytes + 1) * ChunkBytes, s.document.fileSize);
     const auto wanted = static_cast<size_t>(chunkEnd - count.counted);
-    const size_t got = readBlockAt(count.counted, wanted);
+    int next = NoByte;
+    const size_t got = readBlockWithNext(count.counted, wanted, next);
     if (got < wanted) {
         count.stalledSize = s.document.fileSize;
         return false;
     }
-    count.lineEnds += countLineEnds(blockBytes(), got);
-    count.lastEndsLine = blockBytes()[got - 1] == '\n';
+    takeBackLoneCarriageReturn();
+    count.lineEnds += countLineEnds(blockBytes(), got, next);
+    count.lastEndsLine = endsWithLineEnd(blockBytes(), got, next);
+    // A CR at the end of the file is lone until the file grows.
+    count.loneCrAtEnd = next == NoByte && blockBytes()[got - 1] == '\r';
     count.counted = chunkEnd;
     recordCheckpoint();
     return true;
@@ -147,6 +169,7 @@ void startLineCount()
     count.recentKnown = false;
     count.pendingLine = 0;
     count.stalledSize = 0;
+    count.loneCrAtEnd = false;
     count.paintTicks = ticksNow();
     count.pageLine = 0;
     count.cursorLine = 0;

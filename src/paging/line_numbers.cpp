@@ -7,6 +7,7 @@
 #include "paging/block_reads.h"
 #include "paging/line_count.h"
 #include "paging/line_counting.h"
+#include "state/line_ends.h"
 
 namespace
 {
@@ -45,10 +46,11 @@ bool countBetween(FileOffset from, FileOffset to, uint64_t& ends)
     ends = 0;
     while (from < to) {
         const auto wanted = static_cast<size_t>(std::min<FileOffset>(to - from, BlockBytes));
-        const size_t got = readBlockAt(from, wanted);
+        int next = NoByte;
+        const size_t got = readBlockWithNext(from, wanted, next);
         if (got < wanted)
             return false;
-        ends += countLineEnds(blockBytes(), got);
+        ends += countLineEnds(blockBytes(), got, next);
         from += got;
     }
     return true;
@@ -60,10 +62,11 @@ bool scanForward(FileOffset from, uint64_t left, FileOffset to, FileOffset& star
 {
     while (from < to) {
         const auto length = static_cast<size_t>(std::min<FileOffset>(to - from, ScanBytes));
-        if (readBlockAt(from, length) < length)
+        int next = NoByte;
+        if (readBlockWithNext(from, length, next) < length)
             return false;
         uint64_t passed = 0;
-        const size_t after = afterLineEnds(blockBytes(), length, left, passed);
+        const size_t after = afterLineEnds(blockBytes(), length, next, left, passed);
         if (passed == left) {
             start = from + after;
             return true;
@@ -80,10 +83,11 @@ bool scanBackward(FileOffset end, uint64_t left, FileOffset floor, FileOffset& s
     while (end > floor) {
         const FileOffset from = end - std::min<FileOffset>(end - floor, ScanBytes);
         const auto length = static_cast<size_t>(end - from);
-        if (readBlockAt(from, length) < length)
+        int next = NoByte;
+        if (readBlockWithNext(from, length, next) < length)
             return false;
         uint64_t passed = 0;
-        const size_t after = beforeLineEnds(blockBytes(), length, left, passed);
+        const size_t after = beforeLineEnds(blockBytes(), length, next, left, passed);
         if (passed == left) {
             start = from + after;
             return true;

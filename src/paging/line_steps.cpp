@@ -77,9 +77,12 @@ void lineUp()
         markFound();
         return;
     }
-    // The bytes before the page cannot be read: the page stays as it was, unredrawn.
+    // The bytes before the page cannot be read: the page stays as it was, unredrawn, unless
+    // the file shrank, whose real end the next paint shows.
     page.pageStart = original;
     page.loadMode = LoadMode::Current;
+    if (page.endMetEarly)
+        requestRedraw();
 }
 
 void lineDown()

@@ -2,14 +2,17 @@
 // the row above the page begins, or walks forward from pageStart to the line that reaches
 // backAnchor (the backward line search, for bytes before the page that cannot all be read).
 // A "line read" is one seek and one fgets of at most lineLimit - 1 bytes; a "row" is the
-// stored, sanitised bytes of one line read, up to its CR, LF or the measured end of the file.
+// stored, sanitised bytes of one line read, up to its CR, LF or the measured end of the file;
+// the next line starts after its LF, CR LF or lone CR.
 // A read that gets no byte is the end of the file, wherever the measured size puts it.
 #include "paging/page_loader.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "paging/page_moves.h"
 #include "paging/row_columns.h"
+#include "state/line_ends.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -32,11 +35,6 @@ int32_t readLimit()
     return std::min(viewer().layout.lineLimit, RowBytes);
 }
 
-bool isLineEnd(int byte)
-{
-    return byte == LineFeed || byte == CarriageReturn;
-}
-
 // Reads one line at pos into the zeroed lineBuffer. The seek is not checked: the reported
 // position is used whatever it is.
 LineRead readLine(FileOffset pos, int32_t limit)
@@ -48,22 +46,30 @@ LineRead readLine(FileOffset pos, int32_t limit)
     return {static_cast<FileOffset>(_ftelli64(s.document.file)), gotBytes};
 }
 
-// A read cut at lineLimit - 1 bytes right before its line's end takes that end with it (LF,
-// CR LF, or a CR and the bytes up to the next LF, as within a row), so that no empty row
-// stands for it. Returns the position after the line read.
-FileOffset pastCutLineEnd(FileOffset pos, const LineRead& read, int32_t limit)
+// The position where the line after the one read at pos starts: past the read's first line
+// end (LF, CR LF or a lone CR), reading the byte after a CR that ends the read. A read cut at
+// lineLimit - 1 bytes right before its line's end takes that end with it, so that no empty
+// row stands for it.
+FileOffset nextLineStart(FileOffset pos, const LineRead& read, int32_t limit)
 {
     ViewerState& s = viewer();
-    if (!read.gotBytes || limit < 2 || read.tell != pos + widen(limit - 1) ||
-        read.tell >= s.document.fileSize)
+    if (!read.gotBytes || read.tell <= pos || read.tell > pos + widen(limit - 1))
         return read.tell;
-    const auto last = static_cast<unsigned char>(s.page.lineBuffer[limit - 2]);
-    if (last == LineFeed)
+    const auto got = static_cast<int32_t>(read.tell - pos);
+    for (int32_t k = 0; k < got; ++k) {
+        const auto b = static_cast<unsigned char>(s.page.lineBuffer[k]);
+        if (!endsLineText(b))
+            continue;
+        const int next = k + 1 < got ? static_cast<unsigned char>(s.page.lineBuffer[k + 1])
+                                     : std::fgetc(s.document.file);
+        return pos + widen(k) + widen(lineEndLength(b, next));
+    }
+    if (limit < 2 || got != limit - 1 || read.tell >= s.document.fileSize)
         return read.tell;
-    const int next = std::fgetc(s.document.file);
-    if (next != LineFeed && (last == CarriageReturn || next != CarriageReturn))
+    const int end = std::fgetc(s.document.file);
+    if (!endsLineText(end))
         return read.tell;
-    return readLine(read.tell, limit).tell;
+    return read.tell + widen(lineEndLength(end, std::fgetc(s.document.file)));
 }
 
 // Copies the line read at pos into cleanBuffer with control bytes but the tab as blanks (the
@@ -79,7 +85,7 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     for (int32_t k = 0; k < limit; ++k) {
         const auto b = static_cast<unsigned char>(page.lineBuffer[k]);
         page.cleanBuffer[k] = static_cast<char>(b <= LastControl && b != Tab ? Blank : b);
-        if (isLineEnd(b) || pos + widen(k) >= fileSize) {
+        if (endsLineText(b) || pos + widen(k) >= fileSize) {
             written = k + 1;
             break;
         }
@@ -99,6 +105,13 @@ void storeRow(int32_t row, int32_t stored)
     const auto columns = static_cast<uint64_t>(storedColumns(page.cleanBuffer, stored));
     if (columns > page.widestRow)
         page.widestRow = columns;
+}
+
+// A read at pos got no byte: before the measured size, the file has shrunk since.
+void noteEarlyEnd(FileOffset pos)
+{
+    if (pos < viewer().document.fileSize)
+        viewer().page.endMetEarly = true;
 }
 
 // The page ends at the end of the file: the rows after the last one read hold no line.
@@ -121,12 +134,13 @@ void loadRows(int32_t limit, int32_t firstRow, FileOffset pos, bool recordOffset
     for (int32_t row = firstRow; row < rowCount; ++row) {
         const LineRead read = readLine(pos, limit);
         if (!read.gotBytes) {
+            noteEarlyEnd(pos);
             endPage(row);
             return;
         }
         const int32_t stored = cleanLine(pos, limit);
         page.rowStart[row] = pos;
-        const FileOffset tell = pastCutLineEnd(pos, read, limit);
+        const FileOffset tell = nextLineStart(pos, read, limit);
         page.rowEnd[row] = tell;
         if (recordOffsets) {
             if (row == 0)
@@ -156,7 +170,7 @@ void findPrevious(int32_t limit)
     for (int32_t linesRead = 1;; ++linesRead) {
         const bool guardLine = linesRead > limit;
         const LineRead read = readLine(pos, limit);
-        FileOffset next = pastCutLineEnd(pos, read, limit) + 1;
+        FileOffset next = nextLineStart(pos, read, limit) + 1;
         // A read near the recorded end that made no progress counts as reaching it.
         if (pos + widen(limit) >= fileSize && next - pos < 2)
             next = fileSize;
@@ -165,6 +179,8 @@ void findPrevious(int32_t limit)
             page.pageStart = pos;
             return;
         }
+        if (!read.gotBytes)
+            noteEarlyEnd(pos);
         if (guardLine || !read.gotBytes)
             return;
         pos = candidate;
@@ -172,16 +188,21 @@ void findPrevious(int32_t limit)
 }
 
 // The bytes of the file from `from` up to pageStart, as one read of at most lineLimit + 1
-// bytes: the first byte on its own, the rest in lineBuffer.
+// bytes: the first byte on its own, the rest in lineBuffer; and the byte at pageStart, which
+// tells whether a CR right before the page is a lone one.
 struct BytesBefore {
     FileOffset from;
+    FileOffset pageStart;
     int first;
+    int atPage;
 };
 
-// The byte at a file offset inside what readBytesBefore read: the first one kept aside, the
-// rest in the line buffer.
+// The byte at a file offset inside what readBytesBefore read: the first one and the one at
+// pageStart kept aside, the rest in the line buffer.
 int byteAt(const BytesBefore& bytes, FileOffset offset)
 {
+    if (offset == bytes.pageStart)
+        return bytes.atPage;
     if (offset == bytes.from)
         return bytes.first;
     return static_cast<unsigned char>(viewer().page.lineBuffer[offset - bytes.from - 1]);
@@ -191,10 +212,14 @@ bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
 {
     FILE* file = viewer().document.file;
     bytes.from = pageStart - count;
+    bytes.pageStart = pageStart;
     _fseeki64(file, static_cast<long long>(bytes.from), SEEK_SET);
     bytes.first = std::fgetc(file);
     const auto rest = static_cast<size_t>(count - 1);
-    return bytes.first != EOF && std::fread(viewer().page.lineBuffer, 1, rest, file) == rest;
+    if (bytes.first == EOF || std::fread(viewer().page.lineBuffer, 1, rest, file) != rest)
+        return false;
+    bytes.atPage = std::fgetc(file);
+    return true;
 }
 
 } // namespace
@@ -243,10 +268,12 @@ void endPageAt(int32_t rowCount)
 void loadPageUnlessCurrent()
 {
     PageState& page = viewer().page;
-    if (page.loadMode == LoadMode::Current)
-        return;
-    loadPage();
-    page.loadMode = LoadMode::Current;
+    if (page.loadMode != LoadMode::Current) {
+        loadPage();
+        page.loadMode = LoadMode::Current;
+    }
+    if (page.endMetEarly)
+        showRealEnd();
 }
 
 bool rowAboveStart(FileOffset& rowStart)
@@ -260,15 +287,17 @@ bool rowAboveStart(FileOffset& rowStart)
     BytesBefore bytes{};
     if (!readBytesBefore(pageStart, std::min(pageStart, rowBytes + 2), bytes))
         return false;
-    // The text of the line above ends before its LF or CR LF.
+    // The text of the line above ends before its LF, CR LF or lone CR.
     FileOffset textEnd = pageStart;
-    if (byteAt(bytes, textEnd - 1) == LineFeed) {
+    if (startsLine(byteAt(bytes, textEnd - 1), byteAt(bytes, textEnd))) {
         --textEnd;
-        if (textEnd > bytes.from && byteAt(bytes, textEnd - 1) == CarriageReturn)
+        if (byteAt(bytes, textEnd) == LineFeed && textEnd > bytes.from &&
+            byteAt(bytes, textEnd - 1) == CarriageReturn)
             --textEnd;
     }
     FileOffset lineStart = textEnd;
-    while (lineStart > bytes.from && byteAt(bytes, lineStart - 1) != LineFeed)
+    while (lineStart > bytes.from &&
+           !startsLine(byteAt(bytes, lineStart - 1), byteAt(bytes, lineStart)))
         --lineStart;
     const bool startSeen = lineStart > bytes.from || bytes.from == 0;
     rowStart = startSeen && textEnd - lineStart <= rowBytes ? lineStart : textEnd - rowBytes;

@@ -1,5 +1,5 @@
 // The page loader: the only code that reads the shown file for display.
-// A "row" is a stored piece of a line; a "line" is the bytes up to CR or LF.
+// A "row" is a stored piece of a line; a "line" ends at LF, CR LF or a lone CR (line_ends.h).
 #pragma once
 
 #include <cstdint>
@@ -10,16 +10,18 @@
 // from pageStart to the line that reaches backAnchor. Reads loadMode, never changes it;
 // Initial and Reload loads record secondRowStart and pageEnd, and every load sets widestRow,
 // pageBytes, hitEnd and the rowEnd of each row it reads. The rows after the last one read
-// hold no line (rowLength 0). Does
+// hold no line (rowLength 0); a read that gets no byte before fileSize sets endMetEarly. Does
 // nothing without an open, non-empty file.
 void loadPage();
 
 // The paint's step before drawing: loads the page unless loadMode is Current, then marks
-// it Current, so that repeated paints of an unchanged page read nothing.
+// it Current, so that repeated paints of an unchanged page read nothing. When a read met the
+// file's end before fileSize (endMetEarly), shows the last page of the file as it is now.
 void loadPageUnlessCurrent();
 
 // Where the row above pageStart begins, from one read of the lineLimit + 1 bytes before it:
-// the start of the line holding the byte before the page's line end, or, when that line is
+// the start of the line holding the byte before the page's line end (LF, CR LF or a lone
+// CR), or, when that line is
 // longer than one read, lineLimit - 1 bytes before its text ends, so a step up passes one
 // stored row as a step down does. False when those bytes cannot all be read (the file shrank).
 bool rowAboveStart(FileOffset& rowStart);

@@ -1,6 +1,7 @@
 // Page moves: a page up (rowCount line steps), a page down (the next page, or line steps
 // when it would reach the end), both ends of the file and the fraction jumps of half a
-// percent, with the rule that offers those jumps only where a step is at least a page.
+// percent, with the rule that offers those jumps only where a step is at least a page, and
+// the last page of a file that shrank under the page.
 #include "paging/page_moves.h"
 
 #include <cstdint>
@@ -134,6 +135,28 @@ void pageDown()
         return;
     }
     s.page.loadMode = LoadMode::Current;
+    requestRedraw();
+}
+
+void showRealEnd()
+{
+    ViewerState& s = viewer();
+    s.page.endMetEarly = false;
+    FILE* file = s.document.file;
+    if (file == nullptr || _fseeki64(file, 0, SEEK_END) != 0)
+        return;
+    const long long size = _ftelli64(file);
+    if (size < 0 || static_cast<FileOffset>(size) >= s.document.fileSize)
+        return;
+    s.document.fileSize = static_cast<FileOffset>(size);
+    s.layout.percentJumps =
+        percentJumpsAllowed(s.document.fileSize, s.layout.rowCount, s.layout.lineLimit);
+    clearShownRows();
+    s.page.pageStart = 0;
+    s.page.pageEnd = 0;
+    s.page.loadMode = LoadMode::Current;
+    if (s.document.fileSize > 0)
+        goToEnd();
     requestRedraw();
 }
 

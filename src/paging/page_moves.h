@@ -15,6 +15,10 @@ void pageDown();
 void goToStart();
 // The last rowCount lines, unless the page reaches the end already.
 void goToEnd();
+// A read met the file's end before fileSize (the file shrank since it was measured): takes
+// the size the open file has now, with the fraction-jump rule for it, and shows its last
+// page (no rows for an empty file); clears endMetEarly.
+void showRealEnd();
 
 // Half a percent of the file, rounded down (pure).
 FileOffset jumpStep(FileOffset fileSize);

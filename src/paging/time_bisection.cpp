@@ -1,44 +1,67 @@
 // The time bisection: lines of a block walked from line end to line end (the loader's line
-// ends), the timestamp of each read with the file's form, and the probes over offsets.
-// Touches the page only through the landing, and the scan buffer for its reads.
+// ends: LF, CR LF, a lone CR), the timestamp of each read with the file's form, and the probes over
+// offsets. Touches the page only through the landing, and the scan buffer for its reads.
 #include "paging/time_bisection.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "paging/block_reads.h"
 #include "paging/goto_moves.h"
+#include "state/line_ends.h"
 #include "state/redraw.h"
 #include "state/status_note.h"
 
 namespace
 {
 
-constexpr char LineFeed = '\n';
+// The first line end at or after pos of a block: where it is and where the next line
+// starts; false when there is none, or a CR ends the block whose byte after it is not read.
+bool lineEndFrom(const char* bytes, size_t length, size_t pos, bool atEnd, size_t& end,
+                 size_t& next)
+{
+    for (size_t k = pos; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(bytes[k]);
+        if (!endsLineText(b))
+            continue;
+        if (k + 1 == length && !atEnd && b == '\r')
+            return false;
+        const int after = k + 1 < length ? static_cast<unsigned char>(bytes[k + 1]) : NoByte;
+        end = k;
+        next = k + static_cast<size_t>(lineEndLength(b, after));
+        return true;
+    }
+    return false;
+}
 
 // The line at pos of a block: its end (its line end excluded) and where the next starts;
 // false when the block ends before its line end and not at the file's end.
 bool lineAt(const char* bytes, size_t length, size_t pos, bool atEnd, size_t& end, size_t& next)
 {
-    const void* found = std::memchr(bytes + pos, LineFeed, length - pos);
-    if (found == nullptr) {
-        end = length;
-        next = length;
-        return atEnd && pos < length;
-    }
-    end = static_cast<size_t>(static_cast<const char*>(found) - bytes);
-    next = end + 1;
-    return true;
+    if (lineEndFrom(bytes, length, pos, atEnd, end, next))
+        return true;
+    end = length;
+    next = length;
+    return atEnd && pos < length;
 }
 
 // Where a block's first whole line starts: 0 at a line start, else after its first line end.
 size_t firstLineStart(const char* bytes, size_t length, bool atLineStart)
 {
+    size_t end = 0;
+    size_t next = length;
     if (atLineStart)
         return 0;
-    const void* found = std::memchr(bytes, LineFeed, length);
-    return found == nullptr ? length
-                            : static_cast<size_t>(static_cast<const char*>(found) - bytes) + 1;
+    return lineEndFrom(bytes, length, 0, false, end, next) ? next : length;
+}
+
+// Where the block's last line that starts in it begins (0 for none after its first byte).
+size_t lastLineStart(const char* bytes, size_t length)
+{
+    for (size_t k = length - 1; k > 0; --k)
+        if (startsLine(static_cast<unsigned char>(bytes[k - 1]),
+                       static_cast<unsigned char>(bytes[k])))
+            return k;
+    return 0;
 }
 
 bool lineKey(const char* bytes, size_t start, size_t end, const TimeRule& rule, int64_t& key)
@@ -81,9 +104,7 @@ bool scanFrom(FileOffset from, const TimeRule& rule, int64_t least, TimedLine& l
             return false;
         // Go on from the block's last line start, so no line is cut between reads; a block
         // without a line end is passed whole.
-        size_t resume = got;
-        while (resume > 0 && blockBytes()[resume - 1] != LineFeed)
-            --resume;
+        const size_t resume = lastLineStart(blockBytes(), got);
         atLineStart = resume > 0;
         from += resume > 0 ? resume : got;
     }

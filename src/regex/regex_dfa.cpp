@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "regex/regex_units.h"
+#include "state/line_ends.h"
 
 namespace
 {
@@ -186,9 +187,10 @@ int32_t startState(const RegexProgram& program, RegexDfaCache& cache)
     return cache.startState;
 }
 
+// Where the text of the line at `at` stops: its first CR or LF, or the block's end.
 size_t lineEndFrom(const unsigned char* block, size_t at, size_t length)
 {
-    while (at < length && block[at] != '\n' && block[at] != '\r')
+    while (at < length && !endsLineText(block[at]))
         ++at;
     return at;
 }
@@ -200,10 +202,7 @@ RegexRowFound regexFirstMatchingRow(const RegexProgram& program, RegexDfaCache& 
 {
     const auto piece = static_cast<size_t>(rowBytes);
     for (size_t lineStart = 0; lineStart <= length;) {
-        const auto* found = static_cast<const unsigned char*>(
-            std::memchr(block + lineStart, '\n', length - lineStart));
-        size_t lineEnd = found == nullptr ? length : static_cast<size_t>(found - block);
-        lineEnd = lineEndFrom(block, lineStart, lineEnd);
+        const size_t lineEnd = lineEndFrom(block, lineStart, length);
         for (size_t start = lineStart;;) {
             const size_t end = lineEnd - start > piece ? start + piece : lineEnd;
             const auto rowLength = static_cast<int32_t>(end - start);
@@ -215,7 +214,9 @@ RegexRowFound regexFirstMatchingRow(const RegexProgram& program, RegexDfaCache& 
         }
         if (lineEnd >= length)
             break;
-        lineStart = lineEnd + 1;
+        // Past its LF, CR LF or lone CR; a CR that ends the block is taken as lone.
+        const int next = lineEnd + 1 < length ? block[lineEnd + 1] : NoByte;
+        lineStart = lineEnd + static_cast<size_t>(lineEndLength(block[lineEnd], next));
     }
     return {};
 }

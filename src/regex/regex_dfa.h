@@ -53,7 +53,7 @@ struct RegexRowFound {
 };
 
 // The first row of the block that holds a match, every row run through the DFA. Rows are the
-// pieces of rowBytes bytes of each line (a line ends at CR or LF; the block's last line ends
-// with the block).
+// pieces of rowBytes bytes of each line (a line ends at LF, CR LF or a lone CR, state/line_ends.h;
+// the block's last line ends with the block).
 RegexRowFound regexFirstMatchingRow(const RegexProgram& program, RegexDfaCache& cache,
                                     const unsigned char* block, size_t length, int32_t rowBytes);

@@ -2,6 +2,8 @@
 // file, converted to the ANSI text the status bar draws.
 #include "search/export_failure.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "state/redraw.h"
@@ -29,7 +31,7 @@ void exportPlace(char* place, int capacity)
 
 } // namespace
 
-void exportFailureNote(char* note, size_t capacity, const char* place)
+void exportFailureNote(char* note, size_t capacity, const char* place, const char* reason)
 {
     if (capacity == 0)
         return;
@@ -38,27 +40,38 @@ void exportFailureNote(char* note, size_t capacity, const char* place)
     if (capacity <= prefix)
         return;
     std::memcpy(note, NotePrefix, prefix + 1);
-    size_t room = capacity - 1 - prefix;
+    char suffix[StatusNoteCapacity] = {};
+    if (reason[0] != '\0')
+        std::snprintf(suffix, sizeof suffix, " (%s)", reason);
+    const size_t suffixLength = std::strlen(suffix);
+    if (capacity - 1 - prefix < suffixLength)
+        suffix[0] = '\0';
+    size_t room = capacity - 1 - prefix - std::strlen(suffix);
     size_t length = std::strlen(place);
     if (length <= room) {
         std::memcpy(note + prefix, place, length + 1);
-        return;
+    } else if (size_t mark = sizeof CutMark - 1; room >= mark) {
+        std::memcpy(note + prefix, CutMark, mark);
+        std::memcpy(note + prefix + mark, place + length - (room - mark), room - mark + 1);
     }
-    size_t mark = sizeof CutMark - 1;
-    if (room < mark) {
-        note[prefix] = '\0';
-        return;
-    }
-    std::memcpy(note + prefix, CutMark, mark);
-    std::memcpy(note + prefix + mark, place + length - (room - mark), room - mark + 1);
+    std::strncat(note, suffix, capacity - 1 - std::strlen(note));
 }
 
-void reportExportFailure()
+const char* exportFailureReason(int error)
+{
+    if (error == 0)
+        return "";
+    if (error == ENOSPC)
+        return "disk full";
+    return std::strerror(error);
+}
+
+void reportExportFailure(int error)
 {
     char place[PathCapacity] = {};
     exportPlace(place, PathCapacity);
     char note[StatusNoteCapacity] = {};
-    exportFailureNote(note, sizeof note, place);
+    exportFailureNote(note, sizeof note, place, exportFailureReason(error));
     ViewerState& s = viewer();
     s.search.exportFlash = false;
     showStatusNote(note);

@@ -3,6 +3,7 @@
 // its content is read never, only whether it is empty. It is never the shown file.
 #include "search/export_file.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "search/export_failure.h"
@@ -81,6 +82,51 @@ void refuseExport()
     requestRedraw();
 }
 
+// Puts the export file back to its length before this export, so a failed write leaves no
+// torn header or row. The stream is closed by then; the file is opened again to be cut.
+void cutBack(FileOffset length)
+{
+    FILE* file = nullptr;
+    if (_wfopen_s(&file, viewer().document.exportPath, L"r+b") != 0 || file == nullptr)
+        return;
+    _chsize_s(_fileno(file), static_cast<long long>(length));
+    std::fclose(file);
+}
+
+// Appends the header (or the blank line between exports) and the exported rows to the open
+// file, flushes and closes it, counting the rows in written. Every write, the flush and the
+// close are checked: on a failure the file is cut back to its earlier length. Returns 0, or
+// the runtime's error number.
+int appendExport(FILE* file, bool afterEarlierRun, int32_t& written)
+{
+    ViewerState& s = viewer();
+    _fseeki64(file, 0, SEEK_END);
+    const long long before = _ftelli64(file);
+    errno = 0;
+    if (s.search.exportHeaderWritten)
+        std::fputs("\n", file);
+    else
+        writeHeader(file, afterEarlierRun);
+    written = 0;
+    for (int32_t row = 0; row < s.layout.rowCount; ++row) {
+        if (rowIsExported(row)) {
+            writeRow(file, row);
+            ++written;
+        }
+    }
+    const bool flushed = std::fflush(file) == 0 && std::ferror(file) == 0;
+    int error = flushed ? 0 : errno;
+    if (std::fclose(file) != 0 && error == 0)
+        error = errno;
+    if (flushed && error == 0)
+        return 0;
+    if (error == 0)
+        error = EIO;
+    if (before >= 0)
+        cutBack(static_cast<FileOffset>(before));
+    return error;
+}
+
 } // namespace
 
 void makeExportPath()
@@ -123,27 +169,16 @@ void exportMatches()
     bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
     FILE* file = nullptr;
     if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr) {
-        reportExportFailure();
+        reportExportFailure(0);
         return;
     }
-    if (s.search.exportHeaderWritten)
-        std::fputs("\n", file);
-    else
-        writeHeader(file, afterEarlierRun);
     int32_t written = 0;
-    for (int32_t row = 0; row < s.layout.rowCount; ++row) {
-        if (rowIsExported(row)) {
-            writeRow(file, row);
-            ++written;
-        }
-    }
-    const bool failed = std::ferror(file) != 0;
-    s.search.exportHeaderWritten = true;
-    // A full disk shows at the flush: the rows did not all reach the file.
-    if (std::fclose(file) != 0 || failed) {
-        reportExportFailure();
+    const int error = appendExport(file, afterEarlierRun, written);
+    if (error != 0) {
+        reportExportFailure(error);
         return;
     }
+    s.search.exportHeaderWritten = true;
     char note[StatusNoteCapacity] = {};
     exportedNote(note, sizeof note, written);
     showStatusNote(note);

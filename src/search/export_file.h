@@ -19,9 +19,9 @@ void makeExportPath();
 // export file, then asks for a redraw. Tests every row against the search text first, so it
 // leaves pageHasMatch and rowMatches as of the last row. Writes nothing when exportPath is
 // empty or is the shown file (then ends the flash and shows a note saying so), or the file
-// cannot be opened; leaves exportHeaderWritten set once a header is written. A written export
-// shows the note of exportedNote until the next key; one whose file could not be written or
-// closed shows the failure's note instead.
+// cannot be opened; a write, flush or close that fails cuts the file back to its length
+// before this export and shows the reason. Leaves exportHeaderWritten set once a header is
+// written. A written export shows the note of exportedNote until the next key.
 void exportMatches();
 
 // "N rows appended to Tavrune.txt" ("1 row ..." for one) into a buffer (pure).

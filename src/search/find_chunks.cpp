@@ -1,5 +1,5 @@
 // A chunk of the find, read and scanned by one worker. Forward, a chunk whose origin is not
-// known decides only past its first line feed, and says whether a match starts before it, so
+// known decides only past its first line end, and says whether a match starts before it, so
 // the message loop can rescan that first line once the chunks before have given its origin.
 // Backward, a chunk searches its first line's origin below itself, as the single scan does.
 #include "search/find_chunks.h"
@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "search/find_scan.h"
+#include "state/line_ends.h"
 
 namespace
 {
@@ -25,13 +26,37 @@ RowRule ruleOf(const FindState& find)
     return RowRule{find.rowBytes, find.fileEnd};
 }
 
-// The block from..to - 1 (at most capacity bytes); shortRead when fewer bytes came.
-FindBlock readSpan(FileOffset from, FileOffset to, ChunkRead read, char* buffer, bool& shortRead)
+// The block from..to - 1 (at most capacity - 1 bytes) with the byte after it, which tells
+// whether a CR that ends the block is lone; shortRead when fewer bytes came.
+FindBlock readSpan(const FindState& find, FileOffset from, FileOffset to, ChunkRead read,
+                   char* buffer, bool& shortRead)
 {
     const auto wanted = static_cast<size_t>(to - from);
-    const size_t got = read(from, buffer, wanted);
+    const size_t got = read(from, buffer, wanted + (to < find.fileEnd ? 1 : 0));
     shortRead = got < wanted;
-    return FindBlock{buffer, from, got};
+    if (got > wanted)
+        return FindBlock{buffer, from, wanted, static_cast<unsigned char>(buffer[wanted])};
+    return FindBlock{buffer, from, got, NoByte};
+}
+
+// The byte at offset of the block, its byte after or NoByte past them.
+int byteOf(const FindBlock& block, FileOffset offset)
+{
+    const auto index = static_cast<size_t>(offset - block.start);
+    if (index < block.length)
+        return static_cast<unsigned char>(block.bytes[index]);
+    return index == block.length ? block.after : NoByte;
+}
+
+// The first offset in from..to at which a line starts, or NoLineStart: the byte before it
+// (in the look-back for `from`) ends a line, by the one rule of line ends.
+constexpr FileOffset NoLineStart = ~FileOffset{0};
+FileOffset firstLineStart(const FindBlock& block, FileOffset from, FileOffset to)
+{
+    for (FileOffset at = from > block.start ? from : block.start + 1; at <= to; ++at)
+        if (startsLine(byteOf(block, at - 1), byteOf(block, at)))
+            return at;
+    return NoLineStart;
 }
 
 // Where a chunk's block starts: a row's bytes before the chunk, for the row that holds its
@@ -49,22 +74,15 @@ FindChunkReply forwardChunk(const FindState& find, const FindChunkJob& job, Chun
     const FileOffset blockEnd =
         std::min(job.end + static_cast<FileOffset>(find.matcher.longestMatch) - 1, find.fileEnd);
     const FindBlock block =
-        readSpan(blockStartOf(find, job.start), blockEnd, read, buffer, reply.shortRead);
+        readSpan(find, blockStartOf(find, job.start), blockEnd, read, buffer, reply.shortRead);
     const FileOffset got = block.start + block.length;
     ForwardCursor cursor{job.start, job.origin, find.startOffset};
     if (!job.originKnown) {
-        const FileOffset seen = std::min(job.end, got);
-        const auto skip = static_cast<size_t>(job.start - block.start);
-        const void* lineFeed =
-            seen > job.start ? std::memchr(block.bytes + skip, '\n', seen - job.start) : nullptr;
-        reply.settled =
-            lineFeed == nullptr
-                ? job.end
-                : block.start +
-                      static_cast<FileOffset>(static_cast<const char*>(lineFeed) - block.bytes) + 1;
+        const FileOffset lineStart = firstLineStart(block, job.start, std::min(job.end, got));
+        reply.settled = lineStart == NoLineStart ? job.end : lineStart;
         reply.undecided =
             matchStartsWithin(textOf(find), block, ruleOf(find), job.start, reply.settled);
-        if (lineFeed == nullptr)
+        if (lineStart == NoLineStart)
             return reply;
         cursor.next = reply.settled;
         cursor.origin = reply.settled;
@@ -79,13 +97,14 @@ FindChunkReply forwardChunk(const FindState& find, const FindChunkJob& job, Chun
 }
 
 // The origin search below seekFrom, a buffer at a time; false when the file ended short.
-bool seekChunkOrigin(BackwardCursor& cursor, ChunkRead read, char* buffer, size_t capacity)
+bool seekChunkOrigin(const FindState& find, BackwardCursor& cursor, ChunkRead read, char* buffer,
+                     size_t capacity)
 {
     for (;;) {
         const FileOffset end = cursor.seekFrom;
-        const FileOffset start = end > capacity ? end - capacity : 0;
+        const FileOffset start = end > capacity - 1 ? end - (capacity - 1) : 0;
         bool shortRead = false;
-        const FindBlock block = readSpan(start, end, read, buffer, shortRead);
+        const FindBlock block = readSpan(find, start, end, read, buffer, shortRead);
         if (shortRead)
             return false;
         if (seekOrigin(block, cursor))
@@ -102,7 +121,7 @@ FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, Chu
     while (cursor.below > job.start) {
         const FileOffset end = std::min(
             cursor.below - 1 + static_cast<FileOffset>(find.matcher.longestMatch), find.fileEnd);
-        const FindBlock block = readSpan(start, end, read, buffer, reply.shortRead);
+        const FindBlock block = readSpan(find, start, end, read, buffer, reply.shortRead);
         if (reply.shortRead)
             return reply;
         const ScanResult result = scanBackward(textOf(find), block, ruleOf(find), cursor);
@@ -113,7 +132,7 @@ FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, Chu
             return reply;
         }
         if (result.outcome == ScanOutcome::NeedOrigin &&
-            !seekChunkOrigin(cursor, read, buffer, capacity)) {
+            !seekChunkOrigin(find, cursor, read, buffer, capacity)) {
             reply.shortRead = true;
             return reply;
         }
@@ -126,7 +145,7 @@ FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, Chu
 FileOffset chunkBytesMost(const FindState& find, size_t capacity)
 {
     const auto margins =
-        static_cast<size_t>(find.rowBytes) + static_cast<size_t>(find.matcher.longestMatch);
+        static_cast<size_t>(find.rowBytes) + static_cast<size_t>(find.matcher.longestMatch) + 1;
     return static_cast<FileOffset>(capacity - margins);
 }
 

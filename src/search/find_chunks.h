@@ -16,7 +16,7 @@ using ChunkRead = size_t (*)(uint64_t offset, char* buffer, size_t count);
 FileOffset chunkBytesMost(const FindState& find, size_t capacity);
 
 // The chunk's answer (FindChunkReply): forward the first hit in the chunk, counting rows from
-// job.origin or, when it is not known, from just past the chunk's first line feed; backward
+// job.origin or, when it is not known, from just past the chunk's first line end; backward
 // the last hit, with the origin of the chunk's first line searched below it when a candidate
 // needs it. The chunk must be at most chunkBytesMost bytes.
 FindChunkReply findInChunk(const FindState& find, const FindChunkJob& job, ChunkRead read,

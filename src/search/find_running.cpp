@@ -45,7 +45,8 @@ FileOffset readSize()
     return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes));
 }
 
-// Reads start..end (at most readSize bytes) into the buffer; the block holds what arrived.
+// Reads start..end (at most readSize bytes) into the buffer; the block holds what arrived,
+// with the byte after it.
 // The first read also picks the byte to look for from the file's own bytes.
 FindBlock readBlock(FileOffset start, FileOffset end)
 {
@@ -54,6 +55,10 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     const size_t wanted = static_cast<size_t>(std::min(end - start, readSize()));
     _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
     const size_t got = fread_s(find.buffer, FindBufferBytes, 1, wanted, s.document.file);
+    // Fewer bytes than the measured size holds: the file shrank, and the paint that follows
+    // shows its real end.
+    if (got < wanted)
+        s.page.endMetEarly = true;
     if (!find.anchorChosen) {
         const size_t sample = std::min(got, AnchorSampleBytes);
         find.anchor = rarestAnchor(find.matcher, find.buffer, sample);
@@ -67,7 +72,9 @@ FindBlock readBlock(FileOffset start, FileOffset end)
                 : -1;
         find.anchorChosen = true;
     }
-    return FindBlock{find.buffer, start, got};
+    // The byte after the block tells whether a CR that ends it is lone; none past the end.
+    const int after = start + got < find.fileEnd ? std::fgetc(s.document.file) : NoByte;
+    return FindBlock{find.buffer, start, got, after == EOF ? NoByte : after};
 }
 
 FindStep forwardStep(ScanResult& result)

@@ -2,8 +2,8 @@
 // on the literal's rarest byte, or, when even that byte is common in the file or may be one of
 // several values (any case), sixteen places compared at a time, on it and on one more literal
 // byte when it is common; the matcher decides each candidate, and only a match is checked
-// against the rows: its line's origin (the byte after the last line feed before it), the row
-// piece that holds it, and a CR before it in that row, after which the loader stores nothing.
+// against the rows: its line's origin (the byte after the last line end before it: LF, CR LF
+// or a lone CR), and the row piece that holds it.
 #include "search/find_scan.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "search/matcher.h"
+#include "state/line_ends.h"
 
 namespace
 {
@@ -18,31 +19,55 @@ namespace
 constexpr unsigned char LineFeed = 0x0A;
 constexpr unsigned char CarriageReturn = 0x0D;
 constexpr size_t NoIndex = static_cast<size_t>(-1);
-constexpr size_t NearBytes = 512; // searched byte by byte for the last line feed
+constexpr size_t NearBytes = 512; // searched byte by byte for the last line end
 
 unsigned char byteAt(const char* bytes, size_t index)
 {
     return static_cast<unsigned char>(bytes[index]);
 }
 
-// The index of the last line feed in from..to - 1, or NoIndex. Lines are short in most
-// logs, so the end is searched byte by byte first; a long stretch without one is left to
-// memchr, which then meets few line feeds.
-size_t lastLineFeed(const char* bytes, size_t from, size_t to)
+// The byte after index k of the block: the block's own, or the one read after it.
+int byteAfter(const FindBlock& block, size_t k)
+{
+    return k + 1 < block.length ? byteAt(block.bytes, k + 1) : block.after;
+}
+
+// Whether the byte at index k ends a line (LF, CR LF's LF, or a lone CR).
+bool endsLineAt(const FindBlock& block, size_t k)
+{
+    return startsLine(byteAt(block.bytes, k), byteAfter(block, k));
+}
+
+// The last index at or after k at which memchr finds a line end made of `end`, before to.
+size_t lastEndOf(const FindBlock& block, size_t k, size_t to, unsigned char end)
+{
+    size_t found = NoIndex;
+    while (k < to) {
+        const void* at = std::memchr(block.bytes + k, end, to - k);
+        if (at == nullptr)
+            break;
+        const auto index = static_cast<size_t>(static_cast<const char*>(at) - block.bytes);
+        if (endsLineAt(block, index))
+            found = index;
+        k = index + 1;
+    }
+    return found;
+}
+
+// The index of the last line end in from..to - 1 (the byte before a line's first), or
+// NoIndex. Lines are short in most logs, so the end is searched byte by byte first; a long
+// stretch without one is left to memchr, which then meets few line ends.
+size_t lastLineEnd(const FindBlock& block, size_t from, size_t to)
 {
     const size_t nearEnd = to - from > NearBytes ? to - NearBytes : from;
     for (size_t k = to; k > nearEnd; --k)
-        if (byteAt(bytes, k - 1) == LineFeed)
+        if (endsLineAt(block, k - 1))
             return k - 1;
-    size_t found = NoIndex;
-    for (size_t k = from; k < nearEnd;) {
-        const void* at = std::memchr(bytes + k, LineFeed, nearEnd - k);
-        if (at == nullptr)
-            break;
-        found = static_cast<size_t>(static_cast<const char*>(at) - bytes);
-        k = found + 1;
-    }
-    return found;
+    const size_t lineFeed = lastEndOf(block, from, nearEnd, LineFeed);
+    const size_t carriageReturn = lastEndOf(block, from, nearEnd, CarriageReturn);
+    if (lineFeed == NoIndex)
+        return carriageReturn;
+    return carriageReturn == NoIndex || lineFeed > carriageReturn ? lineFeed : carriageReturn;
 }
 
 // Sixteen bytes compared at once (the compiler's vector extension: SSE2 on x86-64).
@@ -205,13 +230,11 @@ Candidate nextCandidate(const FindBlock& block, size_t from, size_t last, size_t
 }
 
 // Whether a candidate at index `at` lies within the stored bytes of the row that starts at
-// index rowAt: inside the row piece and after no CR of that row.
-bool storedInRow(const FindBlock& block, size_t rowAt, const Candidate& candidate, int32_t rowBytes)
+// index rowAt: inside the row piece (no line end lies between a line's origin and its bytes).
+bool storedInRow(size_t rowAt, const Candidate& candidate, int32_t rowBytes)
 {
-    const size_t at = candidate.at;
-    if (at + static_cast<size_t>(candidate.length) > rowAt + static_cast<size_t>(rowBytes))
-        return false;
-    return std::memchr(block.bytes + rowAt, CarriageReturn, at - rowAt) == nullptr;
+    return candidate.at + static_cast<size_t>(candidate.length) <=
+           rowAt + static_cast<size_t>(rowBytes);
 }
 
 // Where the bytes a candidate may read end: the block's end, or the file's when sooner.
@@ -292,28 +315,27 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
     auto from = static_cast<size_t>(cursor.next - block.start);
     if (last == NoIndex || from > last)
         return ScanResult{ScanOutcome::Continue, 0, 0};
-    // The origin is kept up to date from `from`: every line feed before it has been seen.
+    // The origin is kept up to date from `from`: every line end before it has been seen.
     Candidate candidate = nextCandidate(block, from, last, end, text);
     for (; candidate.at != NoIndex;
          candidate = nextCandidate(block, candidate.at + 1, last, end, text)) {
         const size_t at = candidate.at;
-        const size_t lineFeed = lastLineFeed(block.bytes, from, at);
-        if (lineFeed != NoIndex)
-            cursor.origin = block.start + lineFeed + 1;
+        const size_t lineEnd = lastLineEnd(block, from, at);
+        if (lineEnd != NoIndex)
+            cursor.origin = block.start + lineEnd + 1;
         from = at;
         const FileOffset hit = block.start + at;
         const FileOffset rowStart = rowStartOf(cursor.origin, hit, rule.rowBytes);
         if (rowStart == cursor.firstRow)
             continue;
-        if (storedInRow(block, static_cast<size_t>(rowStart - block.start), candidate,
-                        rule.rowBytes)) {
+        if (storedInRow(static_cast<size_t>(rowStart - block.start), candidate, rule.rowBytes)) {
             cursor.next = hit + 1;
             return ScanResult{ScanOutcome::Found, rowStart, hit};
         }
     }
-    const size_t lineFeed = lastLineFeed(block.bytes, from, last + 1);
-    if (lineFeed != NoIndex)
-        cursor.origin = block.start + lineFeed + 1;
+    const size_t lineEnd = lastLineEnd(block, from, last + 1);
+    if (lineEnd != NoIndex)
+        cursor.origin = block.start + lineEnd + 1;
     cursor.next = block.start + last + 1;
     return ScanResult{ScanOutcome::Continue, 0, 0};
 }
@@ -332,7 +354,7 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
         cursor.below = blockLow < cursor.below ? blockLow : cursor.below;
         return ScanResult{ScanOutcome::Continue, 0, 0};
     }
-    // Candidates in rising order; the origin is known once a line feed lies before them.
+    // Candidates in rising order; the origin is known once a line end lies before them.
     bool originKnown = block.start == 0 || (cursor.originKnown && cursor.origin <= block.start);
     FileOffset origin = block.start == 0 ? 0 : cursor.origin;
     size_t scanned = 0;
@@ -342,9 +364,9 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
     for (Candidate candidate = nextCandidate(block, low, last, end, text); candidate.at != NoIndex;
          candidate = nextCandidate(block, candidate.at + 1, last, end, text)) {
         const size_t at = candidate.at;
-        const size_t lineFeed = lastLineFeed(block.bytes, scanned, at);
-        if (lineFeed != NoIndex) {
-            origin = block.start + lineFeed + 1;
+        const size_t lineEnd = lastLineEnd(block, scanned, at);
+        if (lineEnd != NoIndex) {
+            origin = block.start + lineEnd + 1;
             originKnown = true;
         }
         scanned = at;
@@ -355,8 +377,7 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
         }
         const FileOffset rowStart = rowStartOf(origin, hit, rule.rowBytes);
         if (rowStart < cursor.rowsBefore &&
-            storedInRow(block, static_cast<size_t>(rowStart - block.start), candidate,
-                        rule.rowBytes))
+            storedInRow(static_cast<size_t>(rowStart - block.start), candidate, rule.rowBytes))
             best = ScanResult{ScanOutcome::Found, rowStart, hit};
     }
     if (best.outcome == ScanOutcome::Found) {
@@ -390,12 +411,12 @@ bool matchStartsWithin(const FindText& text, const FindBlock& block, const RowRu
 
 bool seekOrigin(const FindBlock& block, BackwardCursor& cursor)
 {
-    const size_t lineFeed = lastLineFeed(block.bytes, 0, block.length);
-    if (lineFeed == NoIndex && block.start != 0) {
+    const size_t lineEnd = lastLineEnd(block, 0, block.length);
+    if (lineEnd == NoIndex && block.start != 0) {
         cursor.seekFrom = block.start;
         return false;
     }
-    cursor.origin = lineFeed == NoIndex ? 0 : block.start + lineFeed + 1;
+    cursor.origin = lineEnd == NoIndex ? 0 : block.start + lineEnd + 1;
     cursor.originKnown = true;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "state/find_state.h"
+#include "state/line_ends.h"
 #include "state/matcher_record.h"
 
 struct FindText {
@@ -24,6 +25,7 @@ struct FindBlock {
     const char* bytes;
     FileOffset start; // file offset of bytes[0]
     size_t length;
+    int after = NoByte; // the byte after the block, which tells whether its last CR is lone
 };
 
 // Where rows lie: pieces of rowBytes bytes counted from a line's origin, never past fileEnd.
@@ -77,5 +79,5 @@ bool matchStartsWithin(const FindText& text, const FindBlock& block, const RowRu
                        FileOffset from, FileOffset to);
 
 // The origin search over a block that ends at cursor.seekFrom: true when the line's origin
-// is known (a line feed in the block, or the block starts the file), with cursor updated.
+// is known (a line end in the block, or the block starts the file), with cursor updated.
 bool seekOrigin(const FindBlock& block, BackwardCursor& cursor);

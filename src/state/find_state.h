@@ -35,7 +35,7 @@ struct BackwardCursor {
     bool originKnown;      // origin holds for the candidates in origin..originUpTo
     FileOffset origin;     // a line origin found by the origin search
     FileOffset originUpTo; // the candidate the origin search was for
-    FileOffset seekFrom;   // origin search: no line feed in seekFrom..originUpTo
+    FileOffset seekFrom;   // origin search: no line end in seekFrom..originUpTo
 };
 
 // A job of the chunked find over the file bytes start..end - 1; a forward job knows the origin
@@ -49,7 +49,7 @@ struct FindChunkJob {
 };
 
 // A chunk's answer: forward the first hit in it, backward the last. A forward chunk whose
-// origin was not known decides only from `settled` (just past its first line feed) and says
+// origin was not known decides only from `settled` (just past its first line end) and says
 // whether a match starts before that, in a line the chunks before it began.
 struct FindChunkReply {
     FileOffset rowStart; // found: the row that holds the hit

@@ -21,6 +21,7 @@ struct LineCountState {
     FileOffset counted; // bytes 0..counted - 1 are counted
     uint64_t lineEnds;  // line ends among them
     bool lastEndsLine;  // the byte before counted ends a line, or counted is 0
+    bool loneCrAtEnd;   // that byte is a CR taken as lone for lack of a byte after it
     FileOffset spacing; // checkpoint k stands at k x spacing; doubles when the table is full
     int32_t checkpointCount;
     LineCheckpoint checkpoints[CheckpointCapacity];

@@ -99,6 +99,7 @@ struct PageState {
     uint64_t widestRow;              // widest stored row, at least columnCount
     LoadMode loadMode;
     bool hitEnd;                // the last load reached the end of the file
+    bool endMetEarly;           // a read met the file's end before fileSize (it shrank)
     char lineBuffer[RowBytes];  // one line read
     char cleanBuffer[RowBytes]; // one line sanitised
 };

@@ -34,7 +34,7 @@ TEST(KeyRouting, KeyDownCommands)
     const RouteCase cases[] = {
         {"Backspace", VK_BACK, false, eraseSearchChar},
         {"Enter", VK_RETURN, false, onEnterDown},
-        {"Esc", VK_ESCAPE, false, onQuitRequest},
+        {"Esc", VK_ESCAPE, false, closeMainWindow},
         {"Page Up", VK_PRIOR, false, pageUp},
         {"Ctrl+Page Up", VK_PRIOR, true, goToStart},
         {"Page Down", VK_NEXT, false, pageDown},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "config/config_reading.h"
 #include "config/config_saving.h"
 #include "state/text.h"
 #include "support/fixture.h"
@@ -58,6 +59,35 @@ TEST_F(ConfigSaving, PlainExit)
     EXPECT_EQ(saved(), "4096\r\n510\r\n218\r\n0\r\n0\r\n0\r\n0\r\n100\r\n" + log.string() +
                            "\r\n65 66 67 67 67 75 75 75 75 75 \r\nerr");
     EXPECT_EQ(viewer().document.file, nullptr);
+}
+
+// A reader of the eleven lines alone (one that predates the settings) must take the search
+// text as it is: its line ends with a bare LF, never CR LF, when settings follow.
+TEST_F(ConfigSaving, SettingsFollowTheSearchTextWithoutACarriageReturn)
+{
+    struct Case {
+        const char* search;
+        const char* ending;
+    };
+    const Case cases[] = {{"err", "\r\nerr\nanycase=1\n"}, {"", "\r\n\nanycase=1\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.search);
+        resetViewerState();
+        prepare();
+        showFile(temp.write("app.log", "line\n"));
+        std::strcpy(viewer().search.searchText, c.search);
+        viewer().search.anyCase = true;
+        saveConfig();
+        const std::string bytes = saved();
+        const std::string ending = c.ending;
+        ASSERT_GE(bytes.size(), ending.size());
+        EXPECT_EQ(bytes.substr(bytes.size() - ending.size()), ending);
+
+        std::memcpy(viewer().config.raw, bytes.data(), bytes.size());
+        viewer().config.rawLength = bytes.size();
+        splitConfig();
+        EXPECT_STREQ(viewer().config.lines[10], c.search);
+    }
 }
 
 TEST_F(ConfigSaving, WhileMaximizedWithAPageAtTheEnd)

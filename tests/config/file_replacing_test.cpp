@@ -53,13 +53,18 @@ TEST(FileReplacing, TheNewTextReplacesTheOldWholeAndNoTemporaryStays)
 {
     TempFolder temp;
     const fs::path file = temp.write("config.txt", "old text, longer than the new one\r\n");
-    ASSERT_TRUE(replaceFileText(file.wstring().c_str(), "4096\n12\nend"));
+    ASSERT_TRUE(replaceFileText(file.wstring().c_str(), "4096\n12\nend", ""));
     EXPECT_EQ(TempFolder::read(file), "4096\r\n12\r\nend");
     EXPECT_EQ(filesOtherThan(temp.path(), file), 0);
 
     const fs::path created = temp.path() / "new.txt";
-    ASSERT_TRUE(replaceFileText(created.wstring().c_str(), "a\n"));
+    ASSERT_TRUE(replaceFileText(created.wstring().c_str(), "a\n", ""));
     EXPECT_EQ(TempFolder::read(created), "a\r\n");
+
+    // The tail is written as it stands: its LFs get no CR.
+    ASSERT_TRUE(replaceFileText(created.wstring().c_str(), "a\nb", "\nc=1\n"));
+    EXPECT_EQ(TempFolder::read(created), "a\r\nb\nc=1\n");
+    EXPECT_EQ(filesOtherThan(temp.path(), file), 1);
 }
 
 // A target that cannot be replaced (a folder) or a folder that does not exist: the call
@@ -69,11 +74,11 @@ TEST(FileReplacing, AReplacementThatCannotBeMadeChangesNothing)
     TempFolder temp;
     const fs::path folder = temp.path() / "config.txt";
     fs::create_directory(folder);
-    EXPECT_FALSE(replaceFileText(folder.wstring().c_str(), "text\n"));
+    EXPECT_FALSE(replaceFileText(folder.wstring().c_str(), "text\n", ""));
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(filesOtherThan(temp.path(), folder), 0) << "the temporary file is removed";
 
     const fs::path missing = temp.path() / "missing" / "config.txt";
-    EXPECT_FALSE(replaceFileText(missing.wstring().c_str(), "text\n"));
+    EXPECT_FALSE(replaceFileText(missing.wstring().c_str(), "text\n", ""));
     EXPECT_FALSE(fs::exists(missing));
 }

@@ -4,6 +4,7 @@
 
 #include "display/status_bar.h"
 #include "paging/page_loader.h"
+#include "paging/paging_fixture.h"
 #include "search/page_rows.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
@@ -52,16 +53,21 @@ TEST_F(StatusBarTest, VerticalPercentIsTheShareOfTheFileThePageHasRead)
     }
 }
 
-// A row ends at a CR and the rest of its line is not stored, so the rows hold fewer bytes than
-// the page covers: a file shown whole still reads 100, from its end, not from the bytes stored.
+// The rows may hold fewer bytes than the page covers: in a file cut after it was measured,
+// the load ends at the real end while the page's end is the measured size. The percent comes
+// from the page's end, so such a page reads 100, not the share of the bytes stored.
 TEST_F(StatusBarTest, AFileShownWholeReadsAHundredWhateverItsRowsStore)
 {
     std::string lines;
-    for (int i = 0; i < 20; ++i)
-        lines += "x\ryyyyyyyyyy\n";
-    showFile(temp.write("cr.log", lines));
-    loadPageUnlessCurrent();
+    for (int i = 0; i < 100; ++i)
+        lines += "line " + std::to_string(1000 + i) + "\n";
+    const auto file = temp.write("cut.log", lines);
+    showFile(file);
+    paging_test::shrinkShownFile(file, 50);
+    viewer().page.loadMode = LoadMode::Reload;
+    loadPage();
     ASSERT_EQ(viewer().page.pageEnd, viewer().document.fileSize);
+    ASSERT_LT(viewer().page.pageBytes, 100);
     EXPECT_EQ(verticalPercent(), 100);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/dropped_files.h"
+#include "state/status_note.h"
 #include "state/text.h"
 #include "support/fixture.h"
 
@@ -134,4 +135,26 @@ TEST_F(DroppedFiles, APathTooLongToOpenOpensNothing)
     EXPECT_EQ(std::wstring(s.document.windowTitle),
               L"Tavrune: " + name.substr(0, NameCapacity - 10));
     EXPECT_EQ(s.document.exportPath[0], L'\0');
+}
+
+// A folder dropped on the window (a file manager's folder, or "file:///"): nothing opens, the
+// shown file and its page stay, and the status bar says why.
+TEST_F(DroppedFiles, ADroppedFolderOpensNothingAndSaysSo)
+{
+    const std::filesystem::path shown = temp.write("first.log", std::string(1000, 'a'));
+    showFile(shown);
+    viewer().page.pageStart = 500;
+    const FILE* file = viewer().document.file;
+    for (const std::filesystem::path& folder : {temp.path(), temp.path().root_path()}) {
+        SCOPED_TRACE(folder.string());
+        clearStatusNote();
+        openDroppedFile(folder.wstring().c_str());
+        const ViewerState& s = viewer();
+        EXPECT_EQ(s.document.file, file) << "the shown file stays open";
+        EXPECT_EQ(std::wstring(s.document.documentPath), shown.wstring());
+        EXPECT_EQ(s.page.pageStart, 500u);
+        const std::string note = statusNote();
+        EXPECT_EQ(note.rfind("cannot open ", 0), 0u) << note;
+        EXPECT_EQ(note.substr(note.size() - 16), ": it is a folder") << note;
+    }
 }

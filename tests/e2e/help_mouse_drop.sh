@@ -2,8 +2,9 @@
 # The checks of both programs' help_mouse_drop_test.sh: F1 to the help text (its title
 # naming the way back) and back to the same page and column, holding F1, the left click on a
 # row, a right-button drag held at the bottom edge and one released below the window, and
-# files dropped on the window by X drag and drop. Sourced after the program's library; the script starts the viewer on help_log and
-# then calls help_mouse_drop_checks.
+# files dropped on the window by X drag and drop (a folder first, which opens nothing).
+# Sourced after the program's library; the script starts the viewer on help_log and then
+# calls help_mouse_drop_checks.
 
 # Lines "NNNNN " and 60 '#'; every tenth line holds 200 '#', so every page is wider than
 # the window and a short line leaves columns 66 onwards blank.
@@ -156,8 +157,22 @@ release_outside_checks() {
 }
 
 drop_checks() {
+    local title quiet before
+    # A dropped folder opens nothing: the title and the page stay, and a note says why.
+    before=$(xdotool getwindowname "$WINDOW")
+    screenshot before-folder-drop
+    save_page_region "$E2E_WORK/before-folder-drop.png"
+    quiet=$(note_pixels)
+    drop_files 450 300 "$E2E_WORK/drop folder" || return
+    screenshot folder-dropped
+    save_page_region "$E2E_WORK/folder-dropped.png"
+    title=$(xdotool getwindowname "$WINDOW")
+    [ "$title" = "$before" ] || check_failed "after a folder's drop the title is '$title'"
+    same_page "a dropped folder leaves the page" "$E2E_WORK/before-folder-drop.png" \
+        "$E2E_WORK/folder-dropped.png"
+    [ "$(note_pixels)" -gt $((quiet + 50)) ] ||
+        check_failed "a dropped folder shows no note (see $SHOT)"
     drop_files 450 300 "$dropped" "$second" || return
-    local title
     title=$(xdotool getwindowname "$WINDOW")
     [ "$title" = "Tavrune: dropped file é.log" ] ||
         check_failed "after the drop the title is '$title'"

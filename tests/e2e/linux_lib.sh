@@ -42,6 +42,7 @@ move_window_to() {
 
 # Starts the program at path PROGRAM with the given arguments; sets VIEWER_PID. The first
 # start copies the program and its data folder; later starts reuse the copy and its config.
+# With VIEWER_FILE_LIMIT set, the program runs under that file-size limit in bytes.
 start_viewer() {
     local program=$1
     shift
@@ -53,7 +54,13 @@ start_viewer() {
         # tests run side by side; the copy starts as shipped, without one.
         rm -f "$E2E_WORK/program/data/config.txt" "$E2E_WORK/program/data/.scenario-lock"
     fi
-    "$E2E_WORK/program/tavrune" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
+    if [ -n "${VIEWER_FILE_LIMIT:-}" ]; then
+        # Writes past VIEWER_FILE_LIMIT bytes of any file fail, as on a full disk.
+        prlimit --fsize="$VIEWER_FILE_LIMIT" -- "$E2E_WORK/program/tavrune" "$@" \
+            >"$E2E_WORK/viewer.log" 2>&1 &
+    else
+        "$E2E_WORK/program/tavrune" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
+    fi
     VIEWER_PID=$!
     at_exit 'stop_viewer'
 }

@@ -41,7 +41,8 @@ finish() {
     exit 1
 }
 
-# Starts Xvfb on a display it picks itself (no race with other servers) and exports DISPLAY.
+# Starts Xvfb on a display it picks itself (no race with other servers), exports DISPLAY and
+# sets XVFB_PID (a script may end the server under the viewer).
 # No reset when the last client leaves: a server resetting drops a program connecting in that
 # moment ("Connection reset by peer"), which the next viewer start of a script can be. A script
 # may set another XVFB_SCREEN and add options of its own in XVFB_OPTIONS.
@@ -53,6 +54,8 @@ start_xvfb() {
         3>"$number_file" \
         >"$E2E_WORK/xvfb.log" 2>&1 &
     local pid=$!
+    # shellcheck disable=SC2034 # read by the scripts that end the server
+    XVFB_PID=$pid
     at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null"
     for _ in $(seq 1 100); do
         n=$(head -n 1 "$number_file" 2>/dev/null)
@@ -393,6 +396,27 @@ expected_fingerprint() {
 # The client y of the middle of a page row (rows are 18 pixels high from y = 2).
 row_y() {
     echo $((2 + 18 * $1 + 9))
+}
+
+# White pixels of the status note's first 20 columns, right of the centred search line and
+# left of where the author credit stands without a note.
+note_pixels() {
+    count_client_colour 474 $((CLIENT_H - 22)) 200 18 FFFFFF
+}
+
+# expect_refused_enter WHAT: Enter on the shown page, as for an export that writes nothing:
+# no row flashes green and a status note shows; the note's screenshot stays in SHOT.
+expect_refused_enter() {
+    local quiet
+    point_at 450 300
+    screenshot "$1 before Enter"
+    quiet=$(note_pixels)
+    xdotool key Return
+    snapshot_now "$1 after Enter"
+    expect_pixel "$1: no green flash" 850 "$(row_y 0)" 000000
+    sleep 0.3
+    screenshot "$1 with the note"
+    [ "$(note_pixels)" -gt $((quiet + 50)) ] || check_failed "$1: no note (see $SHOT)"
 }
 
 # Holds a key down for a number of seconds, so the server repeats it, then releases it.

@@ -9,6 +9,7 @@
 #include "paging/line_counting.h"
 #include "paging/line_numbers.h"
 #include "paging/paging_fixture.h"
+#include "state/line_ends.h"
 #include "support/fixture.h"
 #include "support/numbered_lines.h"
 
@@ -21,12 +22,12 @@ namespace
 constexpr FileOffset MiB = FileOffset{1} << 20;
 
 // The count rule against `wc -l`, which counts LF bytes: a last line without an end is a
-// line here and not for wc; CR LF is one line end; a lone CR ends no line (the loader reads
-// a line to its LF); a line longer than lineLimit is one line of several rows.
+// line here and not for wc; CR LF is one line end; a lone CR ends a line, as the loader reads
+// it, and not for wc; a line longer than lineLimit is one line of several rows.
 struct CountCase {
     const char* name;
     std::string bytes;
-    uint64_t lineEnds; // what wc -l gives
+    uint64_t lineEnds; // what wc -l gives, and one for each lone CR
     uint64_t lines;
 };
 
@@ -45,7 +46,11 @@ const CountCase CountCases[] = {
     {"only a line end", "\n", 1, 1},
     {"empty lines", "\n\n\n", 3, 3},
     {"CR LF ends", "alpha\r\nbravo\r\n", 2, 2},
-    {"lone CR inside a line", "alpha\rbravo\n", 1, 1},
+    {"lone CR inside a line", "alpha\rbravo\n", 2, 2},
+    {"lone CR at the end", "alpha\r", 1, 1},
+    {"classic Mac ends", repeated("ab\r", 700), 700, 700},
+    {"CR CR LF", "a\r\r\nb", 2, 3},
+    {"CR LF across the lanes", repeated("abcdefghijklmno\r\n", 300), 300, 300},
     {"a line of 10000 bytes", std::string(10000, 'x') + "\n", 1, 1},
     // Past the eight-byte words and past the 255 words summed in lanes before a fold.
     {"5000 line ends", std::string(5000, '\n'), 5000, 5000},
@@ -76,20 +81,24 @@ TEST(LineCountRule, CountsLineEndsAsTheLoaderReadsThem)
 {
     for (const CountCase& c : CountCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(countLineEnds(c.bytes.data(), c.bytes.size()), c.lineEnds);
-        const bool lastEnds = c.bytes.empty() || c.bytes.back() == '\n';
+        EXPECT_EQ(countLineEnds(c.bytes.data(), c.bytes.size(), NoByte), c.lineEnds);
+        const bool lastEnds = c.bytes.empty() || c.bytes.back() == '\n' || c.bytes.back() == '\r';
         EXPECT_EQ(linesOfFile(c.lineEnds, lastEnds, c.bytes.empty()), c.lines);
     }
 }
 
 TEST(LineCountRule, BlocksSumToTheWholeWhereverTheyAreCut)
 {
-    const std::string text = repeated("ab\r\ncdefghijk\n\n", 300);
-    for (size_t cut : {size_t{0}, size_t{1}, size_t{3}, size_t{7}, size_t{8}, size_t{2041}}) {
+    // A cut between the CR and the LF of a CR LF, or right after a lone CR, needs the byte
+    // after the first block to tell.
+    const std::string text = repeated("ab\r\ncdefghijk\n\rx\r", 300);
+    for (size_t cut : {size_t{0}, size_t{1}, size_t{3}, size_t{7}, size_t{8}, size_t{17},
+                       size_t{18}, size_t{2041}}) {
         SCOPED_TRACE(cut);
-        EXPECT_EQ(countLineEnds(text.data(), cut) +
-                      countLineEnds(text.data() + cut, text.size() - cut),
-                  900u);
+        const int next = cut < text.size() ? static_cast<unsigned char>(text[cut]) : NoByte;
+        EXPECT_EQ(countLineEnds(text.data(), cut, next) +
+                      countLineEnds(text.data() + cut, text.size() - cut, NoByte),
+                  1200u);
     }
 }
 
@@ -109,7 +118,7 @@ TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEnd)
         SCOPED_TRACE(c.bytes);
         uint64_t passed = 99;
         const std::string bytes = c.bytes;
-        EXPECT_EQ(afterLineEnds(bytes.data(), bytes.size(), c.wanted, passed), c.after);
+        EXPECT_EQ(afterLineEnds(bytes.data(), bytes.size(), NoByte, c.wanted, passed), c.after);
         EXPECT_EQ(passed, c.passed);
     }
 }
@@ -131,13 +140,15 @@ TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEndFromTheEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wanted);
         uint64_t passed = 99;
-        EXPECT_EQ(beforeLineEnds(c.bytes.data(), c.bytes.size(), c.wanted, passed), c.after);
+        EXPECT_EQ(beforeLineEnds(c.bytes.data(), c.bytes.size(), NoByte, c.wanted, passed),
+                  c.after);
         EXPECT_EQ(passed, c.passed);
         // Forward, the same line end is the (all - wanted + 1)-th.
-        const uint64_t all = countLineEnds(c.bytes.data(), c.bytes.size());
+        const uint64_t all = countLineEnds(c.bytes.data(), c.bytes.size(), NoByte);
         if (c.wanted <= all) {
-            EXPECT_EQ(afterLineEnds(c.bytes.data(), c.bytes.size(), all - c.wanted + 1, passed),
-                      c.after);
+            EXPECT_EQ(
+                afterLineEnds(c.bytes.data(), c.bytes.size(), NoByte, all - c.wanted + 1, passed),
+                c.after);
         }
     }
 }
@@ -291,6 +302,32 @@ TEST_F(LineCountTest, AGrownFileIsCountedOnAndAShorterOneAfresh)
     runLineCountSlice();
     countAll();
     EXPECT_EQ(countedLines(), 1u);
+}
+
+// A CR at the end is a lone CR until the file grows; an LF written after it makes it a CR LF.
+TEST_F(LineCountTest, ACarriageReturnAtTheEndIsTakenBackWhenAnLfFollows)
+{
+    const fs::path file = temp.write("cr.log", "one\r");
+    open(file);
+    countAll();
+    EXPECT_EQ(viewer().lineCount.lineEnds, 1u);
+    EXPECT_EQ(countedLines(), 1u);
+    {
+        FILE* out = nullptr;
+        _wfopen_s(&out, file.wstring().c_str(), L"ab");
+        ASSERT_NE(out, nullptr);
+        std::fputs("\ntwo\rthree", out);
+        std::fclose(out);
+    }
+    viewer().document.fileSize = 14;
+    countAll();
+    EXPECT_EQ(viewer().lineCount.lineEnds, 2u) << "the CR LF once, the lone CR";
+    EXPECT_EQ(countedLines(), 3u);
+    FileOffset start = 0;
+    ASSERT_TRUE(lineStartOf(2, start));
+    EXPECT_EQ(start, 5u);
+    ASSERT_TRUE(lineStartOf(3, start));
+    EXPECT_EQ(start, 9u);
 }
 
 TEST_F(LineCountTest, OpeningADocumentStartsTheCountAfresh)

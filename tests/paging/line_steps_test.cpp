@@ -1,10 +1,13 @@
 // Single-line steps over numbered files ("L0000\n" ...: line k starts at 6 x k), long lines
-// above the page, a file that shrank and lines past 4 GiB.
+// above the page, a file that shrank, lines past 4 GiB, and random files of LF, CR LF and
+// lone CR line ends.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "paging/line_steps.h"
 #include "paging/paging_fixture.h"
+#include "support/row_model.h"
 
 using namespace paging_test;
 
@@ -220,4 +223,77 @@ TEST_F(LineSteps, StepsPastFourGiB)
     viewer().page.pageStart = Base;
     lineUp();
     EXPECT_EQ(viewer().page.pageStart, Base - 4096) << "the last row of the hole's long line";
+}
+
+namespace
+{
+
+// Bytes of lines ended by LF, CR LF and lone CRs at random, some longer than a row of 7.
+std::string randomLines(uint32_t& seed, size_t length)
+{
+    static const char* const pieces[] = {"a", "b", "ab", "\r", "\n", "\r\n", "abcdefghij"};
+    std::string bytes;
+    while (bytes.size() < length) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes += pieces[(seed >> 8) % 7];
+    }
+    return bytes;
+}
+
+// Whether offset lies inside a line longer than a row, where a step up counts rows from the
+// line's end rather than from its start.
+bool insideALongLine(const std::vector<ModelLine>& lines, FileOffset offset, uint64_t rowBytes)
+{
+    for (const ModelLine& line : lines)
+        if (line.length > rowBytes && offset > line.start && offset < line.start + line.length)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Random files with all three line ends, lineLimit 8 (rows of 7 bytes): steps down visit the
+// model's rows in order, and steps up from the last row pass every line start, landing
+// nowhere else outside a long line.
+TEST_F(LineSteps, StepsDownAndUpMeetEveryRowOfRandomFiles)
+{
+    uint32_t seed = 11;
+    for (int round = 0; round < 200; ++round) {
+        resetViewerState();
+        const std::string bytes = randomLines(seed, 1 + seed % 120);
+        showFile(temp.write("random.log", bytes));
+        viewer().layout.lineLimit = 8;
+        viewer().layout.rowCount = 1;
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const std::vector<uint64_t> rows = modelRowStarts(bytes, 7);
+        std::vector<uint64_t> down;
+        showFirstPage();
+        for (int guard = 0; guard < 1000; ++guard) {
+            down.push_back(viewer().page.pageStart);
+            if (viewer().page.pageEnd >= viewer().document.fileSize)
+                break;
+            lineDown();
+            loadPageUnlessCurrent();
+        }
+        EXPECT_EQ(down, rows);
+
+        const std::vector<ModelLine> lines = modelLines(bytes);
+        std::vector<uint64_t> lineStartsMet;
+        for (int guard = 0; guard < 1000; ++guard) {
+            const FileOffset at = viewer().page.pageStart;
+            const bool isRow = std::find(rows.begin(), rows.end(), at) != rows.end();
+            EXPECT_TRUE(isRow || insideALongLine(lines, at, 7)) << "landed at " << at;
+            for (const ModelLine& line : lines)
+                if (line.start == at)
+                    lineStartsMet.insert(lineStartsMet.begin(), at);
+            if (at == 0)
+                break;
+            lineUp();
+            loadPageUnlessCurrent();
+        }
+        std::vector<uint64_t> lineStarts;
+        for (const ModelLine& line : lines)
+            lineStarts.push_back(line.start);
+        EXPECT_EQ(lineStartsMet, lineStarts);
+    }
 }

@@ -22,10 +22,10 @@ struct Log {
     std::string text;
     std::vector<FileOffset> starts;
 
-    void add(const std::string& line)
+    void add(const std::string& line, const char* end = "\n")
     {
         starts.push_back(text.size());
-        text += line + "\n";
+        text += line + end;
     }
 };
 
@@ -225,4 +225,16 @@ TEST_F(TimeBisectionTest, TheFirstAndLastTimesAreReached)
     EXPECT_EQ(viewer().page.pageStart, 0u);
     ASSERT_TRUE(goToTyped(log, "2026-12-24 15:33:19"));
     EXPECT_EQ(viewer().page.pageStart, log.starts[19999]);
+}
+
+TEST_F(TimeBisectionTest, LinesEndedByCrLfOrALoneCrAreLinesToo)
+{
+    for (const char* end : {"\r\n", "\r"}) {
+        SCOPED_TRACE(end[1] == '\n' ? "CR LF" : "lone CR");
+        Log log;
+        for (int k = 0; k < 20000; ++k)
+            log.add(iso(TenOClock + k) + " event " + std::to_string(k), end);
+        ASSERT_TRUE(goToTyped(log, "2026-12-24 10:30:00"));
+        EXPECT_EQ(viewer().page.pageStart, log.starts[1800]);
+    }
 }

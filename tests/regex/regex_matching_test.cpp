@@ -283,7 +283,9 @@ TEST(RegexMatching, BlockScanFindsTheFirstMatchingRow)
     const ScanCase cases[] = {
         {"timeout after \\d+ ms", "ok\ntimeout after x ms\nlate: timeout after 12 ms\n", 64, true,
          22, 25},
-        {"^b", "ab\r\nb", 64, true, 4, 1},  // a CR and an LF both end a line
+        {"^b", "ab\r\nb", 64, true, 4, 1},  // CR LF is one line end
+        {"^b", "a\rb", 64, true, 2, 1},     // a lone CR ends a line
+        {"^$", "a\r\nb", 64, false, 0, 0},  // no empty line within CR LF
         {"a b", "xxa\nb", 64, false, 0, 0}, // never across a line end
         {"cd", "abcdef", 3, false, 0, 0},   // never across a row boundary
         {"^d", "abcdef", 3, true, 3, 3},    // each row is matched on its own

@@ -49,14 +49,42 @@ TEST_F(AppScenario, TheFirstPaintShowsThePage)
     EXPECT_EQ(pixelsOtherThan(Black, rowBand(10)), 0) << "no text past the end of the file";
 }
 
-TEST_F(AppScenario, EscEndsTheLoopWithCode0AndKeepsTheWindow)
+// Esc takes the window off the screen first, so the user never waits for the save's flushes;
+// the save follows before the loop ends.
+TEST_F(AppScenario, EscDestroysTheWindowThenSavesAndEndsTheLoopWithCode0)
 {
     ASSERT_TRUE(startOn(temp.write("five.txt", numberedLines(5, "line ", 4))));
     headlessKeyPress(VK_ESCAPE);
     EXPECT_EQ(runMessageLoop(), 0);
     EXPECT_TRUE(std::filesystem::exists(configFile())) << "the configuration was saved";
-    EXPECT_EQ(windowCount(), 1) << "Esc does not destroy the window";
+    EXPECT_EQ(windowCount(), 0) << "Esc destroys the window";
     EXPECT_EQ(viewer().document.file, nullptr);
+}
+
+// The session's end (WM_ENDSESSION, which the X11 program sends when its display is gone or
+// it is asked to stop) saves what Esc would have saved.
+TEST_F(AppScenario, TheSessionsEndSavesAsEscWould)
+{
+    const std::filesystem::path log = temp.write("many.txt", numberedLines(100, "line ", 4));
+    ASSERT_TRUE(startOn(log));
+    headlessKeyPress(VK_NEXT);
+    type("line");
+    headlessPump();
+    feedSessionEnd();
+    const std::string atSessionEnd = TempFolder::read(configFile());
+    closeDocument();
+    DeleteObject(viewer().rowFont);
+    headlessStart();
+    resetViewerState();
+    std::filesystem::remove(configFile());
+
+    ASSERT_TRUE(startOn(log));
+    headlessKeyPress(VK_NEXT);
+    type("line");
+    headlessKeyPress(VK_ESCAPE);
+    EXPECT_EQ(runMessageLoop(), 0);
+    EXPECT_EQ(TempFolder::read(configFile()), atSessionEnd);
+    EXPECT_NE(atSessionEnd.find("line"), std::string::npos) << atSessionEnd;
 }
 
 TEST_F(AppScenario, TheCloseBoxEndsTheLoopWithCode0)

@@ -382,3 +382,68 @@ TEST_F(FindScenario, F3FindsInADroppedFile)
     EXPECT_EQ(viewer().page.pageStart, Line50);
     EXPECT_EQ(rowBackground(0, 86), MatchBackground);
 }
+
+// A progress line rewritten with CRs, and a file whose lines all end in a lone CR: every
+// record is shown, found and reached by the moves.
+TEST_F(FindScenario, TextAfterALoneCrIsShownAndFound)
+{
+    ASSERT_TRUE(startOn(temp.write("progress.log", "start\nprogress 10%\rerror: disk full\n")));
+    EXPECT_EQ(rowText(1), "progress 10%");
+    EXPECT_EQ(rowText(2), "error: disk full");
+    type("error");
+    press(VK_F3);
+    EXPECT_EQ(viewer().page.pageStart, 19u);
+    EXPECT_TRUE(cellHas(0, 0, Red));
+    EXPECT_STREQ(statusNote(), "");
+}
+
+TEST_F(FindScenario, ACrOnlyFileShowsEveryRecord)
+{
+    std::string records;
+    for (int k = 0; k < 200; ++k)
+        records += (k == 150 ? std::string("the needle") : numberedLine(k, "record ", 3)) + "\r";
+    ASSERT_TRUE(startOn(temp.write("mac.log", records)));
+    const int32_t rows = viewer().layout.rowCount;
+    for (int32_t row = 0; row < rows; ++row)
+        EXPECT_EQ(rowText(row), numberedLine(row, "record ", 3)) << "row " << row;
+    pressWith(VK_CONTROL, VK_NEXT);
+    EXPECT_EQ(rowText(rows - 1), "record 199");
+    press(VK_PRIOR);
+    EXPECT_EQ(rowText(rows - 1), numberedLine(199 - rows, "record ", 3));
+    type("needle");
+    press(VK_F3);
+    EXPECT_EQ(rowText(0), "the needle");
+    EXPECT_EQ(viewer().page.pageStart, 150u * 11);
+}
+
+// The file was cut far below the page while follow is off: a backward find, or a page up,
+// meets the end before the measured size, and the viewer takes the real size and shows the
+// last page instead of a blank one that no key leaves.
+TEST_F(FindScenario, AFindOrAMoveAfterTheFileShrankShowsItsLastPage)
+{
+    for (const bool byFind : {true, false}) {
+        SCOPED_TRACE(byFind ? "a backward find" : "Page Up");
+        const fs::path log = temp.write("cut.log", numberedLines(20000, "line ", 4));
+        ASSERT_TRUE(startOn(log));
+        pressWith(VK_CONTROL, VK_NEXT);
+        ASSERT_EQ(rowText(viewer().layout.rowCount - 1), "line 9999");
+        fs::resize_file(log, 100 * 10);
+        if (byFind) {
+            type("zebra");
+            pressWith(VK_SHIFT, VK_F3);
+            EXPECT_STREQ(statusNote(), NotFoundNote);
+        } else {
+            press(VK_PRIOR);
+        }
+        headlessPump();
+        EXPECT_EQ(viewer().document.fileSize, 1000u);
+        const int32_t last = viewer().layout.rowCount - 1;
+        EXPECT_EQ(rowText(last), "line 0099");
+        EXPECT_EQ(rowText(0), numberedLine(100 - viewer().layout.rowCount, "line ", 4));
+        press(VK_PRIOR);
+        EXPECT_EQ(viewer().page.pageStart, (100u - 2 * static_cast<unsigned>(last + 1)) * 10)
+            << "Page Up leaves the last page";
+        TearDown();
+        SetUp();
+    }
+}

@@ -207,6 +207,28 @@ TEST_P(FollowWakeScenario, ALastLineWrittenInPiecesShowsWhole)
     EXPECT_EQ(rowText(Rows - 2), lineText(99));
 }
 
+// A progress line rewritten with CRs as it is followed: each state is a line of its own, so
+// the bottom row shows the latest, and a CR LF that arrives in two writes ends one line.
+TEST_P(FollowWakeScenario, AProgressLineRewrittenWithCrsShowsItsLatestState)
+{
+    followLog(100);
+    append(log, "copy 10%");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "copy 10%");
+    append(log, "\rcopy 60%\rcopy 100%");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "copy 100%");
+    EXPECT_EQ(rowText(Rows - 2), "copy 60%");
+    EXPECT_EQ(rowText(Rows - 3), "copy 10%");
+    append(log, "\r");
+    tick();
+    append(log, "\ndone\r\n");
+    tick();
+    EXPECT_EQ(rowText(Rows - 1), "done");
+    EXPECT_EQ(rowText(Rows - 2), "copy 100%") << "its CR LF is one line end";
+    EXPECT_EQ(viewer().page.pageEnd, viewer().document.fileSize);
+}
+
 TEST_P(FollowWakeScenario, AShortLogFillsItsPageAsItGrows)
 {
     followLog(3);

@@ -14,6 +14,7 @@
 #include "state/status_note.h"
 #include "support/fixture.h"
 #include "support/numbered_lines.h"
+#include "support/row_model.h"
 
 using paging_test::Base;
 using rows_test::setSearch;
@@ -147,6 +148,15 @@ int64_t landingByTheLoader(FindDirection direction, FileOffset pageStart)
     return last;
 }
 
+// The starts of the rows the loader stores from the top, for comparison with the model.
+std::vector<uint64_t> loaderRowStarts()
+{
+    std::vector<uint64_t> starts;
+    for (const LoadedRow& row : loaderRows(0))
+        starts.push_back(row.start);
+    return starts;
+}
+
 // Bytes drawn from a few that matter to the rows: letters of the texts, blanks, tabs, NULs,
 // CRs and LFs; with sparse line ends, lines run longer than a small lineLimit and a read.
 std::string randomBytes(uint32_t& seed, size_t length, bool sparseLineEnds)
@@ -236,7 +246,42 @@ TEST_F(FindTest, AgreesWithTheLoaderOnRandomFiles)
         const std::string bytes = randomBytes(seed, 1 + seed % 400, round % 3 == 0);
         showFile(temp.write("random.log", bytes));
         setSearch(texts[round % 5]);
+        const auto rowBytes = static_cast<uint64_t>(viewer().layout.lineLimit - 1);
+        EXPECT_EQ(loaderRowStarts(), modelRowStarts(bytes, rowBytes)) << "round " << round;
         expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)));
+    }
+}
+
+// A lone CR and a CR LF at every place of a file with lineLimit 32, so that they meet every
+// edge of the smallest reads and every place of a row piece, lineLimit - 1 included: the
+// loader's rows are the model's, and finds both ways land where the loader's rows say.
+TEST_F(FindTest, AgreesWithTheLoaderAroundEveryLineEnd)
+{
+    std::string base;
+    for (int k = 0; k < 150; ++k)
+        base += k % 7 == 3 ? 'b' : 'a';
+    for (const char* end : {"\r", "\r\n", "\r\r\n"}) {
+        for (size_t at = 0; at <= base.size(); ++at) {
+            freshState();
+            viewer().layout.lineLimit = 32;
+            const std::string bytes = base.substr(0, at) + end + base.substr(at) + "\n";
+            showFile(temp.write("edges.log", bytes));
+            setSearch("ab");
+            SCOPED_TRACE(testing::Message() << "line end "
+                                            << (end[1] == '\0'   ? "CR"
+                                                : end[1] == '\n' ? "CR LF"
+                                                                 : "CR, CR LF")
+                                            << " at " << at);
+            EXPECT_EQ(loaderRowStarts(), modelRowStarts(bytes, 31));
+            for (FileOffset pageStart : {FileOffset{0}, at / 2, FileOffset{at + 1},
+                                         static_cast<FileOffset>(bytes.size() - 1)}) {
+                for (FindDirection direction : {Forward, Backward}) {
+                    const int64_t expected = landingByTheLoader(direction, pageStart);
+                    EXPECT_EQ(find(direction, pageStart, SmallestReads), expected)
+                        << (direction == Forward ? "forward" : "backward") << " from " << pageStart;
+                }
+            }
+        }
     }
 }
 
@@ -260,14 +305,19 @@ TEST_F(FindTest, LandsOnTheRowThatHoldsTheHit)
          62},
         {"CR LF lines", "one\r\ntwo abc\r\nthree\r\n", 4096, "abc", 0, Forward, 5},
         {"a CR is no blank", "one\r\ntwo abc\r\n", 4096, "abc ", 0, Forward, NotFound},
-        {"bytes after a lone CR are never stored", "zzz\npq\rabc\nnext abc\n", 4096, "abc", 0,
-         Forward, 11},
-        {"after a lone CR the next row piece shows again",
+        {"text after a lone CR is a line of its own", "zzz\npq\rabc\nnext abc\n", 4096, "abc", 0,
+         Forward, 7},
+        {"a progress line's last state", "start\nprogress 10%\rERROR disk full\n", 4096, "ERROR", 0,
+         Forward, 19},
+        {"after a lone CR, rows count from it",
          "first\n" + repeated('x', 5) + "\r" + repeated('y', 25) + "abc\n", 32, "abc", 0, Forward,
-         37},
-        {"a lone CR hides the rest of its row piece",
-         "first\n" + repeated('x', 5) + "\rabc" + repeated('y', 25) + "\n", 32, "abc", 0, Forward,
-         NotFound},
+         12},
+        {"a lone CR right after a full row piece", "first\n" + repeated('x', 31) + "\rabc\n", 32,
+         "abc", 0, Forward, 38},
+        {"a CR-only file, backward", "r0 abc\rr1\rr2 abc\rr3\rr4\r", 4096, "abc", 20, Backward, 10},
+        {"a CR-only file, forward", "r0 abc\rr1\rr2 abc\rr3\rr4\r", 4096, "abc", 0, Forward, 10},
+        {"a CR at the end of a row piece", repeated('x', 30) + "\r" + "abc\n", 32, "abc", 0,
+         Forward, 31},
         {"a LF-only file, backward from the end", numberedLines(50, "L", 4), 4096, "L0012", 300,
          Backward, 72},
         {"backward from the middle", numberedLines(50, "L", 4), 4096, "L001", 150, Backward, 114},

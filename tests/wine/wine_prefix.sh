@@ -3,7 +3,8 @@
 # Provides: wine_prefix_create and WINE (at_exit comes from tests/e2e/at_exit.sh).
 # The prefix lets Wine draw its own frame (X and Win32 coordinates agree, maximise really
 # resizes, exit is quick), has the caption-button font, and pins "Courier" to Liberation Mono
-# so a cell is 10 x 18 pixels.
+# so a cell is 10 x 18 pixels; with WINE_COURIER_MAPPING=none it leaves "Courier" to Wine's
+# own choice, as a fresh prefix does.
 
 WINE=${WINE:-/usr/lib/wine/wine64}
 WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver64}
@@ -30,8 +31,10 @@ wine_prefix_create() {
     "$WINE" wineboot -i >/dev/null 2>&1
     "$WINESERVER" -w
     "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Courier /t REG_SZ \
-        /d 'Liberation Mono' /f >/dev/null 2>&1
+    if [ "${WINE_COURIER_MAPPING:-}" != none ]; then
+        "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Courier /t REG_SZ \
+            /d 'Liberation Mono' /f >/dev/null 2>&1
+    fi
     "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
         /v 'Liberation Mono' /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei Mono' \
         /f >/dev/null 2>&1

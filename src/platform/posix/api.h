@@ -11,6 +11,7 @@
 #include "platform/posix/api_files.h"
 #include "platform/posix/api_gdi.h"
 #include "platform/posix/api_limits.h"
+#include "platform/posix/api_ownership.h"
 #include "platform/posix/api_runtime.h"
 #include "platform/posix/api_text_extent.h"
 #include "platform/posix/api_types.h"

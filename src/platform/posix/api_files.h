@@ -67,4 +67,7 @@ int _open_osfhandle(intptr_t handle, int flags);
 intptr_t _get_osfhandle(int descriptor);
 FILE* _fdopen(int descriptor, const char* mode);
 int _fileno(FILE* stream);
+// Sets the length of the file under a descriptor open for writing (cut or extended with zeros);
+// 0, or the error number.
+errno_t _chsize_s(int descriptor, long long size);
 int _close(int descriptor);

@@ -19,6 +19,8 @@ constexpr DWORD ANSI_CHARSET = 0;
 constexpr DWORD OUT_DEFAULT_PRECIS = 0;
 constexpr DWORD CLIP_DEFAULT_PRECIS = 0;
 constexpr DWORD DEFAULT_QUALITY = 0;
+constexpr DWORD FIXED_PITCH = 1;
+constexpr DWORD FF_MODERN = 0x30;
 
 // BeginPaint sends WM_ERASEBKGND when the update area asks for erasing, then validates.
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
@@ -44,8 +46,9 @@ COLORREF SetBkColor(HDC dc, COLORREF color);
 int DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
 BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
             DWORD rop); // SRCCOPY only
-// Finds the face through fontconfig ("Courier" is Liberation Mono); cells of 10 x 18 for height
-// 18. Every glyph a row can hold is rasterised here, so drawing never rasterises.
+// Finds the face through fontconfig ("Courier" is Liberation Mono), always a monospace one
+// (pitch and family are taken as FIXED_PITCH | FF_MODERN); cells of 10 x 18 for height 18.
+// Every glyph a row can hold is rasterised here, so drawing never rasterises.
 HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
                   DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCWSTR face);

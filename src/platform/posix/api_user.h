@@ -14,6 +14,7 @@ constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_KILLFOCUS = 0x0008;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_QUIT = 0x0012;
+constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_GETMINMAXINFO = 0x0024;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -115,7 +116,9 @@ HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name); // IDC_ARROW only
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      void* param);
-// Sends WM_DESTROY; the window's timers, queued messages, focus and capture go with it.
+// Sends WM_DESTROY; the window's timers, queued messages, focus and capture go with it. The
+// layer destroys a window on WM_CLOSE (DefWindowProcW).
+BOOL DestroyWindow(HWND window);
 BOOL ShowWindow(HWND window, int command); // maximise fills the backend's work area
 BOOL GetClientRect(HWND window, LPRECT rect);
 BOOL GetWindowRect(HWND window, LPRECT rect); // the virtual frame: see backend.h

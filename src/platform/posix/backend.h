@@ -100,6 +100,10 @@ void feedUserResize(HWND window, const RECT& outer);
 POINT smallestClientSize(HWND window);
 // Files were dropped on a window accepting files (at most 16 paths; false when not delivered).
 bool feedDropFiles(HWND window, const wchar_t* const* paths, int count);
+// The session ends (the display is gone, or the process was asked to stop): the backend is
+// detached first, so nothing the windows do reaches the display, then every window gets
+// WM_ENDSESSION (wParam TRUE) at once, as Windows sends it at a logoff. The caller exits next.
+void feedSessionEnd();
 
 // ---- folder change notices (ReadDirectoryChangesW) ----
 

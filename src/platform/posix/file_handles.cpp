@@ -136,6 +136,13 @@ int _fileno(FILE* stream)
     return stream == nullptr ? -1 : ::fileno(stream);
 }
 
+errno_t _chsize_s(int descriptor, long long size)
+{
+    if (size < 0)
+        return EINVAL;
+    return ::ftruncate(descriptor, static_cast<off_t>(size)) == 0 ? 0 : errno;
+}
+
 int _close(int descriptor)
 {
     return ::close(descriptor);

@@ -42,10 +42,6 @@ constexpr DWORD WS_MINIMIZE = 0x20000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr UINT SWP_NOSIZE = 0x0001;
 
-// Sends WM_DESTROY; the window's timers, queued messages, focus and capture go with it. The
-// layer destroys a window on WM_CLOSE (DefWindowProcW).
-BOOL DestroyWindow(HWND window);
-
 // ---- what an alertable wait answers besides WAIT_FAILED ----
 constexpr DWORD WAIT_OBJECT_0 = 0x00000000;
 constexpr DWORD WAIT_IO_COMPLETION = 0x000000C0;

@@ -57,19 +57,20 @@ const char* localPathOf(const char* uri, size_t length, const char* hostName, si
     return at;
 }
 
-// Decodes %XX escapes into pathBytes (cut at its room); false for an escaped NUL.
+// Decodes %XX escapes into pathBytes; false for a NUL, raw or escaped, and for a path with
+// more bytes than pathBytes holds: a cut path could name another file.
 bool decodePath(const char* path, size_t length)
 {
     size_t out = 0;
-    for (size_t i = 0; i < length && out < sizeof pathBytes - 1; ++i) {
+    for (size_t i = 0; i < length; ++i) {
         char c = path[i];
         if (c == '%' && i + 2 < length && hexValue(path[i + 1]) >= 0 &&
             hexValue(path[i + 2]) >= 0) {
             c = static_cast<char>(hexValue(path[i + 1]) * 16 + hexValue(path[i + 2]));
             i += 2;
-            if (c == '\0')
-                return false;
         }
+        if (c == '\0' || out == sizeof pathBytes - 1)
+            return false;
         pathBytes[out++] = c;
     }
     pathBytes[out] = '\0';
@@ -98,7 +99,9 @@ int filePathsOfUriList(const char* list, size_t length, const char* hostName,
         const char* path = localPathOf(line, lineLength, hostName, &pathLength);
         if (path == nullptr || !decodePath(path, pathLength))
             continue;
-        pathBytesToWide(pathBytes, paths[count], kDropPathCapacity);
+        // A path longer than a drop takes is left out whole, never cut.
+        if (pathBytesToWide(pathBytes, paths[count], kDropPathCapacity) >= kDropPathCapacity)
+            continue;
         ++count;
     }
     return count;

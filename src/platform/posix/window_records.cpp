@@ -115,6 +115,14 @@ Window* windowAtPoint(POINT point)
     return nullptr;
 }
 
+void feedSessionEnd()
+{
+    setBackend(nullptr);
+    for (Window& window : windows)
+        if (window.used && !window.destroying)
+            sendMessage(handleOf(&window), WM_ENDSESSION, TRUE, 0);
+}
+
 LRESULT sendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const Window* window = windowFromHandle(handle);

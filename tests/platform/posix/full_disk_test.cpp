@@ -51,7 +51,7 @@ TEST(FullDisk, ASaveCutAtAnyByteLeavesTheOldFile)
         bool replaced = true;
         {
             FileSizeLimit limit(room);
-            replaced = replaceFileText(file.wstring().c_str(), text.c_str());
+            replaced = replaceFileText(file.wstring().c_str(), text.c_str(), "");
         }
         EXPECT_FALSE(replaced);
         EXPECT_EQ(TempFolder::read(file), old);
@@ -59,6 +59,6 @@ TEST(FullDisk, ASaveCutAtAnyByteLeavesTheOldFile)
             << "no temporary file is left";
     }
     FileSizeLimit limit(written);
-    EXPECT_TRUE(replaceFileText(file.wstring().c_str(), text.c_str()));
+    EXPECT_TRUE(replaceFileText(file.wstring().c_str(), text.c_str(), ""));
     EXPECT_EQ(TempFolder::read(file).size(), written);
 }

@@ -55,12 +55,57 @@ TEST(UriList, StopsAtTheCapacity)
     EXPECT_EQ(pathsOf(list, 2), (std::vector<std::wstring>{L"/log0", L"/log1"}));
 }
 
-TEST(UriList, AnOverlongPathIsCutAtTheDropCapacity)
+// A path the drop cannot take whole is left out, never cut: its first 2047 characters could
+// name a file that exists. The longest path that fits is taken whole, in characters of one
+// byte, of two, or given as escapes; one of 2048 four-byte characters passes the decoding's
+// 8192-byte room.
+TEST(UriList, APathTooLongForTheDropIsLeftOutWhole)
 {
-    const std::string name(3 * kDropPathCapacity, 'a');
-    const std::vector<std::wstring> paths = pathsOf("file:///" + name + "\r\n");
-    ASSERT_EQ(paths.size(), 1u);
-    EXPECT_EQ(paths[0].size(), static_cast<size_t>(kDropPathCapacity - 1));
+    const size_t longest = kDropPathCapacity - 1;
+    const std::string fits(longest, 'a');
+    const std::string twoByte = "\xC3\xBC"; // U+00FC
+    std::string twoByteFits;
+    std::string fourByteOver;
+    for (size_t k = 0; k < longest; ++k)
+        twoByteFits += twoByte;
+    for (size_t k = 0; k <= longest; ++k)
+        fourByteOver += "\xF0\x9F\x98\x80"; // U+1F600
+    struct Case {
+        const char* name;
+        std::string list;
+        size_t length; // of the one path given, 0 for none
+    };
+    const Case cases[] = {
+        {"2047 characters", "file:///" + fits.substr(1) + "\r\n", longest},
+        {"2048 characters", "file:///" + fits + "\r\n", 0},
+        {"2047 characters as escapes", "file:///" + fits.substr(3) + "%61%61\r\n", longest},
+        {"2048 characters as escapes", "file:///" + fits.substr(2) + "%61%61\r\n", 0},
+        {"three times the capacity", "file:///" + std::string(3 * kDropPathCapacity, 'a'), 0},
+        {"2047 characters of two bytes", "file:/" + twoByteFits.substr(2) + "\r\n", longest},
+        {"2048 characters of two bytes", "file:/" + twoByteFits + "\r\n", 0},
+        {"2049 four-byte characters", "file:/" + fourByteOver + "\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::wstring> paths = pathsOf(c.list);
+        if (c.length == 0) {
+            EXPECT_TRUE(paths.empty());
+            continue;
+        }
+        ASSERT_EQ(paths.size(), 1u);
+        EXPECT_EQ(paths[0].size(), c.length);
+    }
+}
+
+// A NUL ends a C string: a path holding one, raw or escaped, would open the file named by its
+// first part. The entry gives nothing; the lines after it still count.
+TEST(UriList, APathHoldingANulGivesNothing)
+{
+    using namespace std::string_literals;
+    const std::vector<std::wstring> afterIt{L"/b.log"};
+    EXPECT_EQ(pathsOf("file:///tmp/a.log%00.evil\r\nfile:///b.log\r\n"), afterIt);
+    EXPECT_EQ(pathsOf("file:///tmp/a.log\0.evil\r\nfile:///b.log\r\n"s), afterIt);
+    EXPECT_TRUE(pathsOf("file:///tmp/a.log\0"s).empty());
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "platform/posix/x11/x11_display.h"
 #include "platform/posix/x11/x11_events.h"
 #include "platform/posix/x11/x11_picture.h"
+#include "platform/posix/x11/x11_session_end.h"
 #include "platform/posix/x11/x11_windows.h"
 
 namespace
@@ -146,18 +147,22 @@ uint64_t clockMs()
     return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000;
 }
 
+// Waits for the display's events, or for a stop signal, which ends the session here.
 bool waitForInput(uint32_t timeoutMs)
 {
+    endSessionIfAsked();
     if (XPending(x11.display) == 0) {
-        // An alertable wait also ends when the kernel has change notices (a negative
-        // descriptor is not watched).
-        pollfd sources[2] = {{ConnectionNumber(x11.display), POLLIN, 0},
-                             {alertableNoticeDescriptor(), POLLIN, 0}};
+        // An alertable wait also ends when the kernel has change notices, and any wait when a
+        // stop signal arrived (a negative descriptor is not watched).
+        pollfd sources[3] = {{ConnectionNumber(x11.display), POLLIN, 0},
+                             {alertableNoticeDescriptor(), POLLIN, 0},
+                             {sessionEndDescriptor(), POLLIN, 0}};
         const int timeout = timeoutMs == kWaitForever ? -1
                             : timeoutMs > INT_MAX     ? INT_MAX
                                                       : static_cast<int>(timeoutMs);
-        if (poll(sources, 2, timeout) < 0 && errno != EINTR)
+        if (poll(sources, 3, timeout) < 0 && errno != EINTR)
             return false;
+        endSessionIfAsked();
     }
     while (XPending(x11.display) > 0) {
         XEvent event;

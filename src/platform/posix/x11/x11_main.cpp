@@ -2,9 +2,13 @@
 // opens the display, turns the first argument into the command-line text in double quotes
 // (so the viewer's quote rule recovers the path exactly), then runs the viewer's start-up
 // and message loop.
+#include <cstdlib>
+
 #include "app/entry.h"
+#include "platform/posix/backend.h"
 #include "platform/posix/command_options.h"
 #include "platform/posix/x11/x11_backend.h"
+#include "platform/posix/x11/x11_session_end.h"
 #include "platform/posix/utf8_paths.h"
 #include "state/viewer_state.h"
 
@@ -12,6 +16,14 @@ namespace
 {
 
 wchar_t commandLine[CommandCapacity];
+
+// The session ends before Esc: the windows save as at a logoff, then the process exits with
+// the code Esc would have given.
+[[noreturn]] void endSession()
+{
+    feedSessionEnd();
+    std::exit(viewer().configSaveFailed ? 1 : 0);
+}
 
 void quoteArgument(const char* argument)
 {
@@ -35,6 +47,7 @@ int main(int argc, char** argv)
         quoteArgument(argv[1]);
     if (!startX11Backend())
         return 1;
+    watchSessionEnd(endSession);
     initProcessStartValues();
     int exitCode = 0;
     if (startViewer(nullptr, commandLine, SW_SHOWDEFAULT))
