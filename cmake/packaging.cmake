@@ -33,6 +33,8 @@ if(WIN32)
 endif()
 
 target_compile_definitions(tavrune_posix PRIVATE TAVRUNE_VERSION="${PROJECT_VERSION}")
+include(cmake/command_keys.cmake)
+target_include_directories(tavrune_posix PRIVATE ${CMAKE_BINARY_DIR}/generated)
 include(cmake/readme_screenshot.cmake)
 if(NOT TARGET tavrune)
     return()

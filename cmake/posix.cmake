@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-pkg_check_modules(X11_WINDOW IMPORTED_TARGET x11 xext xrandr)
+pkg_check_modules(X11_WINDOW IMPORTED_TARGET x11 xext xrandr xkbcommon)
 
 file(GLOB TAVRUNE_POSIX_SOURCES CONFIGURE_DEPENDS src/platform/posix/*.cpp
     src/platform/shared/*.cpp)
@@ -38,7 +38,7 @@ if(X11_WINDOW_FOUND)
     endif()
     add_dependencies(tavrune tavrune_data)
 else()
-    message(WARNING "x11, xext or xrandr not found: the Linux program is not built")
+    message(WARNING "x11, xext, xrandr or xkbcommon not found: the Linux program is not built")
 endif()
 
 include(cmake/tests.cmake)

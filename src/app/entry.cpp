@@ -10,7 +10,6 @@
 #include "mouse/wheel.h"
 #include "paging/line_counting.h"
 #include "search/find_running.h"
-#include "search/key_map.h"
 #include "state/page_grid.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
@@ -47,14 +46,13 @@ HFONT createRowFont()
                        FIXED_PITCH | FF_MODERN, RowFontFace);
 }
 
-// The document, its window, the font and the key map, once the class exists.
+// The document, its window and the font, once the class exists.
 void openViewer(const wchar_t* commandLine)
 {
     ViewerState& s = viewer();
     copyWide(s.document.commandPath, CommandCapacity, commandLine != nullptr ? commandLine : L"");
     openStartDocument();
     s.rowFont = createRowFont();
-    buildKeyMap();
     readWheelLines();
 }
 

@@ -72,6 +72,8 @@ void onKillFocus()
 {
     viewer().input.ctrlDown = false;
     viewer().input.shiftDown = false;
+    viewer().input.insertPasted = false;
+    viewer().input.pendingHighSurrogate = 0;
     viewer().find.keyDown = false;
 }
 

@@ -17,7 +17,8 @@ void createMainWindow();
 // WM_MOVE: keeps the last positive outer position, so a window pushed past the screen's top
 // or left edge saves where it was last fully placed.
 void onMove();
-// WM_KILLFOCUS: Shift and Ctrl count as released, as their key-ups go elsewhere.
+// WM_KILLFOCUS: Shift and Ctrl count as released, as their key-ups go elsewhere, and so does a
+// pasting Insert; a half-typed surrogate pair is dropped.
 void onKillFocus();
 // Esc: destroys the main window, which leaves the screen at once; the save follows in
 // onQuitRequest, so the user never waits for the file system's flushes.

@@ -127,6 +127,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_KEYUP:
         onKeyUp(wParam);
         break;
+    case WM_CHAR:
+        onCharacter(wParam);
+        break;
     case WM_TIMER:
         onTimer(wParam);
         break;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "search/export_failure.h"
+#include "search/export_rows.h"
 #include "search/export_target.h"
 #include "search/matching.h"
 #include "state/redraw.h"
@@ -56,21 +57,6 @@ void writeRow(FILE* file, int32_t row)
         ++n;
     std::fwrite(bytes, 1, static_cast<size_t>(n), file);
     std::fputc('\n', file);
-}
-
-// The cursor row and the matching rows; every row on a page with neither. Rows after the
-// end of the file are no lines and never exported.
-bool rowIsExported(int32_t row)
-{
-    const ViewerState& s = viewer();
-    if (!rowHoldsLine(row))
-        return false;
-    int32_t cursor = s.layout.cursorRow;
-    if (cursor != -1 && row == cursor)
-        return true;
-    if (s.search.pageHasMatch)
-        return rowMatchesSearch(row);
-    return cursor == -1;
 }
 
 // No flash for rows that were not written; the note, cut to the room right of the search
@@ -157,9 +143,7 @@ void exportStamp(char* stamp, size_t capacity, const char* date, const char* tim
 void exportMatches()
 {
     ViewerState& s = viewer();
-    s.search.pageHasMatch = false;
-    for (int32_t row = 0; row < s.layout.rowCount; ++row)
-        rowMatchesSearch(row);
+    notePageMatches();
     if (s.document.exportPath[0] == L'\0')
         return;
     if (exportPathIsShownFile()) {

@@ -1,12 +1,11 @@
-// The prompt's keys and text: typed characters as the search text takes them (the same key
-// map and case rule), at most GotoCapacity - 1 of them; Enter hands the text to the moves.
+// The prompt's keys and text: the typed characters of the user's layout that are printable
+// ASCII, at most GotoCapacity - 1 of them; Enter hands the text to the moves.
 #include "search/goto_prompt.h"
 
 #include <cstdio>
 
 #include "paging/goto_input.h"
 #include "paging/goto_moves.h"
-#include "search/key_map.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 
@@ -16,19 +15,6 @@ namespace
 void closePrompt()
 {
     viewer().gotoPrompt.open = false;
-    requestRedraw();
-}
-
-void typePromptKey(WPARAM key)
-{
-    ViewerState& s = viewer();
-    GotoState& prompt = s.gotoPrompt;
-    const bool capsLock = GetKeyState(VK_CAPITAL) != 0;
-    const char character = typedCharacter(key, isUpperCase(capsLock, s.input.shiftDown));
-    if (character == 0 || prompt.length >= GotoCapacity - 1)
-        return;
-    prompt.text[prompt.length++] = character;
-    prompt.text[prompt.length] = '\0';
     requestRedraw();
 }
 
@@ -84,14 +70,18 @@ bool gotoPromptKeyDown(WPARAM key)
         erasePromptCharacter();
         return true;
     default:
-        break;
-    }
-    if (!isCharacterKey(key))
         return false;
-    // Ctrl+G closes the prompt through its route; no other Ctrl+key types anywhere.
-    if (viewer().input.ctrlDown)
-        return key != 'G';
-    typePromptKey(key);
+    }
+}
+
+bool typeGotoCharacter(char32_t character)
+{
+    GotoState& prompt = viewer().gotoPrompt;
+    if (character < U' ' || character > U'~' || prompt.length >= GotoCapacity - 1)
+        return false;
+    prompt.text[prompt.length++] = static_cast<char>(character);
+    prompt.text[prompt.length] = '\0';
+    requestRedraw();
     return true;
 }
 

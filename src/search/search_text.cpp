@@ -1,9 +1,8 @@
-// Typing the search text: characters are appended as UTF-8, removed one whole character at a
-// time from the end, or all at once; F6 switches the matching mode. Every change asks for a
-// redraw; the matcher compiles itself again at its next use.
+// The search text as the user types and pastes it: characters are appended as UTF-8, removed one
+// whole character at a time from the end, or all at once; F6 switches the matching mode. Every
+// change asks for a redraw; the matcher compiles itself again at its next use.
 #include "search/search_text.h"
 
-#include "search/key_map.h"
 #include "search/matching.h"
 #include "state/redraw.h"
 #include "state/utf8_decoding.h"
@@ -77,21 +76,4 @@ void toggleAnyCase()
     SearchState& search = viewer().search;
     search.anyCase = !search.anyCase;
     requestRedraw();
-}
-
-void typeSearchKey(WPARAM virtualKey)
-{
-    bool capsLock = GetKeyState(VK_CAPITAL) != 0;
-    typeSearchKeyInCase(virtualKey, isUpperCase(capsLock, viewer().input.shiftDown));
-}
-
-void typeSearchKeyInCase(WPARAM virtualKey, bool upper)
-{
-    if (virtualKey >= 256 || searchCharacterCount() >= SearchLimit)
-        return;
-    const char character = typedCharacter(virtualKey, upper);
-    if (character != 0)
-        appendSearchCharacter(static_cast<unsigned char>(character));
-    else
-        requestRedraw();
 }

@@ -1,8 +1,8 @@
-// Typing the search text: each character key appends one character, Backspace removes the
-// last one, Ctrl+Backspace all of them, F6 switches between exact and any-case matching, and
-// every change asks for a redraw so the status bar and the row colours follow. The text is
-// Unicode, held as UTF-8, at most SearchLimit characters; a "typeable" character is any but
-// the controls (C0, DEL, C1), surrogates and code points past U+10FFFF.
+// The search text as the user types and pastes it: each typed character appends one
+// character, Backspace removes the last one, Ctrl+Backspace all of them, F6 switches between exact
+// and any-case matching, and every change asks for a redraw so the status bar and the row colours
+// follow. The text is Unicode, held as UTF-8, at most SearchLimit characters; a "typeable"
+// character is any but the controls (C0, DEL, C1), surrogates and code points past U+10FFFF.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +24,3 @@ void toggleAnyCase();
 
 // Characters of searchText (pure over the state).
 int32_t searchCharacterCount();
-
-// Appends the key's character to searchText in the case of Caps Lock and shiftDown; Caps
-// Lock counts while toggled on or held, as any non-zero key state says.
-void typeSearchKey(WPARAM virtualKey);
-
-// Appends the key's character in the given case; typeSearchKey once it knows the case.
-// A key that types nothing still asks for a redraw; a full text takes nothing.
-void typeSearchKeyInCase(WPARAM virtualKey, bool upper);

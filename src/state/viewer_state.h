@@ -113,14 +113,15 @@ struct SearchState {
     bool exportHeaderWritten;        // for the shown file in this run
     bool exportFlash;                // the green confirmation is showing
     bool enterDown;                  // Enter has been pressed in this window
-    char keyMap[256][2];             // unshifted and shifted character per virtual key
 };
 
 struct InputState {
     bool shiftDown;
     bool ctrlDown;
-    bool helpKeyDown;   // F1 is held
-    bool dragScrolling; // the right button is held
+    bool helpKeyDown;             // F1 is held
+    bool insertPasted;            // Shift+Insert pasted: Insert's release leaves the cursor row
+    wchar_t pendingHighSurrogate; // the first unit of a typed pair, 0 for none
+    bool dragScrolling;           // the right button is held
     bool dragRight;
     bool dragLeft;
     bool dragDown;

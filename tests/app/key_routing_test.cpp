@@ -1,9 +1,11 @@
-// Key routing: the command of each key-down and key-up, the modifier flags, and the export
-// flash that any key-down ends before doing its own work.
-#include <cctype>
+// The key table and the routing over it: the operations of each key and modifier, which keys
+// end a find, the modifier flags, typed characters, and the export flash that any key-down
+// ends before doing its own work.
+#include <span>
 #include <string>
 
 #include "app/key_routing.h"
+#include "app/key_table.h"
 #include "app/main_window.h"
 #include "display/row_drawing.h"
 #include "document/help_toggle.h"
@@ -12,7 +14,10 @@
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
 #include "search/export_flash.h"
-#include "search/key_map.h"
+#include "search/clipboard_text.h"
+#include "search/find_keys.h"
+#include "search/goto_prompt.h"
+#include "document/follow.h"
 #include "search/search_text.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
@@ -20,62 +25,97 @@
 namespace
 {
 
-struct RouteCase {
+struct BindingCase {
     const char* name;
     WPARAM key;
-    bool ctrlDown;
-    KeyOperation expected;
+    bool ctrl;
+    bool shift;
+    KeyOperation press;
+    KeyOperation release;
+    bool endsFind;
+    bool endsLineJump;
 };
 
 } // namespace
 
-TEST(KeyRouting, KeyDownCommands)
+TEST(KeyTable, EachKeyAndModifierHasItsOperationsAndSaysWhetherItEndsAFindOrALineJump)
 {
-    const RouteCase cases[] = {
-        {"Backspace", VK_BACK, false, eraseSearchChar},
-        {"Enter", VK_RETURN, false, onEnterDown},
-        {"Esc", VK_ESCAPE, false, closeMainWindow},
-        {"Page Up", VK_PRIOR, false, pageUp},
-        {"Ctrl+Page Up", VK_PRIOR, true, goToStart},
-        {"Page Down", VK_NEXT, false, pageDown},
-        {"Ctrl+Page Down", VK_NEXT, true, goToEnd},
-        {"End", VK_END, false, scrollEnd},
-        {"Ctrl+End", VK_END, true, goToEnd},
-        {"Home", VK_HOME, false, scrollHome},
-        {"Ctrl+Home", VK_HOME, true, goToStart},
-        {"Left", VK_LEFT, false, scrollLeft},
-        {"Ctrl+Left", VK_LEFT, true, scrollPageLeft},
-        {"Ctrl+Right", VK_RIGHT, true, scrollPageRight},
-        {"Up", VK_UP, false, lineUp},
-        {"Ctrl+Up is still Up", VK_UP, true, lineUp},
-        {"Right", VK_RIGHT, false, scrollRight},
-        {"Down", VK_DOWN, false, lineDown},
-        {"F1", VK_F1, false, toggleHelp},
-        {"Insert acts on its release", VK_INSERT, false, nullptr},
-        {"Tab", VK_TAB, false, nullptr},
-        {"Delete", VK_DELETE, false, nullptr},
-        {"F2", VK_F1 + 1, false, nullptr},
-        {"a key code past the table", 0x1234, false, nullptr},
+    const BindingCase cases[] = {
+        {"Backspace", VK_BACK, false, false, eraseSearchChar, nullptr, true, false},
+        {"Ctrl+Backspace", VK_BACK, true, false, clearSearchText, nullptr, true, false},
+        {"F6", VK_F6, false, false, toggleAnyCase, nullptr, true, true},
+        {"Enter", VK_RETURN, false, false, onEnterDown, onEnterUp, false, false},
+        {"Esc", VK_ESCAPE, false, false, closeMainWindow, nullptr, true, true},
+        {"Page Up", VK_PRIOR, false, false, pageUp, nullptr, true, true},
+        {"Shift+Page Up", VK_PRIOR, false, true, pageUp, nullptr, true, true},
+        {"Ctrl+Page Up", VK_PRIOR, true, false, goToStart, nullptr, true, true},
+        {"Ctrl before Shift", VK_PRIOR, true, true, goToStart, nullptr, true, true},
+        {"Page Down", VK_NEXT, false, false, pageDown, nullptr, true, true},
+        {"Ctrl+Page Down", VK_NEXT, true, false, goToEnd, nullptr, true, true},
+        {"End", VK_END, false, false, scrollEnd, nullptr, true, true},
+        {"Ctrl+End", VK_END, true, false, goToEnd, nullptr, true, true},
+        {"Home", VK_HOME, false, false, scrollHome, nullptr, true, true},
+        {"Ctrl+Home", VK_HOME, true, false, goToStart, nullptr, true, true},
+        {"Left", VK_LEFT, false, false, scrollLeft, nullptr, true, true},
+        {"Ctrl+Left", VK_LEFT, true, false, scrollPageLeft, nullptr, true, true},
+        {"Ctrl+Right", VK_RIGHT, true, false, scrollPageRight, nullptr, true, true},
+        {"Up", VK_UP, false, false, lineUp, nullptr, true, true},
+        {"Ctrl+Up is still Up", VK_UP, true, false, lineUp, nullptr, true, true},
+        {"Right", VK_RIGHT, false, false, scrollRight, nullptr, true, true},
+        {"Down", VK_DOWN, false, false, lineDown, nullptr, true, true},
+        {"F3", VK_F3, false, false, onFindKeyDown, onFindKeyUp, false, false},
+        {"Shift+F3", VK_F3, false, true, onFindKeyDown, onFindKeyUp, false, false},
+        {"F5", VK_F5, false, false, toggleFollow, releaseFollowKey, true, true},
+        {"Ctrl+C", 'C', true, false, copyRowsToClipboard, nullptr, false, false},
+        {"Ctrl+V", 'V', true, false, pasteClipboardText, nullptr, true, false},
+        {"Ctrl+Shift+V pastes too", 'V', true, true, pasteClipboardText, nullptr, true, false},
+        {"Ctrl+G", 'G', true, false, toggleGotoPrompt, nullptr, true, false},
     };
-    for (const RouteCase& c : cases) {
+    for (const BindingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(keyDownOperation(c.key, c.ctrlDown), c.expected);
+        const KeyBinding* binding = keyBindingOf(c.key, c.ctrl, c.shift);
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(binding->press, c.press);
+        EXPECT_EQ(binding->release, c.release);
+        EXPECT_EQ(binding->endsFind, c.endsFind);
+        EXPECT_EQ(binding->endsLineJump, c.endsLineJump);
+    }
+    // F1's release (the help key let go) is the routing's own; its press switches.
+    EXPECT_EQ(keyBindingOf(VK_F1, false, false)->press, toggleHelp);
+    EXPECT_TRUE(keyBindingOf(VK_F1, false, false)->endsFind);
+    EXPECT_TRUE(keyBindingOf(VK_F1, false, false)->endsLineJump);
+    // Shift+Insert pastes into the search text: it ends a find, not a jump to a line.
+    EXPECT_TRUE(keyBindingOf(VK_INSERT, false, true)->endsFind);
+    EXPECT_FALSE(keyBindingOf(VK_INSERT, false, true)->endsLineJump);
+}
+
+TEST(KeyTable, KeysWithoutARowForTheirModifiersDoNothing)
+{
+    const BindingCase cases[] = {
+        {"a letter types through its character", 'V', false, false, nullptr, nullptr, false, false},
+        {"Shift+C", 'C', false, true, nullptr, nullptr, false, false},
+        {"Tab", VK_TAB, false, false, nullptr, nullptr, false, false},
+        {"Delete", VK_DELETE, false, false, nullptr, nullptr, false, false},
+        {"F2", VK_F1 + 1, false, false, nullptr, nullptr, false, false},
+        {"a key code past the table", 0x1234, true, true, nullptr, nullptr, false, false},
+    };
+    for (const BindingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(keyBindingOf(c.key, c.ctrl, c.shift), nullptr);
     }
 }
 
-TEST(KeyRouting, KeyUpCommands)
+// Rows are tried in order: a Ctrl or Shift row after the key's Any row would never apply.
+TEST(KeyTable, AKeysModifierRowsComeBeforeItsAnyRow)
 {
-    const RouteCase cases[] = {
-        {"Enter", VK_RETURN, false, onEnterUp},
-        {"Insert", VK_INSERT, false, toggleCursorRow},
-        {"Esc acts on its press", VK_ESCAPE, false, nullptr},
-        {"Down", VK_DOWN, false, nullptr},
-        {"Page Down", VK_NEXT, true, nullptr},
-    };
-    for (const RouteCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(keyUpOperation(c.key), c.expected);
-    }
+    const std::span<const KeyBinding> bindings = keyBindings();
+    for (size_t i = 0; i < bindings.size(); ++i)
+        for (size_t j = i + 1; j < bindings.size(); ++j)
+            if (bindings[i].key == bindings[j].key) {
+                SCOPED_TRACE(bindings[j].helpName != nullptr ? bindings[j].helpName : "?");
+                EXPECT_NE(bindings[i].modifier, KeyModifier::Any);
+                EXPECT_NE(bindings[i].modifier, bindings[j].modifier);
+            }
 }
 
 using KeyDispatch = ViewerTest;
@@ -106,7 +146,6 @@ TEST_F(KeyDispatch, AKeyDuringTheExportFlashEndsItAndStillActs)
     viewer().layout.rowCount = 1;
     viewer().page.loadMode = LoadMode::Reload;
     loadPage();
-    buildKeyMap();
 
     viewer().search.exportFlash = true;
     onKeyDown(VK_DOWN);
@@ -115,9 +154,48 @@ TEST_F(KeyDispatch, AKeyDuringTheExportFlashEndsItAndStillActs)
 
     viewer().search.exportFlash = true;
     onKeyDown('E');
+    onCharacter('e');
     EXPECT_FALSE(viewer().search.exportFlash);
-    ASSERT_EQ(std::string(viewer().search.searchText).size(), 1u);
-    EXPECT_EQ(std::tolower(viewer().search.searchText[0]), 'e');
+    EXPECT_STREQ(viewer().search.searchText, "e");
+}
+
+TEST_F(KeyDispatch, CtrlWithALetterOrDigitNeverTypes)
+{
+    onCharacter('a');
+    onKeyDown(VK_CONTROL);
+    onCharacter('b');
+    onCharacter('1');
+    onCharacter(0x16);
+    onKeyUp(VK_CONTROL);
+    onCharacter('c');
+    EXPECT_STREQ(viewer().search.searchText, "ac");
+}
+
+TEST_F(KeyDispatch, ShiftInsertPastesAndItsReleaseLeavesTheCursorRow)
+{
+    showFile(temp.write("lines.txt", "first\nsecond\nthird\n"));
+    viewer().layout.rowCount = 3;
+    viewer().page.loadMode = LoadMode::Reload;
+    loadPage();
+    const int32_t cursor = viewer().layout.cursorRow;
+
+    onKeyDown(VK_SHIFT);
+    onKeyDown(VK_INSERT);
+    onKeyUp(VK_SHIFT);
+    onKeyUp(VK_INSERT);
+    EXPECT_EQ(viewer().layout.cursorRow, cursor);
+
+    onKeyDown(VK_INSERT);
+    onKeyUp(VK_INSERT);
+    EXPECT_NE(viewer().layout.cursorRow, cursor);
+
+    // A release that went to another window leaves no paste pending.
+    onKeyDown(VK_SHIFT);
+    onKeyDown(VK_INSERT);
+    onKillFocus();
+    onKeyDown(VK_INSERT);
+    onKeyUp(VK_INSERT);
+    EXPECT_EQ(viewer().layout.cursorRow, cursor);
 }
 
 TEST_F(KeyDispatch, AnyKeyDownEndsTheStatusNoteAndStillActs)

@@ -86,7 +86,7 @@ TEST_F(DisplayScenarioTest, StatusBarShowsThePercentagesAndTheSearchLine)
     EXPECT_TRUE(statusInk(276, 286));
     EXPECT_TRUE(statusInk(496, 506));
     EXPECT_FALSE(statusInk(508, 600));
-    headlessKeyPress('X');
+    headlessType(L"x");
     headlessPump();
     // "x|" is centred in 4..778: 381..401.
     EXPECT_FALSE(statusInk(276, 378)) << "the hint went at the first typed character";
@@ -269,9 +269,7 @@ TEST_F(DisplayScenarioTest, AmpersandsAreDrawnAsTheyAre)
 {
     // Read as prefixes, "&&&&" would show two characters and shift the centred text.
     std::memcpy(viewer().page.rowText[0], "&&&&  ", 6);
-    headlessKeyDown(VK_SHIFT);
-    headlessKeyPress('7');
-    headlessKeyUp(VK_SHIFT);
+    headlessType(L"&");
     headlessPump();
     EXPECT_EQ(std::string(viewer().search.searchText), "&");
     RECT fourthCell{cellLeft(3) + 2, rowTop(0), cellLeft(4) - 2, rowTop(0) + 18};
@@ -282,9 +280,9 @@ TEST_F(DisplayScenarioTest, AmpersandsAreDrawnAsTheyAre)
 
 struct RedrawCase {
     const char* name;
-    const char* search; // before the key
+    const char* search;   // before the key
+    const wchar_t* typed; // the characters typed, or null for the key
     WPARAM key;
-    bool shift;
     const char* after;
     bool repainted;
 };
@@ -294,22 +292,22 @@ TEST_F(DisplayScenarioTest, SearchKeysRedrawWhenTheyMayChangeTheText)
     static const std::string full(SearchLimit, 'q');
     const char* const Full = full.c_str();
     const RedrawCase cases[] = {
-        {"a letter", "", 'Q', false, "q", true},
-        {"Shift+Space types nothing", "", VK_SPACE, true, "", true},
-        {"a letter into a full text", Full, 'Q', false, Full, false},
-        {"Backspace", "zq", VK_BACK, false, "z", true},
-        {"Backspace on an empty text", "", VK_BACK, false, "", false},
+        {"a letter", "", L"q", 0, "q", true},
+        {"a control character types nothing", "", L"	", 0, "", false},
+        {"a letter into a full text", Full, L"q", 0, Full, false},
+        {"a letter key without its character", "", nullptr, 'Q', "", false},
+        {"Backspace", "zq", nullptr, VK_BACK, "z", true},
+        {"Backspace on an empty text", "", nullptr, VK_BACK, "", false},
     };
     for (const RedrawCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::memset(viewer().search.searchText, 0, SearchCapacity);
         std::memcpy(viewer().search.searchText, c.search, std::strlen(c.search));
         blankRowZeroInTheStore();
-        if (c.shift)
-            headlessKeyDown(VK_SHIFT);
-        headlessKeyPress(static_cast<int>(c.key));
-        if (c.shift)
-            headlessKeyUp(VK_SHIFT);
+        if (c.typed != nullptr)
+            headlessType(c.typed);
+        else
+            headlessKeyPress(static_cast<int>(c.key));
         headlessPump();
         EXPECT_EQ(std::string(viewer().search.searchText), c.after);
         EXPECT_EQ(rowZeroRepainted(), c.repainted);

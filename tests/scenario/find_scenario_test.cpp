@@ -266,7 +266,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { EXPECT_EQ(viewer().page.pageStart, 11u); }},
         CancelCase{"Right", [](const fs::path&) { headlessKeyPress(VK_RIGHT); },
                    [] { EXPECT_EQ(viewer().layout.columnOffset, 1); }},
-        CancelCase{"typing", [](const fs::path&) { headlessKeyPress('S'); },
+        CancelCase{"typing", [](const fs::path&) { headlessType(L"s"); },
+                   [] { EXPECT_STREQ(viewer().search.searchText, "needles"); }},
+        CancelCase{"a paste",
+                   [](const fs::path&) {
+                       headlessSetClipboard(L"s");
+                       headlessKeyDown(VK_CONTROL);
+                       headlessKeyPress('V');
+                       headlessKeyUp(VK_CONTROL);
+                   },
                    [] { EXPECT_STREQ(viewer().search.searchText, "needles"); }},
         CancelCase{"Backspace", [](const fs::path&) { headlessKeyPress(VK_BACK); },
                    [] { EXPECT_STREQ(viewer().search.searchText, "needl"); }},

@@ -417,10 +417,10 @@ TEST_P(FollowWakeScenario, BackFromTheHelpTextThePageCatchesUpWithTheEnd)
 TEST_P(FollowWakeScenario, KeysBetweenTicksKeepTheirOrder)
 {
     followLog(100);
-    headlessKeyPress('E');
+    headlessType(L"e");
     append(log, linesFrom(100, 5));
     wakeWhileBusy();
-    headlessKeyPress('R');
+    headlessType(L"r");
     headlessPump();
     EXPECT_EQ(std::string(viewer().search.searchText), "er");
     expectEndOf(105);

@@ -17,32 +17,12 @@ namespace fs = std::filesystem;
 namespace
 {
 
-// Types text into whatever takes the keys, shifted characters with Shift held.
+// Types ASCII text, each character as the layout's key gives it, into whatever takes the
+// typed characters.
 void typeText(const char* text)
 {
-    for (const char* p = text; *p != '\0'; ++p) {
-        const char c = *p;
-        int key = 0;
-        bool shift = false;
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
-            key = c;
-            shift = c >= 'A';
-        } else if (c >= 'a' && c <= 'z') {
-            key = c - 'a' + 'A';
-        } else {
-            const char* symbols = "%@:. -";
-            const int keys[] = {'5', '2', VK_OEM_1, VK_OEM_PERIOD, VK_SPACE, VK_OEM_MINUS};
-            const bool shifted[] = {true, true, true, false, false, false};
-            const auto index = static_cast<size_t>(std::strchr(symbols, c) - symbols);
-            key = keys[index];
-            shift = shifted[index];
-        }
-        if (shift)
-            headlessKeyDown(VK_SHIFT);
-        headlessKeyPress(key);
-        if (shift)
-            headlessKeyUp(VK_SHIFT);
-    }
+    const std::wstring wide(text, text + std::strlen(text));
+    headlessType(wide.c_str());
     headlessPump();
 }
 
@@ -187,8 +167,12 @@ TEST_F(GotoScenario, AJumpAheadOfTheCountLandsWhenTheCountArrives)
     EXPECT_EQ(viewer().page.pageStart, 0u);
     EXPECT_EQ(viewer().lineCount.pendingLine, 7000u);
     EXPECT_NE(shownStatusLine().find("to line 7000 0%"), std::string::npos);
-    // A key that moves nothing leaves the jump waiting.
+    // A key that moves nothing leaves the jump waiting, and so do the search text's edits.
     press(VK_INSERT);
+    EXPECT_EQ(viewer().lineCount.pendingLine, 7000u);
+    type("x");
+    press(VK_BACK);
+    pressWith(VK_CONTROL, VK_BACK);
     EXPECT_EQ(viewer().lineCount.pendingLine, 7000u);
     EXPECT_EQ(runMessageLoop(), -1) << "the loop ends once the count is done";
     EXPECT_EQ(viewer().page.pageStart, 69990u);

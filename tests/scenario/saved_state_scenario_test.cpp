@@ -187,7 +187,7 @@ TEST_F(SavedStateScenario, AResizedWindowComesBackAtItsSize)
     headlessPump();
     endRun();
     const std::string saved = TempFolder::read(configFile());
-    EXPECT_NE(saved.find("\r\nwidth=1194\r\nheight=775\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nwidth=1194\nheight=775\n"), std::string::npos) << saved;
 
     ASSERT_TRUE(startOn(log));
     RECT client{};
@@ -222,7 +222,7 @@ TEST_F(SavedStateScenario, TheSearchTextAndAnyCaseComeBack)
     headlessPump();
     endRun();
     const std::string saved = TempFolder::read(configFile());
-    EXPECT_NE(saved.find("\r\n" + text + "\r\nanycase=1\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\n" + text + "\nanycase=1\n"), std::string::npos) << saved;
 
     ASSERT_TRUE(startOn(log));
     EXPECT_EQ(std::string(viewer().search.searchText), text);

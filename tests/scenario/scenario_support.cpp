@@ -177,8 +177,12 @@ void pressWith(int modifier, int virtualKey)
 
 void type(const char* letters)
 {
-    for (const char* p = letters; *p != '\0'; ++p)
-        headlessKeyPress(*p - 'a' + 'A');
+    for (const char* p = letters; *p != '\0'; ++p) {
+        headlessKeyDown(*p - 'a' + 'A');
+        const wchar_t character[] = {static_cast<wchar_t>(*p), L'\0'};
+        headlessType(character);
+        headlessKeyUp(*p - 'a' + 'A');
+    }
     headlessPump();
 }
 

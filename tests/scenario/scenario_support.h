@@ -78,7 +78,8 @@ bool statusInk(int left, int right);
 int markPixels();
 
 // Keys as a user presses them, the viewer pumped after each: a key `times` times, a key with
-// a modifier (VK_SHIFT, VK_CONTROL) held, and lower-case letters typed into the search text.
+// a modifier (VK_SHIFT, VK_CONTROL) held, and lower-case letters typed into the search text
+// (each key-down followed by the character the layout gives it).
 void press(int virtualKey, int times = 1);
 void pressWith(int modifier, int virtualKey);
 void type(const char* letters);

@@ -72,9 +72,8 @@ TEST_F(TabsScenario, EndBlankSearchAndExportFollowTheTabs)
     EXPECT_FALSE(cellHas(1, 89 - 4 - 3, CursorText)) << "the tab's blanks before \"end\"";
     press(VK_HOME);
 
-    type("a");
-    press(VK_SPACE);
-    type("b");
+    headlessType(L"a b");
+    headlessPump();
     EXPECT_EQ(rowBackground(0), MatchBackground) << "a typed blank matches the tab";
     EXPECT_TRUE(cellHas(0, 0, Red));
     EXPECT_TRUE(cellHas(0, 8, Red)) << "the mark covers the tab's columns to b";

@@ -128,8 +128,7 @@ TEST_F(Utf8Scenario, TheWideCharactersCutByTheRightEdgeShowABlank)
 TEST_F(Utf8Scenario, MarksCoverAMatchAfterMultiByteCharacters)
 {
     ASSERT_TRUE(startOn(temp.write("utf8.log", utf8Log())));
-    for (const char* p = "error"; *p != '\0'; ++p)
-        headlessKeyPress(*p - 'a' + 'A');
+    headlessType(L"error");
     headlessPump();
     // Row 1: 日 本 take columns 0 to 3, "Zürich" 5 to 10, "error" 12 to 16.
     // Red ink: red well above green, which neither the orange background (242, 170, 25) nor
@@ -197,8 +196,7 @@ TEST_F(Utf8Scenario, AnExportWritesTheRowsBytesUnchanged)
 {
     const fs::path log = temp.write("utf8.log", utf8Log());
     ASSERT_TRUE(startOn(log));
-    for (const char* p = "error"; *p != '\0'; ++p)
-        headlessKeyPress(*p - 'a' + 'A');
+    headlessType(L"error");
     headlessKeyPress(VK_RETURN);
     headlessPump();
     const std::string written = TempFolder::read(log.parent_path() / "Tavrune.txt");

@@ -1,14 +1,12 @@
 // The pure decisions of a find: which byte it looks for first, what reads as the text, the
-// status texts, where the columns go on landing, and which keys end a running find.
+// status texts and where the columns go on landing.
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "search/find_keys.h"
 #include "search/find_landing.h"
 #include "search/find_progress.h"
 #include "search/find_scan.h"
-#include "search/key_map.h"
 #include "search/matcher.h"
 #include "support/fixture.h"
 
@@ -249,42 +247,5 @@ TEST_F(FindDecisionsTest, LandingScrollsOnlyWhenTheHitDoesNotShowWhole)
         EXPECT_EQ(
             columnOffsetShowing(c.columnOffset, c.hitColumn, c.length, c.columnCount, c.widestRow),
             c.expected);
-    }
-}
-
-TEST_F(FindDecisionsTest, KeysThatMoveTheViewOrTheTextEndARunningFind)
-{
-    buildKeyMap();
-    struct Case {
-        const char* name;
-        WPARAM key;
-        bool expected;
-    } const cases[] = {
-        {"letter", 'A', true},
-        {"digit", '7', true},
-        {"space", VK_SPACE, true},
-        {"punctuation", VK_OEM_PERIOD, true},
-        {"Backspace", VK_BACK, true},
-        {"Esc", VK_ESCAPE, true},
-        {"Page Up", VK_PRIOR, true},
-        {"Page Down", VK_NEXT, true},
-        {"End", VK_END, true},
-        {"Home", VK_HOME, true},
-        {"Left", VK_LEFT, true},
-        {"Up", VK_UP, true},
-        {"Right", VK_RIGHT, true},
-        {"Down", VK_DOWN, true},
-        {"F1", VK_F1, true},
-        {"F5 (follow)", VK_F5, true},
-        {"Shift", VK_SHIFT, false},
-        {"Ctrl", VK_CONTROL, false},
-        {"Enter", VK_RETURN, false},
-        {"Insert", VK_INSERT, false},
-        {"F3 decides for itself", VK_F3, false},
-        {"keypad digit", VK_NUMPAD0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(keyEndsFind(c.key), c.expected);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/posix/api_background.h"
 #include "platform/posix/api_change_notices.h"
+#include "platform/posix/api_clipboard.h"
 #include "platform/posix/api_environment.h"
 #include "platform/posix/api_file_moves.h"
 #include "platform/posix/api_files.h"

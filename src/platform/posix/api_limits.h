@@ -10,3 +10,6 @@ constexpr int kTitleCapacity = 512;
 // Paths per drop and characters per path (with its NUL).
 constexpr int kDropPaths = 16;
 constexpr int kDropPathCapacity = 2048;
+// Text fetched from another program's clipboard is cut to kClipboardReceiveUnits wide units
+// and a terminator.
+constexpr unsigned long kClipboardReceiveUnits = 65536ul;

@@ -18,6 +18,7 @@ constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_GETMINMAXINFO = 0x0024;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
+constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -140,7 +141,8 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // arrived joins the queue before a paint or a timer is offered. When nothing can arrive any more
 // (the headless backend), returns FALSE with WM_QUIT and exit code -1 instead of waiting.
 BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax);
-BOOL TranslateMessage(const MSG* message); // produces no character messages here
+// Posts nothing: the backend queues a key-down's WM_CHAR right after it, from the layout.
+BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageW(const MSG* message);
 void PostQuitMessage(int exitCode);
 // Marks (RDW_INVALIDATE) only; the paint comes from the queue.

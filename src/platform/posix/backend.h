@@ -5,6 +5,7 @@
 // client area lies inside the virtual frame (kFrameBorder on three sides, kFrameTop on top).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/posix/api.h"
@@ -61,6 +62,12 @@ struct Backend {
     void (*windowTitle)(HWND window, LPCWSTR title);
     // A window is being destroyed; the handle is invalid after this call.
     void (*windowDestroyed)(HWND window);
+    // A window of ours became the clipboard's owner: other programs are to ask it from now.
+    void (*clipboardClaimed)(HWND window);
+    // Another program's clipboard text, asked for by a window of ours, written to text with its
+    // terminator (at most capacity units in all, cut when longer); false when it holds no
+    // text or gives none in time.
+    bool (*fetchClipboard)(HWND window, wchar_t* text, size_t capacity);
 };
 
 // Registers the backend (null: the built-in idle screen of 1926 x 1105, clock stopped at 0).
@@ -68,6 +75,11 @@ void setBackend(const Backend* backend);
 
 // ---- feeding input: each call queues messages in arrival order ----
 
+// A character the key pressed last types in the user's layout, as WM_CHAR to the focus window;
+// dropped, as the key was, while Alt is held without Ctrl.
+void feedCharacter(wchar_t character);
+// Another program took the clipboard: the text of ours on it is gone.
+void feedClipboardLost();
 // A key went down (repeat: an auto-repeated key-down) or up; goes to the focus window.
 // As on Windows, a retrieved key-down that is not a repeat flips the key's toggled state.
 void feedKey(int virtualKey, bool down, bool repeat);
@@ -125,6 +137,10 @@ int alertableNoticeDescriptor();
 
 // ---- for backends and tests ----
 
+// The text a window of ours has on the clipboard (CF_UNICODETEXT, CR LF line ends) and its
+// units before the terminator; null when the clipboard is another program's or holds nothing.
+const wchar_t* ownClipboardText(size_t* units);
+
 // Takes the next ready message in retrieval order without waiting; false when none is ready.
 bool takeReadyMessage(MSG* message);
 // Due time of the earliest timer on the backend's clock (UINT64_MAX when none runs).
@@ -132,5 +148,6 @@ uint64_t nextTimerDueMs();
 // The windows that exist, in creation order (for a backend that shows them).
 int windowCount();
 HWND windowAt(int index);
-// Forgets every window, class, timer, queued message and input state, sending no message.
+// Forgets every window, class, timer, queued message, input state and the clipboard, sending
+// no message.
 void resetWindowLayer();

@@ -1,7 +1,10 @@
-// The texts of --help and --version; the version is the build's (TAVRUNE_VERSION).
+// The texts of --help and --version; the version is the build's (TAVRUNE_VERSION), the key
+// list the help text's own (CommandKeys, made from data/readme.txt by the build).
 #include "platform/posix/command_options.h"
 
 #include <cstring>
+
+#include "command_keys.h"
 
 namespace
 {
@@ -15,9 +18,10 @@ const char UsageText[] =
     "  --help     print this text and exit\n"
     "  --version  print the version and exit\n"
     "\n"
-    "In the window: arrows, Page Up/Down and Ctrl+Page Up/Down move; typed characters\n"
-    "search; Enter adds the matching rows to Tavrune.txt beside the log; F1 shows the\n"
-    "full help text; Esc quits.\n"
+    "Keys in the window (F1 there shows the whole help text):\n"
+    "\n";
+
+const char SettingsText[] =
     "\n"
     "The window, the search text and the place in the file are kept at exit in\n"
     "$XDG_CONFIG_HOME/tavrune/config.txt (~/.config/tavrune/config.txt when\n"
@@ -41,8 +45,11 @@ CommandOption commandOption(const char* argument)
 
 bool printCommandOption(CommandOption option, FILE* out)
 {
-    const char* text = option == CommandOption::Help ? UsageText : VersionText;
     if (option == CommandOption::Path)
         return true;
-    return std::fputs(text, out) >= 0 && std::fflush(out) == 0 && std::ferror(out) == 0;
+    bool written = option == CommandOption::Help
+                       ? std::fputs(UsageText, out) >= 0 && std::fputs(CommandKeys, out) >= 0 &&
+                             std::fputs(SettingsText, out) >= 0
+                       : std::fputs(VersionText, out) >= 0;
+    return std::fflush(out) == 0 && std::ferror(out) == 0 && written;
 }

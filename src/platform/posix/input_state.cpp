@@ -162,6 +162,14 @@ void feedKey(int virtualKey, bool down, bool repeat)
     }
 }
 
+void feedCharacter(wchar_t character)
+{
+    if (focus == nullptr || (pressed[VK_MENU] && !pressed[VK_CONTROL])) {
+        return;
+    }
+    postEntry(focus, WM_CHAR, static_cast<WPARAM>(character), 1, QueuedCommand::None);
+}
+
 void feedKeyToggled(int virtualKey, bool on)
 {
     const int index = keyIndex(virtualKey);

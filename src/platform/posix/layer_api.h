@@ -23,6 +23,9 @@ constexpr int GdiPenCapacity = 64;
 constexpr int GdiBrushCapacity = 64;
 constexpr int GdiBitmapCapacity = 32;
 constexpr int GdiFontCapacity = 8;
+// The block GlobalAlloc lends: room for a page of 256 rows of 8192 bytes as wide text, CR LF
+// after each, and the terminator.
+constexpr unsigned long kGlobalBlockBytes = (256ul * 8194ul + 1ul) * sizeof(wchar_t);
 // Folders whose changes are watched at once; ReadDirectoryChangesW fails beyond.
 constexpr int kFolderWatchCapacity = 2;
 

@@ -28,9 +28,15 @@ void idleShown(HWND, bool) {}
 void idleMoved(HWND, const RECT*) {}
 void idleTitle(HWND, LPCWSTR) {}
 void idleDestroyed(HWND) {}
+void idleClaimed(HWND) {}
+bool idleFetch(HWND, wchar_t*, size_t)
+{
+    return false;
+}
 
-constexpr Backend kIdleBackend = {idleScreen, idleClock, idleWait,  idlePresent,  idleCreated,
-                                  idleShown,  idleMoved, idleTitle, idleDestroyed};
+constexpr Backend kIdleBackend = {idleScreen,    idleClock,   idleWait,  idlePresent,
+                                  idleCreated,   idleShown,   idleMoved, idleTitle,
+                                  idleDestroyed, idleClaimed, idleFetch};
 
 const Backend* registered = nullptr;
 
@@ -74,5 +80,6 @@ void resetWindowLayer()
     resetTimers();
     resetInput();
     resetDrops();
+    resetClipboard();
     resetFolderWatches();
 }

@@ -102,6 +102,7 @@ void resetInput();
 
 // ---- drops ----
 void resetDrops();
+void resetClipboard();
 
 // Packs signed 16-bit coordinates the way mouse messages carry them.
 inline LPARAM pointParam(int x, int y)

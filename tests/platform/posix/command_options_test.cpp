@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/key_table.h"
 #include "platform/posix/command_options.h"
 #include "support/fixture.h"
 
@@ -58,6 +59,13 @@ TEST(CommandOptions, UsageAndVersionTexts)
     for (std::string line; std::getline(lines, line);)
         EXPECT_LE(line.size(), 80u) << line;
     EXPECT_NE(usage.find("~/.config/tavrune/config.txt"), std::string::npos);
+    // Every key of the key table, from the help text's own list.
+    for (const KeyBinding& binding : keyBindings()) {
+        if (binding.helpName != nullptr) {
+            EXPECT_NE(usage.find(std::string("\n    ") + binding.helpName), std::string::npos)
+                << binding.helpName;
+        }
+    }
     EXPECT_TRUE(std::regex_match(printed(CommandOption::Version),
                                  std::regex("tavrune [0-9]+\\.[0-9]+\\.[0-9]+\n")));
 }

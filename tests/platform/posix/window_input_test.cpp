@@ -56,6 +56,26 @@ TEST_F(WindowInputTest, SystemKeysReachNoWindow)
     EXPECT_GE(GetKeyState('X'), 0);
 }
 
+// A character follows its key as WM_CHAR; with Alt alone held it is dropped as the key is, and
+// with Ctrl and Alt (AltGr) it arrives.
+TEST_F(WindowInputTest, CharactersArriveUnlessAltAloneIsHeld)
+{
+    createShown();
+    headlessType(L"a");
+    headlessKeyDown(VK_MENU);
+    headlessType(L"b");
+    headlessKeyUp(VK_MENU);
+    headlessKeyDown(VK_CONTROL);
+    headlessKeyDown(VK_MENU);
+    headlessType(L"@");
+    headlessPump();
+    std::vector<WPARAM> characters;
+    for (const Recorded& entry : only(WM_CHAR)) {
+        characters.push_back(entry.wParam);
+    }
+    EXPECT_EQ(characters, (std::vector<WPARAM>{'a', '@'}));
+}
+
 TEST_F(WindowInputTest, CapsLockToggles)
 {
     createShown();

@@ -50,9 +50,14 @@ void deviceShown(HWND, bool) {}
 void deviceMoved(HWND, const RECT*) {}
 void deviceTitle(HWND, LPCWSTR) {}
 void deviceDestroyed(HWND) {}
-constexpr Backend kDevice = {deviceScreen, deviceClockMs, deviceWait,
-                             deviceQuiet,  deviceCreated, deviceShown,
-                             deviceMoved,  deviceTitle,   deviceDestroyed};
+void deviceClaimed(HWND) {}
+bool deviceFetch(HWND, wchar_t*, size_t)
+{
+    return false;
+}
+constexpr Backend kDevice = {deviceScreen,    deviceClockMs, deviceWait,  deviceQuiet,
+                             deviceCreated,   deviceShown,   deviceMoved, deviceTitle,
+                             deviceDestroyed, deviceClaimed, deviceFetch};
 
 TEST_F(WindowQueueTest, DeviceInputIsTakenBeforeAWaitingPaintOrTimer)
 {

@@ -1,6 +1,7 @@
 // The headless backend: a screen with no display and a fake clock, for tests. Tests post input,
 // move the pointer, press the caption buttons, drop files, advance the clock, pump messages until
-// idle, read client pixels and save a screenshot. The "main window" is the first window created.
+// idle, read client pixels and save a screenshot, type characters and use the clipboard as
+// another program would. The "main window" is the first window created.
 // Input calls queue messages; nothing runs until a pump (or GetMessageW) takes them.
 // GetMessageW never blocks here: with nothing ready it returns FALSE with WM_QUIT and exit code
 // -1, as if the program had been told to quit, since no input can arrive on its own.
@@ -29,6 +30,8 @@ uint64_t headlessNow();
 void headlessKeyDown(int virtualKey, int repeats = 0);
 void headlessKeyUp(int virtualKey);
 void headlessKeyPress(int virtualKey);
+// Characters typed, each as the WM_CHAR a key of the user's layout gives, without key messages.
+void headlessType(const wchar_t* characters);
 // Presses and releases Caps Lock when its toggled state is not already `on`.
 void headlessCapsLock(bool on);
 
@@ -55,6 +58,12 @@ void headlessMoveWindow(int left, int top);
 void headlessResizeWindow(int width, int height); // an outer size, the corner kept
 // Drops files on the main window; false when it does not accept files or no handle is free.
 bool headlessDropFiles(const wchar_t* const* paths, int count);
+
+// Another program puts text on the clipboard (cut to kClipboardReceiveUnits units).
+void headlessSetClipboard(const wchar_t* text);
+// The clipboard's text as another program would paste it: ours (CR LF line ends) or the other
+// program's; null when it holds no text.
+const wchar_t* headlessClipboard();
 
 // Dispatches every ready message (paints and due timers included) without blocking; stops at
 // WM_QUIT, or when a window is offered WM_PAINT again right after not validating it.

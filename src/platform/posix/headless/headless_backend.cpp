@@ -15,6 +15,9 @@ struct Headless {
     bool capsOn;
     HWND titled;
     wchar_t title[kTitleCapacity];
+    // Another program's clipboard text, while it holds the clipboard.
+    bool otherHoldsClipboard;
+    wchar_t otherText[kClipboardReceiveUnits + 1];
 };
 
 Headless state;
@@ -73,9 +76,27 @@ void windowDestroyed(HWND window)
     }
 }
 
-constexpr Backend kHeadless = {screen,      clockMs,       waitForInput,
-                               present,     windowCreated, windowShown,
-                               windowMoved, windowTitle,   windowDestroyed};
+void clipboardClaimed(HWND)
+{
+    state.otherHoldsClipboard = false;
+}
+
+bool fetchClipboard(HWND, wchar_t* text, size_t capacity)
+{
+    if (!state.otherHoldsClipboard || capacity == 0) {
+        return false;
+    }
+    size_t length = 0;
+    for (; length + 1 < capacity && state.otherText[length] != L'\0'; ++length) {
+        text[length] = state.otherText[length];
+    }
+    text[length] = L'\0';
+    return true;
+}
+
+constexpr Backend kHeadless = {screen,          clockMs,          waitForInput,  present,
+                               windowCreated,   windowShown,      windowMoved,   windowTitle,
+                               windowDestroyed, clipboardClaimed, fetchClipboard};
 
 const Surface* storeOf(HWND window)
 {
@@ -120,6 +141,34 @@ void headlessKeyPress(int virtualKey)
 {
     headlessKeyDown(virtualKey);
     headlessKeyUp(virtualKey);
+}
+
+void headlessType(const wchar_t* characters)
+{
+    for (const wchar_t* character = characters; *character != L'\0'; ++character) {
+        feedCharacter(*character);
+    }
+}
+
+void headlessSetClipboard(const wchar_t* text)
+{
+    size_t length = 0;
+    for (; length < kClipboardReceiveUnits && text[length] != L'\0'; ++length) {
+        state.otherText[length] = text[length];
+    }
+    state.otherText[length] = L'\0';
+    state.otherHoldsClipboard = true;
+    feedClipboardLost();
+}
+
+const wchar_t* headlessClipboard()
+{
+    size_t units = 0;
+    const wchar_t* own = ownClipboardText(&units);
+    if (own != nullptr) {
+        return own;
+    }
+    return state.otherHoldsClipboard ? state.otherText : nullptr;
 }
 
 void headlessCapsLock(bool on)

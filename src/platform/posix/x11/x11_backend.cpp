@@ -21,6 +21,7 @@
 #include "platform/posix/program_icon.h"
 #include "platform/posix/utf8_paths.h"
 #include "platform/posix/x11/frame_stamps.h"
+#include "platform/posix/x11/x11_clipboard.h"
 #include "platform/posix/x11/x11_display.h"
 #include "platform/posix/x11/x11_events.h"
 #include "platform/posix/x11/x11_picture.h"
@@ -299,9 +300,9 @@ void windowDestroyed(HWND handle)
     }
 }
 
-constexpr Backend x11Backend = {screen,      clockMs,       waitForInput,
-                                present,     windowCreated, windowShown,
-                                windowMoved, windowTitle,   windowDestroyed};
+constexpr Backend x11Backend = {screen,          clockMs,           waitForInput,     present,
+                                windowCreated,   windowShown,       windowMoved,      windowTitle,
+                                windowDestroyed, claimX11Clipboard, fetchX11Clipboard};
 
 } // namespace
 

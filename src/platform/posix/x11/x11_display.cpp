@@ -65,6 +65,11 @@ constexpr AtomName atomNames[] = {
     {"XdndActionCopy", &X11Atoms::xdndActionCopy},
     {"text/uri-list", &X11Atoms::uriList},
     {"TAVRUNE_DROP", &X11Atoms::dropTarget},
+    {"CLIPBOARD", &X11Atoms::clipboard},
+    {"TARGETS", &X11Atoms::targets},
+    {"INCR", &X11Atoms::incr},
+    {"text/plain;charset=utf-8", &X11Atoms::textPlainUtf8},
+    {"TAVRUNE_CLIPBOARD", &X11Atoms::clipboardTarget},
 };
 
 // Interns every atom the backend uses with one round trip.

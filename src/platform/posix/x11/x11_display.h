@@ -30,6 +30,11 @@ struct X11Atoms {
     Atom xdndActionCopy;
     Atom uriList;
     Atom dropTarget;
+    Atom clipboard;
+    Atom targets;
+    Atom incr;
+    Atom textPlainUtf8;
+    Atom clipboardTarget;
 };
 
 struct X11Connection {
@@ -52,6 +57,8 @@ struct X11Connection {
     int monitorTop;
     int monitorWidth;
     int monitorHeight;
+    // The server time of the last key or button event: the time a selection is taken at.
+    Time lastInputTime;
 };
 
 extern X11Connection x11;

@@ -1,17 +1,22 @@
-// X events to the window layer's input: keys by key code, Caps Lock from the event's modifier
-// state, the pointer in screen coordinates (the client origin the layer knows plus the
-// event's position), wheel notches from buttons 4 and 5 (6 and 7 sideways), focus, the close box,
-// moves and the window manager's minimise and maximise, exposes (answered without a paint) and
-// drops.
+// X events to the window layer's input: command keys by key code, other keys and the
+// characters they type through the keyboard map, Caps Lock from the event's modifier state,
+// the pointer in screen coordinates (the client origin the layer knows plus the event's
+// position), wheel notches from buttons 4 and 5 (6 and 7 sideways), focus, the close box,
+// moves and the window manager's minimise and maximise, exposes (answered without a paint),
+// drops and the clipboard's requests.
 #include "platform/posix/x11/x11_events.h"
 
 #include <X11/Xatom.h>
 
+#include <initializer_list>
+
 #include "platform/posix/backend.h"
 #include "platform/posix/x11/frame_stamps.h"
+#include "platform/posix/x11/x11_clipboard.h"
 #include "platform/posix/x11/x11_display.h"
 #include "platform/posix/x11/x11_drop.h"
 #include "platform/posix/x11/x11_keys.h"
+#include "platform/posix/x11/x11_layout.h"
 #include "platform/posix/x11/x11_picture.h"
 #include "platform/posix/x11/x11_windows.h"
 
@@ -43,21 +48,35 @@ void movePointer(const X11Window& slot, int x, int y)
 }
 
 // Caps Lock's state comes from the event; the key itself is not fed, so nothing flips it twice.
+// A key that takes the layout is looked up in the keyboard map, and the character its press
+// types follows its key-down, as TranslateMessage posts it on Windows.
 void onKey(const XKeyEvent& key)
 {
+    x11.lastInputTime = key.time;
     feedKeyToggled(VK_CAPITAL, (key.state & LockMask) != 0);
     const bool down = key.type == KeyPress;
     const unsigned code = key.keycode & 0xFF;
     const bool repeat = down && keyDown[code];
     keyDown[code] = down;
-    const int virtualKey = virtualKeyOfKeycode(code);
-    if (virtualKey == 0 || virtualKey == VK_CAPITAL)
-        return;
-    feedKey(virtualKey, down, repeat);
+    const int positional = virtualKeyOfKeycode(code);
+    const LayoutKey layout =
+        takesLayout(positional) ? layoutKeyOf(key, positional) : LayoutKey{positional, 0, 0};
+    if (layout.virtualKey != 0 && layout.virtualKey != VK_CAPITAL)
+        feedKey(layout.virtualKey, down, repeat);
+    for (const char32_t character : {layout.character, layout.second})
+        if (character != 0)
+            feedCharacter(static_cast<wchar_t>(character));
+}
+
+// Xlib reads the changed map at the next key that needs it.
+void onMappingChange(XMappingEvent mapping)
+{
+    XRefreshKeyboardMapping(&mapping);
 }
 
 void onButton(const XButtonEvent& button)
 {
+    x11.lastInputTime = button.time;
     const X11Window* slot = x11WindowOf(button.window);
     if (slot == nullptr)
         return;
@@ -218,6 +237,9 @@ void translateX11Event(const XEvent& event)
     case KeyRelease:
         onKey(event.xkey);
         break;
+    case MappingNotify:
+        onMappingChange(event.xmapping);
+        break;
     case MotionNotify:
         if (const X11Window* slot = x11WindowOf(event.xmotion.window))
             movePointer(*slot, event.xmotion.x, event.xmotion.y);
@@ -260,6 +282,12 @@ void translateX11Event(const XEvent& event)
         break;
     case SelectionNotify:
         onDropSelection(event.xselection);
+        break;
+    case SelectionRequest:
+        onSelectionRequest(event.xselectionrequest);
+        break;
+    case SelectionClear:
+        onSelectionClear(event.xselectionclear);
         break;
     default:
         break;
