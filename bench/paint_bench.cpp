@@ -200,9 +200,10 @@ void paintOnce(Load load)
     headlessPump();
 }
 
-// searchText, when not empty, is in every row: each row then draws its marks a second time.
+// searchText, when not empty, is in every row: each row then draws its marks a second time;
+// regex reads it as a regular expression (F7).
 void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* searchText,
-              bool anyCase, const bench_logs::Log& (*logOf)())
+              bool anyCase, bool regex, const bench_logs::Log& (*logOf)())
 {
     const bench_logs::Log& log = logOf();
     const uint64_t startBefore = allocations();
@@ -214,6 +215,7 @@ void BM_Paint(benchmark::State& state, WindowSize size, Load load, const char* s
     const uint64_t start = allocations() - startBefore;
     std::strncpy(viewer().search.searchText, searchText, SearchLimit);
     viewer().search.anyCase = anyCase;
+    viewer().search.regex = regex;
     const uint64_t firstBefore = allocations();
     paintOnce(load);
     const uint64_t firstPaint = allocations() - firstBefore;
@@ -313,8 +315,8 @@ void BM_CopyPixels(benchmark::State& state, int width, int height)
         Counter(static_cast<double>(count), Counter::kIsIterationInvariantRate);
 }
 
-// Names are paint/window/load(/match)(/anycase)(/utf8), keys/window, columns/window/keys and
-// copy/window.
+// Names are paint/window/load(/match)(/anycase)(/regex)(/utf8), keys/window, columns/window/keys
+// and copy/window.
 const bool registered = [] {
     struct Case {
         const char* name;
@@ -322,31 +324,42 @@ const bool registered = [] {
         Load load;
         const char* searchText;
         bool anyCase;
+        bool regex;
         const bench_logs::Log& (*log)();
     };
     static const Case cases[] = {
-        {"paint/normal/current", WindowSize::Normal, Load::Current, "", false, paintLog},
-        {"paint/normal/reload", WindowSize::Normal, Load::Reload, "", false, paintLog},
-        {"paint/normal/current/match", WindowSize::Normal, Load::Current, "worker-", false,
+        {"paint/normal/current", WindowSize::Normal, Load::Current, "", false, false, paintLog},
+        {"paint/normal/reload", WindowSize::Normal, Load::Reload, "", false, false, paintLog},
+        {"paint/normal/current/match", WindowSize::Normal, Load::Current, "worker-", false, false,
          paintLog},
-        {"paint/maximised/current", WindowSize::Maximised, Load::Current, "", false, paintLog},
-        {"paint/maximised/reload", WindowSize::Maximised, Load::Reload, "", false, paintLog},
+        {"paint/maximised/current", WindowSize::Maximised, Load::Current, "", false, false,
+         paintLog},
+        {"paint/maximised/reload", WindowSize::Maximised, Load::Reload, "", false, false, paintLog},
         {"paint/maximised/current/match", WindowSize::Maximised, Load::Current, "worker-", false,
-         paintLog},
-        {"paint/normal/current/utf8", WindowSize::Normal, Load::Current, "", false, utf8PaintLog},
-        {"paint/normal/reload/utf8", WindowSize::Normal, Load::Reload, "", false, utf8PaintLog},
+         false, paintLog},
+        {"paint/normal/current/utf8", WindowSize::Normal, Load::Current, "", false, false,
+         utf8PaintLog},
+        {"paint/normal/reload/utf8", WindowSize::Normal, Load::Reload, "", false, false,
+         utf8PaintLog},
         {"paint/normal/current/match/utf8", WindowSize::Normal, Load::Current, "worker-", false,
-         utf8PaintLog},
+         false, utf8PaintLog},
         {"paint/normal/current/match/anycase", WindowSize::Normal, Load::Current, "WORKER-", true,
-         paintLog},
+         false, paintLog},
         {"paint/normal/current/match/anycase/utf8", WindowSize::Normal, Load::Current, "WORKER-",
-         true, utf8PaintLog},
-        {"paint/maximised/current/utf8", WindowSize::Maximised, Load::Current, "", false,
+         true, false, utf8PaintLog},
+        {"paint/maximised/current/utf8", WindowSize::Maximised, Load::Current, "", false, false,
          utf8PaintLog},
+        // A regular expression every row matches, against the literal paint above.
+        {"paint/normal/current/match/regex", WindowSize::Normal, Load::Current,
+         "worker-\\d+|\\bfail[a-z]+", false, true, paintLog},
+        {"paint/maximised/current/match/regex", WindowSize::Maximised, Load::Current,
+         "worker-\\d+|\\bfail[a-z]+", false, true, paintLog},
+        {"paint/normal/current/match/regex/utf8", WindowSize::Normal, Load::Current,
+         "worker-\\d+|\\bfail[a-z]+", false, true, utf8PaintLog},
     };
     for (const Case& c : cases)
         benchmark::RegisterBenchmark(c.name, BM_Paint, c.size, c.load, c.searchText, c.anyCase,
-                                     c.log)
+                                     c.regex, c.log)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("keys/normal", BM_KeyWalk)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("columns/normal/right-left", BM_ColumnMoves, VK_RIGHT, VK_LEFT)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak resident memory of the Linux program on a 1 MB log and on an 8 GB sparse log, paged
-# through the same way, searched through to the end with F3 and counted through to the end
-# under a private Xvfb: the two peaks (VmHWM, read just before Esc) and
+# through the same way, searched through to the end with F3, counted through to the end, then
+# filtered with F4 and exported whole with Ctrl+Enter, under a private Xvfb: the two peaks
+# (VmHWM, read just before Esc) and
 # their ratio, which must stay within 1.05. With heaptrack installed, also the heap
 # allocations the paging and the find made: the paged run's count less that of a run that only
 # starts and quits.
@@ -95,6 +96,17 @@ count_through() {
     sleep 3
 }
 
+# The filter view through the whole log: F4 on a word of the lines, its last page, pages up,
+# its first page, then Ctrl+Enter, which scans the whole log into the export file beside it.
+filter_through() {
+    press BackSpace BackSpace BackSpace r e t r y F4
+    sleep 1
+    press ctrl+Next Prior Prior ctrl+Prior Next
+    sleep 2
+    xdotool key ctrl+Return
+    sleep 4
+}
+
 # Quits with Esc and waits up to 20 s for the process to end.
 quit_viewer() {
     local pid=$VIEWER_PID
@@ -113,6 +125,7 @@ measure_peak() {
     page_through
     find_through
     count_through
+    filter_through
     PEAK=$(awk '/^VmHWM:/ {print $2}' "/proc/$VIEWER_PID/status")
     quit_viewer
     [ -n "$PEAK" ] || { echo "no VmHWM for $1" >&2; exit 1; }
@@ -123,7 +136,7 @@ measure_peak() {
 count_allocations() {
     local data="$E2E_WORK/heap-$2" report
     start_on "$1" heaptrack -o "$data"
-    [ "$2" = paged ] && page_through && find_through && count_through
+    [ "$2" = paged ] && page_through && find_through && count_through && filter_through
     sleep 0.5
     quit_viewer
     report=$(heaptrack_print "$data".* 2>/dev/null)

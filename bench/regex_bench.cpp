@@ -55,7 +55,7 @@ FindText literalFilter(const unsigned char* sample, size_t sampleLength)
 {
     char text[RegexLiteralMost + 1] = {};
     std::memcpy(text, program.literal, static_cast<size_t>(program.literalLength));
-    compileMatcher(literalMatcher, text, MatchMode::Exact, false);
+    compileMatcher(literalMatcher, text, MatchMode::Exact, MatchSyntax::Literal, false);
     const auto* sampled = reinterpret_cast<const char*>(sample);
     FindText filter{&literalMatcher, rarestAnchor(literalMatcher, sampled, sampleLength)};
     if (filter.anchor >= 0 && frequentAnchor(literalMatcher, filter.anchor, sampled, sampleLength))

@@ -13,6 +13,7 @@
 
 #include "bench_logs.h"
 #include "find_runs.h"
+#include "search/scan_workers.h"
 
 namespace
 {
@@ -44,7 +45,8 @@ struct LoopJob {
     uint64_t end;
 };
 
-void loopWork(const void* /*context*/, const ScanJob& job, char* buffer, ScanReply& reply)
+void loopWork(const void* /*context*/, const ScanJob& job, int32_t /*worker*/, char* buffer,
+              ScanReply& reply)
 {
     LoopJob chunk{};
     std::memcpy(&chunk, job.bytes, sizeof chunk);
@@ -116,7 +118,7 @@ void BM_Scan(benchmark::State& state, ScanCase scan)
 {
     const std::string path = LogPath;
     const auto workers = static_cast<int32_t>(state.range(0));
-    if (!startScanPool(workers == SingleScan ? DefaultWorkers : workers)) {
+    if (!startScanWorkers(workers == SingleScan ? DefaultWorkers : workers)) {
         state.SkipWithError("no worker started");
         return;
     }

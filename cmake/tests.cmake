@@ -51,7 +51,7 @@ add_test(NAME api_use.refuses_unused
     COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check_api_use.sh ${CMAKE_SOURCE_DIR}/tests/api_use/unused)
 set_tests_properties(api_use.source api_use.refuses_unused PROPERTIES LABELS unit)
 set_tests_properties(api_use.refuses_unused PROPERTIES
-    PASS_REGULAR_EXPRESSION "api_demo.h: kUnusedLimit is used by no.*api_demo.h: unused is used by no.*api_demo.h: no row")
+    PASS_REGULAR_EXPRESSION "api_demo.h: UnusedLimit is used by no.*api_demo.h: unused is used by no.*api_demo.h: no row")
 
 # A drag source that drops files on a window by the X drag-and-drop protocol, for the scripts.
 find_package(X11)

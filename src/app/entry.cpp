@@ -8,8 +8,8 @@
 #include "app/window_proc.h"
 #include "document/follow_watch.h"
 #include "mouse/wheel.h"
-#include "paging/line_counting.h"
-#include "search/find_running.h"
+#include "search/background_work.h"
+#include "search/scan_workers.h"
 #include "state/page_grid.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
@@ -56,38 +56,24 @@ void openViewer(const wchar_t* commandLine)
     readWheelLines();
 }
 
-// Work left to do in slices between messages: a find, or else the line count, which runs
-// at idle priority, only while no find runs.
-bool sliceWaiting()
-{
-    return findRunning() || lineCountRunning();
-}
-
-void runSlice()
-{
-    if (findRunning())
-        runFindSlice();
-    else
-        runLineCountSlice();
-}
-
-// The next message to dispatch; false at the quit message or when none can come. While a find
-// or the line count runs, a message that waits comes first and a slice runs when none does, so
+// The next message to dispatch; false at the quit message or when none can come. While work
+// runs in slices (background_work.h: a find, the filter's gathering, the whole-file export,
+// the line count), a message that waits comes first and a slice runs when none does, so
 // keys and paints are served between slices in the order they came. While the follow mode
 // watches a folder, the loop waits alertably, so the watch's completion runs between messages
 // and posts its notice behind the input that came before it.
 bool nextMessage(MSG& message)
 {
     for (;;) {
-        if (!sliceWaiting() && !watching())
+        if (!backgroundWorkPending() && !watching())
             return GetMessageW(&message, nullptr, 0, 0) > 0;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE)
             return message.message != WM_QUIT;
-        const DWORD wait = sliceWaiting() ? 0 : INFINITE;
+        const DWORD wait = backgroundWorkPending() ? 0 : INFINITE;
         const DWORD woke =
             MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, MWMO_ALERTABLE);
-        if (sliceWaiting())
-            runSlice();
+        if (backgroundWorkPending())
+            runBackgroundSlice();
         else if (woke == WAIT_FAILED)
             return GetMessageW(&message, nullptr, 0, 0) > 0;
     }
@@ -104,7 +90,7 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     const bool registered = registerWindowClass();
     // The scan pool's workers start once, for every find of the run; without them the find
     // scans in the message loop alone.
-    if (startScanPool(0))
+    if (startScanWorkers(0))
         s.find.chunks.chunkBytes = ScanChunkBytesMost;
     if (registered)
         openViewer(commandLine);

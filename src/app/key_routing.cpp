@@ -7,7 +7,9 @@
 
 #include "app/key_table.h"
 #include "paging/goto_moves.h"
+#include "search/background_work.h"
 #include "search/export_flash.h"
+#include "search/filter_view.h"
 #include "search/find_running.h"
 #include "search/goto_prompt.h"
 #include "search/search_text.h"
@@ -38,17 +40,21 @@ void onKeyDown(WPARAM key)
     if (clearStatusNote())
         requestRedraw();
     // The open prompt takes its keys first: they neither edit the search text nor end a find.
-    if (gotoPromptKeyDown(key))
+    if (gotoPromptKeyDown(key)) {
+        followOuterPageMove(); // the prompt's Enter may have jumped
         return;
+    }
     const KeyBinding* binding = bindingHeld(key);
     if (binding == nullptr)
         return;
     if (binding->endsFind)
-        endFind();
+        endScansOfMovedPage();
     if (binding->endsLineJump)
         cancelLineJump();
     if (binding->press != nullptr)
         binding->press();
+    refilterWhenSearchChanged();
+    followOuterPageMove();
 }
 
 void onCharacter(WPARAM unit)
@@ -63,7 +69,8 @@ void onCharacter(WPARAM unit)
         return;
     }
     if (appendSearchCharacter(character))
-        endFind();
+        endScansOfMovedPage();
+    refilterWhenSearchChanged();
 }
 
 void onKeyUp(WPARAM key)

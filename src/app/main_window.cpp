@@ -5,6 +5,7 @@
 
 #include "app/window_size.h"
 #include "config/config_saving.h"
+#include "search/whole_export.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -90,6 +91,7 @@ void onSessionEnd(WPARAM ending)
 
 void onQuitRequest()
 {
+    stopWholeExport();
     saveConfig();
     PostQuitMessage(viewer().configSaveFailed ? 1 : 0);
 }

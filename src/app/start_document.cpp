@@ -12,6 +12,7 @@
 #include "document/state_paths.h"
 #include "document/title.h"
 #include "search/export_file.h"
+#include "search/filter_view.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -43,4 +44,5 @@ void openStartDocument()
     resolveStartDocument();
     openDocument();
     restorePosition();
+    restartFilter();
 }

@@ -15,8 +15,9 @@
 #include "mouse/wheel.h"
 #include "paging/goto_moves.h"
 #include "paging/line_counting.h"
+#include "search/background_work.h"
 #include "search/export_flash.h"
-#include "search/find_running.h"
+#include "search/filter_view.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -42,11 +43,11 @@ void onLeftButtonUp()
     trackDrag();
 }
 
-// Moving the page by hand or showing another file ends a running find and a jump waiting
-// for the line count, which would otherwise land after what the user did.
+// Moving the page by hand or showing another file ends a running find or whole-file export
+// and a jump waiting for the line count, which would otherwise land after what the user did.
 void endJumps()
 {
-    endFind();
+    endScansOfMovedPage();
     cancelLineJump();
 }
 
@@ -62,7 +63,8 @@ void onDrop(HDROP drop)
     onDropFiles(drop);
 }
 
-// A turn moves the page or the columns by hand, so it ends a running find.
+// A turn moves the page or the columns by hand, so it ends a running find; in the filter view
+// it steps by filtered rows.
 void onWheel(short delta, bool sideways)
 {
     if (delta == 0)
@@ -70,6 +72,8 @@ void onWheel(short delta, bool sideways)
     endJumps();
     if (sideways)
         onHorizontalWheel(delta);
+    else if (filterShown() && !viewer().input.shiftDown)
+        filterStepRows(-wheelSteps(delta, viewer().input.wheelLines));
     else
         onVerticalWheel(delta);
 }
@@ -77,7 +81,7 @@ void onWheel(short delta, bool sideways)
 void onTimer(WPARAM id)
 {
     if (id == DragTimer) {
-        dragScrollStep();
+        dragScrollStep(viewLineDown, viewLineUp);
     } else if (id == ExportFlashTimer) {
         onExportFlashTimer();
         lookAfterFlash();

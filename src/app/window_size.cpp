@@ -7,6 +7,7 @@
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/row_columns.h"
+#include "search/filter_view.h"
 #include "state/page_grid.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
@@ -112,7 +113,9 @@ void onNormalResize(int width, int height)
     LayoutState& layout = s.layout;
     const int32_t oldRows = layout.rowCount;
     takeGrid(width, height);
-    if (s.page.loadMode == LoadMode::Current) {
+    if (filterShown()) {
+        refillFilteredPage();
+    } else if (s.page.loadMode == LoadMode::Current) {
         if (layout.rowCount > oldRows)
             loadRowsFrom(oldRows);
         else if (layout.rowCount < oldRows)

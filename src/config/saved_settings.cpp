@@ -69,11 +69,41 @@ void applyAnyCase(const char* value)
     viewer().search.anyCase = std::strcmp(value, "1") == 0;
 }
 
+// "filter=1" while the filter view (F4) shows, "filter=2" for the opposite view (Shift+F4);
+// left out while neither does.
+void writeFilter(char* value, size_t capacity)
+{
+    const FilterView view = viewer().filter.view;
+    const char* text = view == FilterView::Matching ? "1" : view == FilterView::Opposite ? "2" : "";
+    std::snprintf(value, capacity, "%s", text);
+}
+
+void applyFilter(const char* value)
+{
+    FilterView& view = viewer().filter.view;
+    view = std::strcmp(value, "1") == 0   ? FilterView::Matching
+           : std::strcmp(value, "2") == 0 ? FilterView::Opposite
+                                          : FilterView::Off;
+}
+
+// "regex=1" while the search text is a regular expression (F7); left out while it is not.
+void writeRegex(char* value, size_t capacity)
+{
+    std::snprintf(value, capacity, "%s", viewer().search.regex ? "1" : "");
+}
+
+void applyRegex(const char* value)
+{
+    viewer().search.regex = std::strcmp(value, "1") == 0;
+}
+
 // Every setting the program keeps beyond the eleven lines, one row each.
-constexpr std::array<SavedSetting, 3> Settings{{
+constexpr std::array<SavedSetting, 5> Settings{{
     {"anycase", writeAnyCase, applyAnyCase},
+    {"regex", writeRegex, applyRegex},
     {"width", writeClientWidth, applyClientWidth},
     {"height", writeClientHeight, applyClientHeight},
+    {"filter", writeFilter, applyFilter},
 }};
 
 // Where the bytes after the eleventh LF begin, or length when there are none.

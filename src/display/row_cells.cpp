@@ -154,23 +154,24 @@ void matchedCells(int32_t row, int32_t count, bool* marked)
         return;
     const int64_t offset = viewer().layout.columnOffset;
     CharacterWalk walk = walkRow(row);
+    MatchScratch& scratch = searchScratch();
+    const int32_t spanCount = rowMatchSpans(matcher, scratch, walk.bytes, walk.length);
+    int32_t next = 0; // the first span not yet placed
     PlacedCharacter placed{};
     while (nextCharacter(walk, placed) && placed.column < offset + count) {
-        if (placed.column < offset)
-            continue;
-        for (int32_t p = placed.byte; p < placed.byte + placed.character.bytes; ++p) {
-            const int32_t length =
-                matchLengthAt(matcher, walk.bytes + p, static_cast<size_t>(walk.length - p));
-            if (length == 0)
+        const int32_t after = placed.byte + placed.character.bytes;
+        for (; next < spanCount && scratch.spans[next].start < after; ++next) {
+            const int32_t p = scratch.spans[next].start;
+            const int32_t length = scratch.spans[next].end - p;
+            if (placed.column < offset || p < placed.byte)
                 continue;
             // The occurrence covers every character up to the one holding its last byte.
             CharacterWalk rest{walk.bytes, walk.length, placed.byte, placed.column, walk.utf8};
             PlacedCharacter covered{};
             int64_t end = placed.column;
-            while (nextCharacter(rest, covered) && covered.byte < p + length) {
+            while (nextCharacter(rest, covered) && covered.byte < p + length)
                 if (covered.column + covered.columns > end)
                     end = covered.column + covered.columns;
-            }
             for (int64_t column = placed.column; column < end && column < offset + count; ++column)
                 marked[column - offset] = true;
         }

@@ -72,12 +72,13 @@ void matchOverlay(int32_t row, const char* text, char* overlay)
     const int32_t offset = s.layout.columnOffset;
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.page.rowText[row]);
     const int32_t stored = storedLength(row);
-    MatchSpan span{};
-    for (int32_t from = offset;
-         nextMatch(searchMatcher(), bytes, stored, from, span) && span.start - offset < n;
-         from = span.start + 1) {
-        const int32_t first = span.start - offset;
-        for (int32_t cell = first; cell < first + span.length && cell < n; ++cell)
+    MatchScratch& scratch = searchScratch();
+    const int32_t count = rowMatchSpans(searchMatcher(), scratch, bytes, stored);
+    // Marks begin at a match's first byte: one that starts left of the view shows none.
+    for (int32_t k = 0; k < count && scratch.spans[k].start - offset < n; ++k) {
+        const int32_t first = scratch.spans[k].start - offset;
+        const int32_t last = scratch.spans[k].end - offset;
+        for (int32_t cell = first < 0 ? n : first; cell < last && cell < n; ++cell)
             overlay[cell] = text[cell];
     }
 }

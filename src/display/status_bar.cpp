@@ -7,6 +7,7 @@
 
 #include "display/line_mark.h"
 #include "display/status_marks.h"
+#include "search/filter_running.h"
 #include "search/find_running.h"
 #include "search/goto_prompt.h"
 #include "search/matching.h"
@@ -39,13 +40,22 @@ void placePercent(char* line, int lastDigit, int32_t value)
 }
 
 // What stands in the note's place: the Ctrl+G prompt while it is open (written into
-// prompt), else a find's progress while one runs, else the status note.
+// prompt), else the progress of a find, a whole-file export or the filter's gathering while
+// one runs, else the status note.
 const char* shownNote(char* prompt, size_t capacity)
 {
-    if (!gotoPromptOpen())
-        return findRunning() ? viewer().find.progress : statusNote();
-    gotoPromptLine(prompt, capacity);
-    return prompt;
+    const ViewerState& s = viewer();
+    if (gotoPromptOpen()) {
+        gotoPromptLine(prompt, capacity);
+        return prompt;
+    }
+    if (findRunning())
+        return s.find.progress;
+    if (s.filter.wholeExport.running && s.filter.wholeExport.progress[0] != '\0')
+        return s.filter.wholeExport.progress;
+    if (filterGathering() && s.filter.progress[0] != '\0')
+        return s.filter.progress;
+    return statusNote();
 }
 
 } // namespace
@@ -163,11 +173,10 @@ void searchLine(const StatusLayout& layout, wchar_t* line)
         const DecodedCharacter c = decodeUtf8(bytes + at, length - at);
         const int32_t columns = characterColumns(decodedKind(c), column);
         column += columns;
-        if (skip > 0) {
+        if (skip > 0)
             skip -= columns;
-        } else if (units + 2 < SearchLineCapacity - 1) {
+        else if (units + 2 < SearchLineCapacity - 1)
             units += wideUnits(c.valid ? c.code : windows1252Character(bytes[at]), line + units);
-        }
         at += c.bytes;
     }
     line[units++] = L'|';

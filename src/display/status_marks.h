@@ -3,11 +3,20 @@
 // them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "state/matcher_record.h"
 
 extern const char Utf8Mark[];
 extern const char FollowMark[];
 extern const char AnyCaseMark[];
+extern const char RegexMark[];
+
+// The regex mark: "regex", or while the text is not a valid expression "regex: " with the
+// fault and the character (from 1) where it goes wrong, as "regex: missing ) at 2" (pure).
+constexpr size_t RegexMarkCapacity = 48;
+void regexMarkText(const Matcher& matcher, char* text, size_t capacity);
 
 // Writes a mark at column, after a blank when an earlier mark stands before it; gives the
 // column after it. An empty text writes nothing.

@@ -10,6 +10,7 @@
 #include "paging/line_counting.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
+#include "search/filter_view.h"
 #include "state/redraw.h"
 #include "state/status_note.h"
 #include "state/viewer_state.h"
@@ -121,6 +122,7 @@ void reopenDocument()
     // or be exported, as lines of the new one.
     clearShownRows();
     s.page.loadMode = LoadMode::Reload;
+    restartFilter();
     requestRedraw();
 }
 

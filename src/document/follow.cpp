@@ -16,7 +16,8 @@
 #include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
-#include "search/find_running.h"
+#include "search/background_work.h"
+#include "search/filter_view.h"
 #include "state/redraw.h"
 #include "state/status_note.h"
 #include "state/utf8_decoding.h"
@@ -46,7 +47,7 @@ void showNewContentAtEnd()
     s.page.loadMode = LoadMode::Reload;
     loadPage();
     s.page.loadMode = LoadMode::Current;
-    goToEnd();
+    viewGoToEnd();
     requestRedraw();
 }
 
@@ -79,7 +80,9 @@ void takeGrowth(FileOffset size)
     // The encoding is told by the first bytes; while they were still being written, tell again.
     if (oldSize < static_cast<FileOffset>(Utf8SampleBytes))
         detectTextEncoding();
-    if (showedEnd)
+    if (filterShown())
+        filterTakeGrowth();
+    else if (showedEnd)
         keepToTheEnd(oldSize);
     requestRedraw();
 }
@@ -93,14 +96,15 @@ void reopenAtPath()
     FILE* fresh = openSharedForReading(document.documentPath);
     if (fresh == nullptr)
         return;
-    // A running find's offsets belong to the content that is gone.
-    endFind();
+    // A running find's or export's offsets belong to the content that is gone.
+    endScansOfMovedPage();
     closeDocument();
     document.file = fresh;
     resetPositions();
     measureShownFile();
     startLineCount();
     detectTextEncoding();
+    restartFilter();
     showNewContentAtEnd();
 }
 
@@ -212,7 +216,7 @@ void toggleFollow()
         s.follow.pollOff = wakeSources() == WakeSources::NoticesOnly;
         setPollTimer(FollowPollMilliseconds);
         lookAndRetime(WakeCause::Asked);
-        goToEnd();
+        viewGoToEnd();
     } else {
         stopWatching();
         KillTimer(s.mainWindow, FollowTimer);
@@ -263,5 +267,5 @@ void followNewDocument()
 void resumeFollowing(bool pageWasAtEnd)
 {
     if (viewer().follow.on && pageWasAtEnd)
-        goToEnd();
+        viewGoToEnd();
 }

@@ -43,11 +43,10 @@ namespace
 
 bool sameName(const wchar_t* recorded, size_t length, const wchar_t* name)
 {
-    for (size_t k = 0; k < length; ++k) {
+    for (size_t k = 0; k < length; ++k)
         if (name[k] == L'\0' || std::towlower(static_cast<wint_t>(recorded[k])) !=
                                     std::towlower(static_cast<wint_t>(name[k])))
             return false;
-    }
     return name[length] == L'\0';
 }
 

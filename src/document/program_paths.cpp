@@ -18,8 +18,8 @@ constexpr size_t NoArgumentLength = 2; // a command line this short names no fil
 
 size_t folderLength(const wchar_t* path, size_t capacity)
 {
-    return folderPartLength(path, wideLength(path, capacity),
-                            [](wchar_t c) { return c == pathSeparator; });
+    return folderPartLength(
+        path, wideLength(path, capacity), [](wchar_t c) { return c == PathSeparator; });
 }
 
 void setProgramFolder(const wchar_t* programPath)
@@ -42,7 +42,7 @@ void findProgramFolder()
 
 void makeDataPath(wchar_t* target, size_t capacity, const wchar_t* folder, const wchar_t* name)
 {
-    const wchar_t separator[2] = {pathSeparator, L'\0'};
+    const wchar_t separator[2] = {PathSeparator, L'\0'};
     copyWide(target, capacity, folder);
     appendWide(target, capacity, L"data");
     appendWide(target, capacity, separator);
@@ -96,7 +96,7 @@ int32_t makeAnsiPath(char* target, int32_t capacity, const wchar_t* path)
     int wideCount = static_cast<int>(wideLength(path, PathCapacity));
     if (wideCount == 0)
         return 0;
-    int length = WideCharToMultiByte(pathCodePage, 0, path, wideCount, target, capacity - 1,
+    int length = WideCharToMultiByte(PathCodePage, 0, path, wideCount, target, capacity - 1,
                                      nullptr, nullptr);
     // A form that does not fit is not kept in part.
     if (length <= 0) {

@@ -23,7 +23,7 @@ bool isEmpty(const wchar_t* text)
 // false when the result does not fit.
 bool appendFolder(wchar_t* target, size_t capacity, const wchar_t* name)
 {
-    const wchar_t separator[2] = {pathSeparator, L'\0'};
+    const wchar_t separator[2] = {PathSeparator, L'\0'};
     size_t length = wideLength(target, capacity);
     size_t added = wideLength(name, capacity) + 1;
     if (length > 0 && !isPathSeparator(target[length - 1])) {

@@ -87,7 +87,7 @@ void locateStateFiles()
     inputs.portableData = isFolder(portable);
     inputs.portableDataWritable = inputs.portableData && canCreateFileIn(portable);
     inputs.installedData = installedPlace && isFile(installedHelp);
-    inputs.windowsRules = pathSeparator == L'\\';
+    inputs.windowsRules = PathSeparator == L'\\';
     inputs.localAppData = localAppData;
     inputs.xdgConfigHome = xdgConfigHome;
     inputs.home = home;

@@ -5,7 +5,6 @@
 
 #include "mouse/edge_zones.h"
 #include "paging/column_moves.h"
-#include "paging/line_steps.h"
 #include "state/redraw.h"
 #include "state/viewer_state.h"
 
@@ -80,7 +79,7 @@ void trackDrag()
     followPointer(cell.row);
 }
 
-void dragScrollStep()
+void dragScrollStep(void (*stepDown)(), void (*stepUp)())
 {
     const InputState& input = viewer().input;
     if (!input.dragScrolling) {
@@ -92,9 +91,9 @@ void dragScrollStep()
     else if (input.dragLeft)
         scrollLeft();
     if (input.dragDown)
-        lineDown();
+        stepDown();
     else if (input.dragUp)
-        lineUp();
+        stepUp();
 }
 
 void onRightButtonDown()

@@ -13,8 +13,9 @@ constexpr unsigned DragTimerMilliseconds = 10;
 void trackDrag();
 // One tick of the DragTimer: at most one column and one line towards the armed directions, right
 // winning over left and down over up; the flags are not re-tested against the page. A tick
-// after the drag ended stops the timer.
-void dragScrollStep();
+// after the drag ended stops the timer. The line steps are the caller's: the normal page's, or
+// the filter view's, which this layer cannot reach.
+void dragScrollStep(void (*stepDown)(), void (*stepUp)());
 // Starts a drag unless one runs: captures the pointer and arms from where it is.
 void onRightButtonDown();
 // Ends a running drag: stops the DragTimer and releases the capture.

@@ -222,6 +222,32 @@ bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
     return true;
 }
 
+// The filtered page: the rows at the filter's row starts, each read as any row is, so a
+// filtered row shows and exports exactly as on the normal page.
+void loadFilteredRows(int32_t limit)
+{
+    ViewerState& s = viewer();
+    PageState& page = s.page;
+    const FilterState& filter = s.filter;
+    const int32_t rowCount = std::min(s.layout.rowCount, MaxRows);
+    page.hitEnd = filter.endReached;
+    page.pageEnd = filter.afterLast;
+    for (int32_t row = 0; row < rowCount; ++row) {
+        if (row >= filter.rowsFound) {
+            page.rowLength[row] = 0;
+            continue;
+        }
+        const FileOffset pos = filter.rowStarts[row];
+        const LineRead read = readLine(pos, limit);
+        const int32_t stored = read.gotBytes ? cleanLine(pos, limit) : 0;
+        page.rowStart[row] = pos;
+        page.rowEnd[row] = nextLineStart(pos, read, limit);
+        storeRow(row, stored);
+        if (!read.gotBytes)
+            page.rowLength[row] = 0;
+    }
+}
+
 } // namespace
 
 void loadPage()
@@ -233,7 +259,9 @@ void loadPage()
     s.page.pageBytes = 0;
     if (s.layout.rowCount <= 0)
         return;
-    if (s.page.loadMode == LoadMode::FindPrevious)
+    if (s.filter.view != FilterView::Off)
+        loadFilteredRows(readLimit());
+    else if (s.page.loadMode == LoadMode::FindPrevious)
         findPrevious(readLimit());
     else
         loadRows(readLimit(), 0, s.page.pageStart,

@@ -7,11 +7,13 @@
 #include "state/viewer_state.h"
 
 // Reads the page at pageStart into the row store, or in FindPrevious mode walks forward
-// from pageStart to the line that reaches backAnchor. Reads loadMode, never changes it;
-// Initial and Reload loads record secondRowStart and pageEnd, and every load sets widestRow,
-// pageBytes, hitEnd and the rowEnd of each row it reads. The rows after the last one read
-// hold no line (rowLength 0); a read that gets no byte before fileSize sets endMetEarly. Does
-// nothing without an open, non-empty file.
+// from pageStart to the line that reaches backAnchor; while a filter view shows, reads the
+// rows at the filter's row starts instead (pageEnd becomes afterLast; the filter keeps
+// pageStart at its first row). Reads loadMode, never changes it; Initial and Reload loads
+// record secondRowStart and pageEnd, and every load sets widestRow, pageBytes, hitEnd and the
+// rowEnd of each row it reads. The rows after the last one read hold no line (rowLength 0); a
+// read that gets no byte before fileSize sets endMetEarly. Does nothing without an open,
+// non-empty file.
 void loadPage();
 
 // The paint's step before drawing: loads the page unless loadMode is Current, then marks

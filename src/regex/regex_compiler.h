@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "regex/regex_program.h"
+#include "state/regex_program.h"
 
 // Compiles the pattern (UTF-8 bytes; a byte that is not UTF-8 stands for its Windows-1252
 // character) for a UTF-8 file or a file of bytes, any case or exact. Leaves the whole

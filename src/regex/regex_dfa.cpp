@@ -92,10 +92,9 @@ int32_t stateOf(const RegexProgram& program, RegexDfaCache& cache, const uint16_
 {
     constexpr uint32_t slotCount = RegexDfaStatesMost * 2;
     uint32_t slot = stateHash(kernel, count, flags) % slotCount;
-    for (; cache.hashSlots[slot] >= 0; slot = (slot + 1) % slotCount) {
+    for (; cache.hashSlots[slot] >= 0; slot = (slot + 1) % slotCount)
         if (sameState(cache, cache.hashSlots[slot], kernel, count, flags))
             return cache.hashSlots[slot];
-    }
     if (cache.stateCount >= RegexDfaStatesMost ||
         cache.instructionsUsed + count > RegexDfaInstructionsMost)
         return -1;
@@ -150,10 +149,9 @@ int32_t transition(const RegexProgram& program, RegexDfaCache& cache, int32_t st
             taken[next >> 6] |= uint64_t{1} << (next & 63);
         }
     }
-    for (int32_t word = 0; word < RegexInstructionsMost / 64; ++word) {
+    for (int32_t word = 0; word < RegexInstructionsMost / 64; ++word)
         for (uint64_t bits = taken[word]; bits != 0; bits &= bits - 1)
             cache.kernel[count++] = static_cast<uint16_t>(word * 64 + __builtin_ctzll(bits));
-    }
     const uint8_t nextFlags = wordAfter ? AfterWord : 0;
     int32_t next = stateOf(program, cache, cache.kernel, count, nextFlags);
     if (next < 0) {

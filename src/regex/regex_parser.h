@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "regex/regex_program.h"
+#include "state/regex_program.h"
 
 // Parses text (length characters, at most RegexPatternLimit) for the program's mode (utf8 and
 // anyCase set by the caller). Leaves nodes, root, sets and ranges, and error: None, or the

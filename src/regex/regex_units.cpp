@@ -167,17 +167,15 @@ bool addRegexSet(RegexProgram& program, const RegexClassItems& items, int16_t& i
     set.firstRange = program.rangeCount;
     set.negated = items.negated;
     set.upperByType = items.upperByType;
-    for (int32_t k = 0; k < items.rangeCount; ++k) {
+    for (int32_t k = 0; k < items.rangeCount; ++k)
         if (!addFoldedRange(program, set, items.ranges[k].first, items.ranges[k].last))
             return false;
-    }
     if (program.anyCase && !addFoldings(program, set, items))
         return false;
     // Units below 256 are decided once here, byte mode's all of them.
-    for (char32_t unit = 0; unit < 256; ++unit) {
+    for (char32_t unit = 0; unit < 256; ++unit)
         if (holdsUnit(program, set, items.typeLow, unit) != set.negated)
             setBit(set.low, unit);
-    }
     index = static_cast<int16_t>(program.setCount);
     program.sets[program.setCount++] = set;
     return true;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "regex/regex_program.h"
+#include "state/regex_program.h"
 
 struct RegexUnit {
     char32_t code; // the character, or the byte in byte mode

@@ -169,6 +169,29 @@ void exportMatches()
     requestRedraw();
 }
 
+FILE* openExportForRows()
+{
+    ViewerState& s = viewer();
+    if (s.document.exportPath[0] == L'\0')
+        return nullptr;
+    if (exportPathIsShownFile()) {
+        refuseExport();
+        return nullptr;
+    }
+    const bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
+    FILE* file = nullptr;
+    if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr) {
+        reportExportFailure(0);
+        return nullptr;
+    }
+    if (s.search.exportHeaderWritten)
+        std::fputs("\n", file);
+    else
+        writeHeader(file, afterEarlierRun);
+    s.search.exportHeaderWritten = true;
+    return file;
+}
+
 void exportedNote(char* note, size_t capacity, int32_t rows)
 {
     if (capacity == 0)

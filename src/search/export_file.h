@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 constexpr int ExportStampCapacity = 200;
 
@@ -23,6 +24,12 @@ void makeExportPath();
 // before this export and shows the reason. Leaves exportHeaderWritten set once a header is
 // written. A written export shows the note of exportedNote until the next key.
 void exportMatches();
+
+// Opens the export file for appending, with the header before the first rows of the shown
+// file in this run, or a blank line before later ones; null (and the export's refusal or its
+// failure note shown) when exportPath is empty, the shown file or cannot be opened. The caller
+// writes whole rows, each ending in a newline, and closes it.
+FILE* openExportForRows();
 
 // "N rows appended to Tavrune.txt" ("1 row ..." for one) into a buffer (pure).
 void exportedNote(char* note, size_t capacity, int32_t rows);

@@ -14,7 +14,7 @@ namespace
 
 wchar_t comparable(wchar_t c)
 {
-    if (pathSeparator != L'\\')
+    if (PathSeparator != L'\\')
         return c;
     if (c == L'/')
         return L'\\';

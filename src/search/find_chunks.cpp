@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "search/find_scan.h"
+#include "search/scan_workers.h"
 #include "state/line_ends.h"
 
 namespace
@@ -16,9 +17,9 @@ namespace
 static_assert(sizeof(FindChunkJob) <= ScanRecordBytes);
 static_assert(sizeof(FindChunkReply) <= ScanRecordBytes);
 
-FindText textOf(const FindState& find)
+FindText textOf(const FindState& find, MatchScratch& scratch)
 {
-    return FindText{&find.matcher, find.anchor, find.partner};
+    return FindText{&find.matcher, find.anchor, find.partner, &scratch};
 }
 
 RowRule ruleOf(const FindState& find)
@@ -59,6 +60,16 @@ FileOffset firstLineStart(const FindBlock& block, FileOffset from, FileOffset to
     return NoLineStart;
 }
 
+// The origin at `to` of a line whose origin at `from` is known: the last line start in
+// from + 1..to, walking down from `to` (a line end lies within a row or two of it).
+FileOffset originAt(const FindBlock& block, FileOffset from, FileOffset fromOrigin, FileOffset to)
+{
+    for (FileOffset at = to; at > from; --at)
+        if (startsLine(byteOf(block, at - 1), byteOf(block, at)))
+            return at;
+    return fromOrigin;
+}
+
 // Where a chunk's block starts: a row's bytes before the chunk, for the row that holds its
 // first candidates.
 FileOffset blockStartOf(const FindState& find, FileOffset chunkStart)
@@ -67,8 +78,8 @@ FileOffset blockStartOf(const FindState& find, FileOffset chunkStart)
     return chunkStart > back ? chunkStart - back : 0;
 }
 
-FindChunkReply forwardChunk(const FindState& find, const FindChunkJob& job, ChunkRead read,
-                            char* buffer)
+FindChunkReply forwardChunk(const FindState& find, const FindChunkJob& job, MatchScratch& scratch,
+                            ChunkRead read, char* buffer)
 {
     FindChunkReply reply{};
     const FileOffset blockEnd =
@@ -77,22 +88,29 @@ FindChunkReply forwardChunk(const FindState& find, const FindChunkJob& job, Chun
         readSpan(find, blockStartOf(find, job.start), blockEnd, read, buffer, reply.shortRead);
     const FileOffset got = block.start + block.length;
     ForwardCursor cursor{job.start, job.origin, find.startOffset};
+    FileOffset scanStart = job.start;
     if (!job.originKnown) {
         const FileOffset lineStart = firstLineStart(block, job.start, std::min(job.end, got));
         reply.settled = lineStart == NoLineStart ? job.end : lineStart;
         reply.undecided =
-            matchStartsWithin(textOf(find), block, ruleOf(find), job.start, reply.settled);
+            matchStartsWithin(textOf(find, scratch), block, ruleOf(find), job.start, reply.settled);
         if (lineStart == NoLineStart)
             return reply;
         cursor.next = reply.settled;
         cursor.origin = reply.settled;
+        scanStart = reply.settled;
     }
-    const ScanResult result = scanForward(textOf(find), block, ruleOf(find), cursor);
+    const FileOffset scanOrigin = cursor.origin;
+    const ScanResult result = scanForward(textOf(find, scratch), block, ruleOf(find), cursor);
     reply.found = result.outcome == ScanOutcome::Found;
     reply.rowStart = result.rowStart;
     reply.hit = result.hit;
     reply.originFound = true;
-    reply.origin = cursor.origin;
+    // Near the file's end a scan may decide candidates past the chunk (the shortest match
+    // decides there), and its origin is then that of a later line; the next chunk needs the
+    // origin at this one's end.
+    reply.origin =
+        cursor.next > job.end ? originAt(block, scanStart, scanOrigin, job.end) : cursor.origin;
     return reply;
 }
 
@@ -112,8 +130,8 @@ bool seekChunkOrigin(const FindState& find, BackwardCursor& cursor, ChunkRead re
     }
 }
 
-FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, ChunkRead read,
-                             char* buffer, size_t capacity)
+FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, MatchScratch& scratch,
+                             ChunkRead read, char* buffer, size_t capacity)
 {
     FindChunkReply reply{};
     BackwardCursor cursor{find.startOffset, job.end, false, 0, 0, 0};
@@ -124,7 +142,7 @@ FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, Chu
         const FindBlock block = readSpan(find, start, end, read, buffer, reply.shortRead);
         if (reply.shortRead)
             return reply;
-        const ScanResult result = scanBackward(textOf(find), block, ruleOf(find), cursor);
+        const ScanResult result = scanBackward(textOf(find, scratch), block, ruleOf(find), cursor);
         if (result.outcome == ScanOutcome::Found) {
             reply.found = true;
             reply.rowStart = result.rowStart;
@@ -149,19 +167,21 @@ FileOffset chunkBytesMost(const FindState& find, size_t capacity)
     return static_cast<FileOffset>(capacity - margins);
 }
 
-FindChunkReply findInChunk(const FindState& find, const FindChunkJob& job, ChunkRead read,
-                           char* buffer, size_t capacity)
+FindChunkReply findInChunk(const FindState& find, const FindChunkJob& job, MatchScratch& scratch,
+                           ChunkRead read, char* buffer, size_t capacity)
 {
     if (find.direction == FindDirection::Forward)
-        return forwardChunk(find, job, read, buffer);
-    return backwardChunk(find, job, read, buffer, capacity);
+        return forwardChunk(find, job, scratch, read, buffer);
+    return backwardChunk(find, job, scratch, read, buffer, capacity);
 }
 
-void runFindChunk(const void* context, const ScanJob& job, char* buffer, ScanReply& reply)
+void runFindChunk(const void* context, const ScanJob& job, int32_t worker, char* buffer,
+                  ScanReply& reply)
 {
     FindChunkJob chunk{};
     std::memcpy(&chunk, job.bytes, sizeof chunk);
-    const FindChunkReply answer = findInChunk(*static_cast<const FindState*>(context), chunk,
-                                              readScanFile, buffer, ScanBufferBytes);
+    const FindChunkReply answer =
+        findInChunk(*static_cast<const FindState*>(context), chunk, workerScratch(worker),
+                    readScanFile, buffer, ScanBufferBytes);
     std::memcpy(reply.bytes, &answer, sizeof answer);
 }

@@ -6,6 +6,8 @@
 
 #include "paging/page_loader.h"
 #include "paging/row_columns.h"
+#include "search/filter_running.h"
+#include "search/filter_view.h"
 #include "search/matcher.h"
 #include "search/matching.h"
 #include "state/redraw.h"
@@ -27,6 +29,9 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
 {
     ViewerState& s = viewer();
     s.page.pageStart = rowStart;
+    // In the filter view the filtered page is gathered from the hit's row.
+    if (filterShown())
+        startFilterFill(rowStart, false);
     s.page.loadMode = LoadMode::Reload;
     loadPage();
     s.page.loadMode = LoadMode::Current;
@@ -37,9 +42,9 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
     const auto hitColumn = static_cast<int32_t>(storedColumns(row, before));
     const auto* bytes = reinterpret_cast<const unsigned char*>(row);
     const int32_t stored = storedLength(0);
-    const int32_t length = before < stored ? matchLengthAt(s.find.matcher, bytes + before,
-                                                           static_cast<size_t>(stored - before))
-                                           : 0;
+    const int32_t length =
+        before < stored ? rowMatchLengthAt(s.find.matcher, s.find.scratch, bytes, stored, before)
+                        : 0;
     // The hit's width counts from its own column: a tab in it reaches the next stop.
     const auto width = static_cast<int32_t>(storedColumns(row, before + length)) - hitColumn;
     s.layout.columnOffset = columnOffsetShowing(s.layout.columnOffset, hitColumn, width,

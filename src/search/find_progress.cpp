@@ -38,20 +38,20 @@ uint64_t findSpeed(FileOffset covered, int64_t ticks, int64_t ticksPerSecond)
     return static_cast<uint64_t>(static_cast<double>(covered) / seconds);
 }
 
-void findProgressText(char* text, size_t capacity, int32_t percent, uint64_t bytesPerSecond,
-                      bool showSpeed)
+void findProgressText(char* text, size_t capacity, const char* activity, int32_t percent,
+                      uint64_t bytesPerSecond, bool showSpeed)
 {
     if (!showSpeed) {
-        std::snprintf(text, capacity, "finding %d%%", percent);
+        std::snprintf(text, capacity, "%s %d%%", activity, percent);
         return;
     }
     const auto whole = static_cast<unsigned long long>(bytesPerSecond / Giga);
     const auto tenths = static_cast<unsigned long long>(bytesPerSecond % Giga / (Giga / 10));
     if (bytesPerSecond >= 10 * Giga)
-        std::snprintf(text, capacity, "finding %d%% %llu GB/s", percent, whole);
+        std::snprintf(text, capacity, "%s %d%% %llu GB/s", activity, percent, whole);
     else if (bytesPerSecond >= Giga)
-        std::snprintf(text, capacity, "finding %d%% %llu.%llu GB/s", percent, whole, tenths);
+        std::snprintf(text, capacity, "%s %d%% %llu.%llu GB/s", activity, percent, whole, tenths);
     else
-        std::snprintf(text, capacity, "finding %d%% %llu MB/s", percent,
+        std::snprintf(text, capacity, "%s %d%% %llu MB/s", activity, percent,
                       static_cast<unsigned long long>(bytesPerSecond / Mega));
 }

@@ -20,6 +20,7 @@ int32_t findPercent(FileOffset covered, FileOffset total);
 // Bytes per second over a time in performance-counter ticks (0 before any tick passed).
 uint64_t findSpeed(FileOffset covered, int64_t ticks, int64_t ticksPerSecond);
 
-// "finding 42%", then " 4.8 GB/s" or " 950 MB/s" when showSpeed, into text (capacity bytes).
-void findProgressText(char* text, size_t capacity, int32_t percent, uint64_t bytesPerSecond,
-                      bool showSpeed);
+// The activity ("finding", "filtering", "exporting") and " 42%", then " 4.8 GB/s" or
+// " 950 MB/s" when showSpeed, into text (capacity bytes).
+void findProgressText(char* text, size_t capacity, const char* activity, int32_t percent,
+                      uint64_t bytesPerSecond, bool showSpeed);

@@ -4,7 +4,6 @@
 #include "search/find_running.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "search/find_chunked.h"
 #include "search/find_landing.h"
@@ -12,6 +11,7 @@
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
+#include "search/slice_clock.h"
 #include "state/redraw.h"
 #include "state/ticks.h"
 
@@ -20,15 +20,12 @@ namespace
 
 constexpr const char* StoppedNote = "find stopped";
 
-constexpr int64_t SliceMicroseconds = 8000;
-constexpr int32_t SliceReads = 128;
 constexpr size_t AnchorSampleBytes = size_t{64} << 10;
-constexpr int64_t ProgressShownPerSecond = 10; // a repaint for the progress at most this often
 
 FindText findText()
 {
-    const FindState& find = viewer().find;
-    return FindText{&find.matcher, find.anchor, find.partner};
+    FindState& find = viewer().find;
+    return FindText{&find.matcher, find.anchor, find.partner, &find.scratch};
 }
 
 RowRule rowRule()
@@ -41,7 +38,7 @@ RowRule rowRule()
 FileOffset readSize()
 {
     const FindState& find = viewer().find;
-    const int32_t least = find.rowBytes + 2 * MatchBytesMost;
+    const int32_t least = find.rowBytes + 2 * std::max(MatchBytesMost, find.matcher.longestMatch);
     return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes));
 }
 
@@ -61,15 +58,9 @@ FindBlock readBlock(FileOffset start, FileOffset end)
         s.page.endMetEarly = true;
     if (!find.anchorChosen) {
         const size_t sample = std::min(got, AnchorSampleBytes);
-        find.anchor = rarestAnchor(find.matcher, find.buffer, sample);
-        // memchr serves a rare anchor of one value; one of several values (any case) is
-        // looked for with a partner anyway, as the vector loop costs no more for two bytes.
-        const bool severalValues =
-            find.anchor >= 0 && find.matcher.literal.bytes[find.anchor].valueCount > 1;
-        find.partner =
-            severalValues || frequentAnchor(find.matcher, find.anchor, find.buffer, sample)
-                ? anchorPartner(find.matcher, find.anchor)
-                : -1;
+        const FindText chosen = chosenFindText(find.matcher, find.buffer, sample);
+        find.anchor = chosen.anchor;
+        find.partner = chosen.partner;
         find.anchorChosen = true;
     }
     // The byte after the block tells whether a CR that ends it is lone; none past the end.
@@ -151,21 +142,8 @@ FileOffset rangeBytes()
 void showProgress()
 {
     FindState& find = viewer().find;
-    const int64_t now = ticksNow();
-    if (find.progress[0] != '\0' &&
-        now - find.progressTicks < ticksPerSecond() / ProgressShownPerSecond)
-        return;
-    find.progressTicks = now;
-    const FileOffset covered = coveredBytes();
-    const FileOffset total = rangeBytes();
-    char text[StatusNoteCapacity];
-    findProgressText(text, sizeof text, findPercent(covered, total),
-                     findSpeed(covered, now - find.startTicks, ticksPerSecond()),
-                     total >= SpeedShownFrom);
-    if (std::strcmp(text, find.progress) == 0)
-        return;
-    std::strcpy(find.progress, text);
-    requestRedraw();
+    refreshProgress(ScanProgress{find.progress, &find.progressTicks, find.startTicks}, "finding",
+                    coveredBytes(), rangeBytes());
 }
 
 void stopFind()
@@ -223,6 +201,8 @@ void startFind(FindDirection direction)
     // Chunks of the last find that are still being left read the matcher and the row rule.
     settleScan();
     s.find.matcher = searchMatcher();
+    if (s.find.matcher.program.error.kind != RegexErrorKind::None)
+        return; // the regex mark already says where the text goes wrong
     if (s.document.file == nullptr || s.document.fileSize == 0 || !s.find.matcher.findable) {
         reportNotFound();
         return;
@@ -247,7 +227,7 @@ void runFindSlice()
     FindState& find = viewer().find;
     if (find.phase == FindPhase::Idle)
         return;
-    const int64_t sliceEnd = ticksAfter(SliceMicroseconds);
+    const int64_t sliceEnd = sliceEndTicks();
     ScanResult result{ScanOutcome::Continue, 0, 0};
     FindStep step = FindStep::Going;
     if (find.chunks.running) {

@@ -8,8 +8,8 @@
 bool findRunning();
 
 // Starts a find in a direction from pageStart with the search text; its slices do the work.
-// An empty search text does nothing; no file, an empty file or a text no row can hold show
-// "not found" at once.
+// An empty search text, or one that is not a valid expression in regex mode, does nothing;
+// no file, an empty file or a text no row can hold show "not found" at once.
 void startFind(FindDirection direction);
 
 // One bounded piece of the running find: reads until the slice's time or reads are used up,

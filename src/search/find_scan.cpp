@@ -213,6 +213,11 @@ struct Candidate {
     int32_t length;
 };
 
+bool isExpression(const FindText& text)
+{
+    return text.matcher->syntax == MatchSyntax::Regex;
+}
+
 Candidate nextCandidate(const FindBlock& block, size_t from, size_t last, size_t end,
                         const FindText& text)
 {
@@ -221,6 +226,8 @@ Candidate nextCandidate(const FindBlock& block, size_t from, size_t last, size_t
         const size_t at = nextFiltered(block, from, last, text);
         if (at == NoIndex)
             return Candidate{NoIndex, 0};
+        if (isExpression(text))
+            return Candidate{at, 0}; // its row decides
         const int32_t length = matchLengthAt(*text.matcher, bytes + at, end - at);
         if (length > 0)
             return Candidate{at, length};
@@ -235,6 +242,36 @@ bool storedInRow(size_t rowAt, const Candidate& candidate, int32_t rowBytes)
 {
     return candidate.at + static_cast<size_t>(candidate.length) <=
            rowAt + static_cast<size_t>(rowBytes);
+}
+
+// A regular expression's row at index rowAt: its stored length (up to rowBytes, a CR or LF,
+// or the end of the bytes read) and its hit's index, NoIndex when the row does not match.
+struct ExpressionRow {
+    int32_t length;
+    size_t hit;
+};
+
+ExpressionRow expressionRow(const FindText& text, const FindBlock& block, size_t rowAt, size_t end,
+                            int32_t rowBytes, bool lastMatch, bool lineStart)
+{
+    const size_t limit = std::min(end, rowAt + static_cast<size_t>(rowBytes));
+    size_t k = rowAt;
+    while (k < limit && byteAt(block.bytes, k) != LineFeed &&
+           byteAt(block.bytes, k) != CarriageReturn)
+        ++k;
+    const auto length = static_cast<int32_t>(k - rowAt);
+    // The line end right after a full piece (LF, CR LF or a lone CR) is taken with that
+    // piece, as the loader reads it: it starts no row.
+    if (length == 0 && !lineStart && k < end)
+        return ExpressionRow{length, NoIndex};
+    const auto* row = reinterpret_cast<const unsigned char*>(block.bytes + rowAt);
+    if (!rowMatches(*text.matcher, *text.scratch, row, length))
+        return ExpressionRow{length, NoIndex};
+    const int32_t count = rowMatchSpans(*text.matcher, *text.scratch, row, length);
+    if (count == 0)
+        return ExpressionRow{length, rowAt};
+    return ExpressionRow{
+        length, rowAt + static_cast<size_t>(text.scratch->spans[lastMatch ? count - 1 : 0].start)};
 }
 
 // Where the bytes a candidate may read end: the block's end, or the file's when sooner.
@@ -301,6 +338,16 @@ int32_t anchorPartner(const Matcher& matcher, int32_t anchor)
     return -1;
 }
 
+FindText chosenFindText(const Matcher& matcher, const char* sample, size_t sampleLength)
+{
+    const int32_t anchor = rarestAnchor(matcher, sample, sampleLength);
+    const bool severalValues = anchor >= 0 && matcher.literal.bytes[anchor].valueCount > 1;
+    const int32_t partner = severalValues || frequentAnchor(matcher, anchor, sample, sampleLength)
+                                ? anchorPartner(matcher, anchor)
+                                : -1;
+    return FindText{&matcher, anchor, partner};
+}
+
 FileOffset rowStartOf(FileOffset origin, FileOffset offset, int32_t rowBytes)
 {
     const auto piece = static_cast<FileOffset>(rowBytes);
@@ -316,6 +363,7 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
     if (last == NoIndex || from > last)
         return ScanResult{ScanOutcome::Continue, 0, 0};
     // The origin is kept up to date from `from`: every line end before it has been seen.
+    FileOffset askedRow = cursor.firstRow; // a regular expression asks each row once
     Candidate candidate = nextCandidate(block, from, last, end, text);
     for (; candidate.at != NoIndex;
          candidate = nextCandidate(block, candidate.at + 1, last, end, text)) {
@@ -328,6 +376,18 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
         const FileOffset rowStart = rowStartOf(cursor.origin, hit, rule.rowBytes);
         if (rowStart == cursor.firstRow)
             continue;
+        if (isExpression(text)) {
+            if (rowStart == askedRow)
+                continue;
+            askedRow = rowStart;
+            const auto rowAt = static_cast<size_t>(rowStart - block.start);
+            const ExpressionRow row = expressionRow(text, block, rowAt, end, rule.rowBytes, false,
+                                                    rowStart == cursor.origin);
+            if (row.hit == NoIndex)
+                continue;
+            cursor.next = block.start + row.hit + 1;
+            return ScanResult{ScanOutcome::Found, rowStart, block.start + row.hit};
+        }
         if (storedInRow(static_cast<size_t>(rowStart - block.start), candidate, rule.rowBytes)) {
             cursor.next = hit + 1;
             return ScanResult{ScanOutcome::Found, rowStart, hit};
@@ -361,6 +421,8 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
     ScanResult best{ScanOutcome::Continue, 0, 0};
     size_t unknown = NoIndex;
     const size_t end = decidableEnd(block, rule.fileEnd);
+    bool asked = false; // a regular expression asks each row once
+    FileOffset askedRow = 0;
     for (Candidate candidate = nextCandidate(block, low, last, end, text); candidate.at != NoIndex;
          candidate = nextCandidate(block, candidate.at + 1, last, end, text)) {
         const size_t at = candidate.at;
@@ -376,6 +438,18 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
             continue;
         }
         const FileOffset rowStart = rowStartOf(origin, hit, rule.rowBytes);
+        if (isExpression(text)) {
+            if (rowStart >= cursor.rowsBefore || (asked && rowStart == askedRow))
+                continue;
+            asked = true;
+            askedRow = rowStart;
+            const auto rowAt = static_cast<size_t>(rowStart - block.start);
+            const ExpressionRow row =
+                expressionRow(text, block, rowAt, end, rule.rowBytes, true, rowStart == origin);
+            if (row.hit != NoIndex)
+                best = ScanResult{ScanOutcome::Found, rowStart, block.start + row.hit};
+            continue;
+        }
         if (rowStart < cursor.rowsBefore &&
             storedInRow(static_cast<size_t>(rowStart - block.start), candidate, rule.rowBytes))
             best = ScanResult{ScanOutcome::Found, rowStart, hit};

@@ -1,8 +1,11 @@
-// The match rule of a find over a block of file bytes, pure: the page's matcher (its matches
-// within one stored row, control bytes read as blanks) applied where the rows of the page
-// loader would lie. A "block" is bytes of the file with the offset of its first byte; a
-// "candidate" is an offset where a match starts; a "hit" is a candidate whose match also lies
-// within the stored bytes of one row.
+// The match rule of a find over a block of file bytes, pure but for the scan's scratch: the
+// page's matcher (its matches within one stored row, control bytes read as blanks) applied
+// where the rows of the page loader would lie. A "block" is bytes of the file with the offset
+// of its first byte; a "candidate" is an offset where a match starts (for a regular
+// expression, where its required literal lies, or any offset without one); a "hit" is a
+// candidate whose match also lies within the stored bytes of one row (for a regular
+// expression, the first match of a matching row, the last going backward, or the row's
+// start when its matches are empty).
 #pragma once
 
 #include <cstddef>
@@ -19,6 +22,7 @@ struct FindText {
     // sixteen places at a time, instead of memchr stopping at each anchor (anchorPartner);
     // -1: the anchor alone.
     int32_t partner = -1;
+    MatchScratch* scratch = nullptr; // a regular expression's rows are asked with it
 };
 
 struct FindBlock {
@@ -55,6 +59,11 @@ bool frequentAnchor(const Matcher& matcher, int32_t anchor, const char* sample,
 // The literal byte that filters candidates beside the anchor: the last one that is not the
 // anchor; -1 when there is none (or no anchor).
 int32_t anchorPartner(const Matcher& matcher, int32_t anchor);
+
+// The literal bytes a scan looks for, picked from the file's first bytes read: the rarest
+// anchor, and a partner where the anchor is common or has several values (any case); memchr
+// serves a rare anchor of one value, and the vector loop costs no more for two bytes.
+FindText chosenFindText(const Matcher& matcher, const char* sample, size_t sampleLength);
 
 // The start of the row that holds offset, in a line whose rows are counted from origin.
 FileOffset rowStartOf(FileOffset origin, FileOffset offset, int32_t rowBytes);

@@ -1,10 +1,15 @@
 // Compiling the search text into a matcher and asking it about row bytes. Bytes modes compare
 // through one 256-entry map (the loader's blanks, then the fold); any case over UTF-8 decodes
 // each character and folds it. The literal lists the bytes a match holds at fixed offsets.
+// A regular expression compiles to the engine's program: the DFA gives a row's verdict, the
+// span search its marks, over the row as stored.
 #include "search/matcher.h"
 
 #include <cstring>
 
+#include "regex/regex_compiler.h"
+#include "regex/regex_dfa.h"
+#include "regex/regex_spans.h"
 #include "state/case_folding.h"
 #include "state/utf8_decoding.h"
 #include "state/viewer_state.h"
@@ -16,7 +21,7 @@ constexpr unsigned char Blank = 0x20;
 constexpr unsigned char LineFeed = 0x0A;
 constexpr unsigned char CarriageReturn = 0x0D;
 
-// A control byte other than a line end is stored as a blank by the page loader.
+// A control byte other than a line end reads as a blank (the loader stores all but a tab so).
 unsigned char storedByte(unsigned char b)
 {
     return b < Blank && b != LineFeed && b != CarriageReturn ? Blank : b;
@@ -200,16 +205,56 @@ int32_t utf8AnyCaseLengthAt(const Matcher& m, const unsigned char* at, size_t av
     return static_cast<int32_t>(pos);
 }
 
+// A regular expression: the program, and the filter's literal from its required literal,
+// whose bytes compare exactly (any case gives none).
+void compileExpression(Matcher& m)
+{
+    const auto length = static_cast<int32_t>(std::strlen(m.source));
+    compileRegex(m.source, length, m.utf8, m.mode == MatchMode::AnyCase, m.program);
+    m.findable = length > 0 && m.program.error.kind == RegexErrorKind::None;
+    if (!m.findable)
+        return;
+    for (int32_t b = 0; b < 256; ++b)
+        m.byteMap[b] = storedByte(static_cast<unsigned char>(b));
+    std::memcpy(m.pattern, m.program.literal, static_cast<size_t>(m.program.literalLength));
+    m.patternLength = m.program.literalLength;
+    m.shortestMatch = m.patternLength > 1 ? m.patternLength : 1;
+    m.longestMatch = MatchSpansMost;
+    bytesLiteral(m);
+}
+
+// The row with its control bytes (tabs too) read as blanks, in the scratch.
+const unsigned char* storedRow(MatchScratch& scratch, const unsigned char* row, int32_t length)
+{
+    for (int32_t k = 0; k < length; ++k)
+        scratch.row[k] = storedByte(row[k]);
+    return scratch.row;
+}
+
+int32_t clampedLength(int32_t length)
+{
+    return length < MatchSpansMost ? length : MatchSpansMost;
+}
+
 } // namespace
 
-void compileMatcher(Matcher& m, const char* text, MatchMode mode, bool utf8)
+void compileMatcher(Matcher& m, const char* text, MatchMode mode, MatchSyntax syntax, bool utf8)
 {
+    // The generation goes on counting, so that a DFA cache filled for this record's last
+    // program knows it is stale.
+    const uint32_t generation = m.program.generation;
     std::memset(&m, 0, sizeof m);
+    m.program.generation = generation;
     std::strncpy(m.source, text, SearchCapacity - 1);
     m.mode = mode;
+    m.syntax = syntax;
     m.utf8 = utf8;
     m.compiled = true;
     m.findable = true;
+    if (syntax == MatchSyntax::Regex) {
+        compileExpression(m);
+        return;
+    }
     for (int32_t b = 0; b < 256; ++b)
         m.byteMap[b] = mappedByte(static_cast<unsigned char>(b), mode, utf8);
     const auto* bytes = reinterpret_cast<const unsigned char*>(m.source);
@@ -260,13 +305,58 @@ bool nextMatch(const Matcher& m, const unsigned char* bytes, int32_t length, int
     return false;
 }
 
+bool rowMatches(const Matcher& m, MatchScratch& scratch, const unsigned char* row, int32_t length)
+{
+    if (!m.findable)
+        return false;
+    length = clampedLength(length);
+    if (m.syntax == MatchSyntax::Literal) {
+        MatchSpan span{};
+        return nextMatch(m, row, length, 0, span);
+    }
+    return regexRowMatches(m.program, scratch.dfa, storedRow(scratch, row, length), length);
+}
+
+int32_t rowMatchSpans(const Matcher& m, MatchScratch& scratch, const unsigned char* row,
+                      int32_t length)
+{
+    if (!m.findable)
+        return 0;
+    length = clampedLength(length);
+    if (m.syntax == MatchSyntax::Regex)
+        return regexMatchSpans(m.program, scratch.threads, storedRow(scratch, row, length), length,
+                               scratch.spans, MatchSpansMost)
+            .count;
+    int32_t count = 0;
+    MatchSpan span{};
+    for (int32_t from = 0; nextMatch(m, row, length, from, span); from = span.start + 1)
+        scratch.spans[count++] = RegexSpan{span.start, span.start + span.length};
+    return count;
+}
+
+int32_t rowMatchLengthAt(const Matcher& m, MatchScratch& scratch, const unsigned char* row,
+                         int32_t length, int32_t at)
+{
+    const int32_t count = rowMatchSpans(m, scratch, row, length);
+    for (int32_t k = 0; k < count && scratch.spans[k].start <= at; ++k)
+        if (scratch.spans[k].start == at)
+            return scratch.spans[k].end - at;
+    return 0;
+}
+
 const Matcher& searchMatcher()
 {
     ViewerState& s = viewer();
     Matcher& m = s.search.matcher;
     const MatchMode mode = s.search.anyCase ? MatchMode::AnyCase : MatchMode::Exact;
-    if (!m.compiled || m.mode != mode || m.utf8 != s.document.utf8 ||
+    const MatchSyntax syntax = s.search.regex ? MatchSyntax::Regex : MatchSyntax::Literal;
+    if (!m.compiled || m.mode != mode || m.syntax != syntax || m.utf8 != s.document.utf8 ||
         std::strncmp(m.source, s.search.searchText, SearchCapacity) != 0)
-        compileMatcher(m, s.search.searchText, mode, s.document.utf8);
+        compileMatcher(m, s.search.searchText, mode, syntax, s.document.utf8);
     return m;
+}
+
+MatchScratch& searchScratch()
+{
+    return viewer().search.scratch;
 }

@@ -32,8 +32,7 @@ bool rowMatchesSearch(int32_t row)
     ViewerState& s = viewer();
     s.search.rowMatches = false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(s.page.rowText[row]);
-    MatchSpan span{};
-    if (!nextMatch(searchMatcher(), bytes, storedLength(row), 0, span))
+    if (!rowMatches(searchMatcher(), searchScratch(), bytes, storedLength(row)))
         return false;
     s.search.rowMatches = true;
     s.search.pageHasMatch = true;

@@ -77,3 +77,10 @@ void toggleAnyCase()
     search.anyCase = !search.anyCase;
     requestRedraw();
 }
+
+void toggleRegex()
+{
+    SearchState& search = viewer().search;
+    search.regex = !search.regex;
+    requestRedraw();
+}

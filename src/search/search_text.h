@@ -1,8 +1,9 @@
 // The search text as the user types and pastes it: each typed character appends one
 // character, Backspace removes the last one, Ctrl+Backspace all of them, F6 switches between exact
-// and any-case matching, and every change asks for a redraw so the status bar and the row colours
-// follow. The text is Unicode, held as UTF-8, at most SearchLimit characters; a "typeable"
-// character is any but the controls (C0, DEL, C1), surrogates and code points past U+10FFFF.
+// and any-case matching, F7 between a literal text and a regular expression, and every change asks
+// for a redraw so the status bar and the row colours follow. The text is Unicode, held as UTF-8, at
+// most SearchLimit characters; a "typeable" character is any but the controls (C0, DEL, C1),
+// surrogates and code points past U+10FFFF.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,10 @@ void eraseSearchChar();
 
 // Switches anyCase (F6) and asks for a redraw; the status bar shows its mark while it is on.
 void toggleAnyCase();
+
+// Switches regex (F7) and asks for a redraw; the status bar shows its mark while it is on,
+// and where the text goes wrong while it is not a valid expression.
+void toggleRegex();
 
 // Characters of searchText (pure over the state).
 int32_t searchCharacterCount();

@@ -82,6 +82,7 @@ struct FindState {
     bool keyDown;           // F3 is held: its repeats do not end the find
     bool anchorChosen;      // anchor was picked from the first bytes read
     Matcher matcher;        // the search text as compiled at the start
+    MatchScratch scratch;   // what this find's scan writes: never the page's
     int32_t anchor;         // the literal byte looked for first, -1: none
     int32_t partner;        // the second literal byte filtered on when the anchor is common, or -1
     int32_t rowBytes;       // bytes of a row piece: lineLimit - 1 at the start

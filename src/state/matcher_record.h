@@ -1,16 +1,21 @@
 // The compiled form of the search text that every match test reads (its operations are in
 // search/matcher.h), and the search text's limits. Kept here, below the find's state, since a
-// running find holds its own copy. A "span" is the bytes of one match.
+// running find holds its own copy; the scratch a scan writes is a MatchScratch of its own.
 #pragma once
 
 #include <cstdint>
 
+#include "state/regex_program.h"
+#include "state/regex_scratch.h"
+
 constexpr int SearchLimit = 255;                    // characters the search text holds
 constexpr int SearchCapacity = SearchLimit * 4 + 1; // its UTF-8 bytes with the terminator
 
-// Exact compares the text's bytes; AnyCase folds both sides by simple case folding. A
-// regular-expression mode joins here, with its own compiled form.
+// Exact compares the text's bytes; AnyCase folds both sides by simple case folding.
 enum class MatchMode : uint8_t { Exact, AnyCase };
+
+// Literal: the text is the string a match holds; Regex: a regular expression, in either mode.
+enum class MatchSyntax : uint8_t { Literal, Regex };
 
 // The most bytes one match can take: every character in its longest form.
 constexpr int32_t MatchBytesMost = SearchLimit * 4;
@@ -37,6 +42,7 @@ struct MatchLiteral {
 struct Matcher {
     char source[SearchCapacity]; // the search text compiled, UTF-8
     MatchMode mode;
+    MatchSyntax syntax;
     bool utf8;             // compiled for a UTF-8 file
     bool compiled;         // source, mode and utf8 hold what was compiled
     bool findable;         // false: matches nothing (see missingCharacter)
@@ -49,7 +55,13 @@ struct Matcher {
     int32_t characterCount;
     unsigned char byteMap[256]; // a row byte as compared: as the loader stores it, folded
     bool startsMatch[256];      // whether a match may start with the byte
-    int32_t shortestMatch;      // bytes
+    // Bytes of a match; for a regular expression the bytes a scan must read past a candidate
+    // to decide it: its literal (at least one byte, the row's end) and a whole stored row.
+    int32_t shortestMatch;
     int32_t longestMatch;
+    // Literal: the bytes every match holds at fixed offsets from its start. Regex: the bytes
+    // of the required literal, at offsets from the literal's start.
     MatchLiteral literal;
+    // Regex: the compiled program; its error says where an invalid text goes wrong.
+    RegexProgram program;
 };

@@ -10,18 +10,18 @@
 // The separator, and the code page of a path's narrow form (the configuration file's path
 // line): the ANSI code page on Windows, the file system's own bytes (UTF-8) elsewhere.
 #ifdef _WIN32
-constexpr wchar_t pathSeparator = L'\\';
-constexpr UINT pathCodePage = CP_ACP;
+constexpr wchar_t PathSeparator = L'\\';
+constexpr UINT PathCodePage = CP_ACP;
 #else
-constexpr wchar_t pathSeparator = L'/';
-constexpr UINT pathCodePage = CP_UTF8;
+constexpr wchar_t PathSeparator = L'/';
+constexpr UINT PathCodePage = CP_UTF8;
 #endif
 
 // Whether a character ends a folder name: the platform's separator, and '/', which Windows
 // accepts as well.
 constexpr bool isPathSeparator(wchar_t c)
 {
-    return c == pathSeparator || c == L'/';
+    return c == PathSeparator || c == L'/';
 }
 
 // Where a path's folder part ends: the characters up to and including the last of its first

@@ -45,10 +45,9 @@ bool isValidPrefix(const unsigned char* bytes, int32_t available, const LeadRule
         return false;
     if (available >= 2 && (bytes[1] < rule.secondLow || bytes[1] > rule.secondHigh))
         return false;
-    for (int32_t k = 2; k < available; ++k) {
+    for (int32_t k = 2; k < available; ++k)
         if (!isContinuation(bytes[k]))
             return false;
-    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/win32.h"
+#include "state/filter_state.h"
 #include "state/find_state.h"
 #include "state/follow_state.h"
 #include "state/goto_state.h"
@@ -17,8 +18,10 @@
 
 using FileOffset = uint64_t;
 
-constexpr int MaxRows = 256;       // row buffers in the store
-constexpr int RowBytes = 8192;     // bytes per row buffer and per line buffer
+constexpr int MaxRows = 256;   // row buffers in the store
+constexpr int RowBytes = 8192; // bytes per row buffer and per line buffer
+static_assert(MaxRows == FilterRowsMost, "a filtered page fills the row store");
+static_assert(RowBytes == MatchSpansMost, "a stored row fits the matcher's scratch");
 constexpr int MaxColumns = 512;    // visible columns at most
 constexpr int PathCapacity = 2048; // wide characters of a path buffer
 constexpr int NameCapacity = 1024; // wide characters of a name or title buffer
@@ -107,12 +110,14 @@ struct PageState {
 struct SearchState {
     char searchText[SearchCapacity]; // UTF-8, at most SearchLimit characters
     bool anyCase;                    // F6: matching folds case
-    Matcher matcher;                 // compiled from searchText, anyCase and utf8 (searchMatcher)
-    bool rowMatches;                 // the row tested last contains searchText
-    bool pageHasMatch;               // a row tested since the last reset matched
-    bool exportHeaderWritten;        // for the shown file in this run
-    bool exportFlash;                // the green confirmation is showing
-    bool enterDown;                  // Enter has been pressed in this window
+    bool regex;                      // F7: searchText is a regular expression
+    Matcher matcher;          // compiled from searchText, anyCase, regex and utf8 (searchMatcher)
+    MatchScratch scratch;     // what the page's matching writes (searchScratch)
+    bool rowMatches;          // the row tested last contains searchText
+    bool pageHasMatch;        // a row tested since the last reset matched
+    bool exportHeaderWritten; // for the shown file in this run
+    bool exportFlash;         // the green confirmation is showing
+    bool enterDown;           // Enter has been pressed in this window
 };
 
 struct InputState {
@@ -162,12 +167,16 @@ struct ViewerState {
     HelpState help;
     ConfigRecord config;
     FindState find;
+    FilterState filter;
     FollowState follow;
     LineCountState lineCount;
     GotoState gotoPrompt;
     bool configSaved;                    // the configuration was written in this run
     bool configSaveFailed;               // that save could not replace the file
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none
+    // The matcher's working memory of each scan pool worker, written by that worker alone
+    // (scan_workers.h); the core's own thread never touches it while a scan runs.
+    MatchScratch workerScratch[ScanWorkersMost];
 
     HWND mainWindow;
     HINSTANCE instance;

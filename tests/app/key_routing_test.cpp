@@ -14,6 +14,8 @@
 #include "paging/page_loader.h"
 #include "paging/page_moves.h"
 #include "search/export_flash.h"
+#include "search/filter_view.h"
+#include "search/whole_export.h"
 #include "search/clipboard_text.h"
 #include "search/find_keys.h"
 #include "search/goto_prompt.h"
@@ -44,27 +46,30 @@ TEST(KeyTable, EachKeyAndModifierHasItsOperationsAndSaysWhetherItEndsAFindOrALin
         {"Backspace", VK_BACK, false, false, eraseSearchChar, nullptr, true, false},
         {"Ctrl+Backspace", VK_BACK, true, false, clearSearchText, nullptr, true, false},
         {"F6", VK_F6, false, false, toggleAnyCase, nullptr, true, true},
+        {"Ctrl+Enter", VK_RETURN, true, false, onWholeExportKey, nullptr, false, false},
         {"Enter", VK_RETURN, false, false, onEnterDown, onEnterUp, false, false},
         {"Esc", VK_ESCAPE, false, false, closeMainWindow, nullptr, true, true},
-        {"Page Up", VK_PRIOR, false, false, pageUp, nullptr, true, true},
-        {"Shift+Page Up", VK_PRIOR, false, true, pageUp, nullptr, true, true},
-        {"Ctrl+Page Up", VK_PRIOR, true, false, goToStart, nullptr, true, true},
-        {"Ctrl before Shift", VK_PRIOR, true, true, goToStart, nullptr, true, true},
-        {"Page Down", VK_NEXT, false, false, pageDown, nullptr, true, true},
-        {"Ctrl+Page Down", VK_NEXT, true, false, goToEnd, nullptr, true, true},
+        {"Page Up", VK_PRIOR, false, false, viewPageUp, nullptr, true, true},
+        {"Shift+Page Up", VK_PRIOR, false, true, viewPageUp, nullptr, true, true},
+        {"Ctrl+Page Up", VK_PRIOR, true, false, viewGoToStart, nullptr, true, true},
+        {"Ctrl before Shift", VK_PRIOR, true, true, viewGoToStart, nullptr, true, true},
+        {"Page Down", VK_NEXT, false, false, viewPageDown, nullptr, true, true},
+        {"Ctrl+Page Down", VK_NEXT, true, false, viewGoToEnd, nullptr, true, true},
         {"End", VK_END, false, false, scrollEnd, nullptr, true, true},
-        {"Ctrl+End", VK_END, true, false, goToEnd, nullptr, true, true},
+        {"Ctrl+End", VK_END, true, false, viewGoToEnd, nullptr, true, true},
         {"Home", VK_HOME, false, false, scrollHome, nullptr, true, true},
-        {"Ctrl+Home", VK_HOME, true, false, goToStart, nullptr, true, true},
+        {"Ctrl+Home", VK_HOME, true, false, viewGoToStart, nullptr, true, true},
         {"Left", VK_LEFT, false, false, scrollLeft, nullptr, true, true},
         {"Ctrl+Left", VK_LEFT, true, false, scrollPageLeft, nullptr, true, true},
         {"Ctrl+Right", VK_RIGHT, true, false, scrollPageRight, nullptr, true, true},
-        {"Up", VK_UP, false, false, lineUp, nullptr, true, true},
-        {"Ctrl+Up is still Up", VK_UP, true, false, lineUp, nullptr, true, true},
+        {"Up", VK_UP, false, false, viewLineUp, nullptr, true, true},
+        {"Ctrl+Up is still Up", VK_UP, true, false, viewLineUp, nullptr, true, true},
         {"Right", VK_RIGHT, false, false, scrollRight, nullptr, true, true},
-        {"Down", VK_DOWN, false, false, lineDown, nullptr, true, true},
+        {"Down", VK_DOWN, false, false, viewLineDown, nullptr, true, true},
         {"F3", VK_F3, false, false, onFindKeyDown, onFindKeyUp, false, false},
         {"Shift+F3", VK_F3, false, true, onFindKeyDown, onFindKeyUp, false, false},
+        {"F4", VK_F4, false, false, onFilterKeyDown, onFilterKeyUp, true, true},
+        {"Shift+F4", VK_F4, false, true, onFilterKeyDown, onFilterKeyUp, true, true},
         {"F5", VK_F5, false, false, toggleFollow, releaseFollowKey, true, true},
         {"Ctrl+C", 'C', true, false, copyRowsToClipboard, nullptr, false, false},
         {"Ctrl+V", 'V', true, false, pasteClipboardText, nullptr, true, false},

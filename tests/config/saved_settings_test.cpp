@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/saved_settings.h"
+#include "state/viewer_state.h"
 #include "support/fixture.h"
 
 namespace
@@ -116,6 +117,36 @@ TEST_F(SavedSettings, LinesAmongTheElevenAreNeverSettings)
     std::string searchLooksLikeOne = ElevenLines.substr(0, ElevenLines.size() - 5) + "alpha=1\n";
     applySettings(TestSettings, searchLooksLikeOne.data(), searchLooksLikeOne.size());
     EXPECT_EQ(applications, 0);
+}
+
+// The program's own table: F6's any case and F7's regex mode each keep one line while on,
+// and come back from it.
+TEST_F(SavedSettings, AnyCaseAndTheRegexModeComeBackFromTheirLines)
+{
+    struct Case {
+        bool anyCase, regex;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, false, ""},
+        {true, false, "anycase=1\n"},
+        {false, true, "regex=1\n"},
+        {true, true, "anycase=1\nregex=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        viewer().search.anyCase = c.anyCase;
+        viewer().search.regex = c.regex;
+        char text[64] = "L\n";
+        settingsText(savedSettings(), text, 2, sizeof text);
+        EXPECT_EQ(std::string(text), std::string("L\n") + c.text);
+        viewer().search.anyCase = false; // as at start: a mode without its line stays off
+        viewer().search.regex = false;
+        const std::string file = ElevenLines + c.text;
+        applySettings(savedSettings(), file.data(), file.size());
+        EXPECT_EQ(viewer().search.anyCase, c.anyCase);
+        EXPECT_EQ(viewer().search.regex, c.regex);
+    }
 }
 
 // The program's own rows: the normal window's client area as "width" and "height", written

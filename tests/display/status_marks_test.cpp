@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/status_bar.h"
+#include "search/matcher.h"
 #include "state/viewer_state.h"
 #include "support/fixture.h"
 
@@ -68,6 +69,30 @@ TEST_F(StatusMarksTest, TheStatusLineShowsFollowOnlyWhileItIsOn)
     statusLine(100, 100, line);
     EXPECT_EQ(std::string(line).substr(StatusMarkColumn, 7), "follow ");
     EXPECT_EQ(std::string(line).substr(0, 11), " 100% 100% ") << "the percentages stay";
+}
+
+// The regex mark names the fault and the character (from 1) where the text goes wrong.
+TEST_F(StatusMarksTest, TheRegexMarkSaysWhereTheTextGoesWrong)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ERR(OR)?|fail[a-z]+", "regex"},   {"", "regex"},
+        {"a(b", "regex: missing ) at 2"},   {"ab)", "regex: unmatched ) at 3"},
+        {"[z-a]", "regex: bad range at 2"}, {"*a", "regex: nothing to repeat at 1"},
+        {"\\x4", "regex: bad \\x at 1"},    {"(?=a)", "regex: unsupported (? at 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::strncpy(viewer().search.searchText, c.text, SearchCapacity - 1);
+        viewer().search.regex = true;
+        char line[StatusLineLength + 1];
+        statusLine(100, 100, line);
+        EXPECT_EQ(std::string(line).substr(StatusMarkColumn, std::strlen(c.expected) + 1),
+                  std::string(c.expected) + " ");
+    }
 }
 
 TEST_F(StatusMarksTest, UTF8ComesFirstThenFollowAfterABlank)

@@ -125,10 +125,10 @@ TEST_F(DroppedFiles, FractionJumpsAreDecidedForTheDroppedFile)
 TEST_F(DroppedFiles, APathTooLongToOpenOpensNothing)
 {
     showFile(temp.write("first.log", "first\n"));
-    const std::wstring folder = temp.path().wstring() + std::wstring(1, pathSeparator);
+    const std::wstring folder = temp.path().wstring() + std::wstring(1, PathSeparator);
     const std::wstring name = std::wstring(1000, L'n') + L".log";
     openDroppedFile(
-        (folder + std::wstring(2000, L'd') + std::wstring(1, pathSeparator) + name).c_str());
+        (folder + std::wstring(2000, L'd') + std::wstring(1, PathSeparator) + name).c_str());
     const ViewerState& s = viewer();
     EXPECT_EQ(s.document.file, nullptr);
     EXPECT_EQ(s.document.documentPath[0], L'\0');

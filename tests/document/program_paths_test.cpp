@@ -9,7 +9,7 @@
 namespace
 {
 
-const std::wstring Sep(1, pathSeparator);
+const std::wstring Sep(1, PathSeparator);
 
 } // namespace
 
@@ -44,7 +44,7 @@ TEST_F(ProgramPaths, ProgramFolderHoldsTheDataFolder)
     findProgramFolder();
     const DocumentState& document = viewer().document;
     ASSERT_GT(document.programFolderLength, 0);
-    EXPECT_EQ(document.programFolder[document.programFolderLength - 1], pathSeparator);
+    EXPECT_EQ(document.programFolder[document.programFolderLength - 1], PathSeparator);
     wchar_t readme[PathCapacity] = {};
     makeDataPath(readme, PathCapacity, document.programFolder, L"readme.txt");
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(readme)));
@@ -158,7 +158,7 @@ TEST_F(ProgramPaths, AnsiPathAndItsLength)
     EXPECT_STREQ(ansi, "C:\\logs\\app.log");
 
     // Windows keeps its ANSI code page; elsewhere a path's narrow form is its own bytes.
-    if (pathCodePage == CP_UTF8) {
+    if (PathCodePage == CP_UTF8) {
         EXPECT_EQ(makeAnsiPath(ansi, PathCapacity, L"caf\u00e9\u4e2d.log"), 12);
         EXPECT_STREQ(ansi, "caf\xc3\xa9\xe4\xb8\xad.log");
     } else {

@@ -14,7 +14,7 @@ std::wstring native(std::wstring path)
 {
     for (wchar_t& c : path)
         if (c == L'/')
-            c = pathSeparator;
+            c = PathSeparator;
     return path;
 }
 

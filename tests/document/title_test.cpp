@@ -9,7 +9,7 @@ using Title = ViewerTest;
 
 TEST_F(Title, NamesTheFile)
 {
-    const std::wstring sep(1, pathSeparator);
+    const std::wstring sep(1, PathSeparator);
     struct Case {
         std::wstring path;
         std::wstring name;

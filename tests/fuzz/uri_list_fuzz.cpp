@@ -16,9 +16,9 @@
 namespace
 {
 
-wchar_t paths[kDropPaths][kDropPathCapacity];
+wchar_t paths[DropPaths][DropPathCapacity];
 char escaped[8 + 3 * 65536];
-char back[4 * kDropPathCapacity + 1];
+char back[4 * DropPathCapacity + 1];
 
 void fail(const char* what)
 {
@@ -29,11 +29,11 @@ void fail(const char* what)
 void checkWholeList(const uint8_t* data, size_t size)
 {
     const int count =
-        filePathsOfUriList(reinterpret_cast<const char*>(data), size, "host", paths, kDropPaths);
-    if (count < 0 || count > kDropPaths)
+        filePathsOfUriList(reinterpret_cast<const char*>(data), size, "host", paths, DropPaths);
+    if (count < 0 || count > DropPaths)
         fail("a count outside the capacity");
     for (int k = 0; k < count; ++k)
-        if (paths[k][0] != L'/' || std::wcslen(paths[k]) >= kDropPathCapacity)
+        if (paths[k][0] != L'/' || std::wcslen(paths[k]) >= DropPathCapacity)
             fail("a path that does not start at '/' or does not fit");
 }
 
@@ -47,11 +47,11 @@ void checkOneEscapedPath(const uint8_t* data, size_t size)
     length = 8;
     for (size_t k = 0; k < size; ++k)
         length += static_cast<size_t>(std::snprintf(escaped + length, 4, "%%%02X", data[k]));
-    const int count = filePathsOfUriList(escaped, length, "host", paths, kDropPaths);
+    const int count = filePathsOfUriList(escaped, length, "host", paths, DropPaths);
     const bool holdsNul = std::memchr(data, 0, size) != nullptr;
     // Left out: a NUL, or too long for a drop (more characters than it takes, at most a
     // character a byte).
-    if (count == 0 && !holdsNul && size + 1 < kDropPathCapacity)
+    if (count == 0 && !holdsNul && size + 1 < DropPathCapacity)
         fail("a path that fits a drop was left out");
     if (count == 0)
         return;

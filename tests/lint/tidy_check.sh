@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the repository's .clang-tidy over every source of the core (src/ outside
-# src/platform), in parallel, with the compile commands of a configured build; any finding fails.
+# Runs clang-tidy in parallel over every source of the core with the repository's .clang-tidy,
+# and over the POSIX layer's with src/platform/.clang-tidy (its naming only), with the compile
+# commands of a configured build; any finding fails.
 # Usage: tidy_check.sh SOURCE_DIR BUILD_DIR CLANG_TIDY
 set -euo pipefail
 usage="usage: tidy_check.sh SOURCE_DIR BUILD_DIR CLANG_TIDY"
@@ -16,5 +17,5 @@ command -v "$clang_tidy" >/dev/null || {
     exit 1
 }
 cd "$source_dir"
-find src -path src/platform -prune -o -name '*.cpp' -print0 |
+find src -path src/platform/win32 -prune -o -name '*.cpp' -print0 |
     xargs -0 -n 4 -P "$(nproc)" "$clang_tidy" -p "$build_dir" --quiet

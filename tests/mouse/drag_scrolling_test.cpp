@@ -5,6 +5,7 @@
 
 #include "mouse/drag_scrolling.h"
 #include "mouse/edge_zones.h"
+#include "paging/line_steps.h"
 #include "paging/page_loader.h"
 #include "state/viewer_state.h"
 #include "support/fixture.h"
@@ -61,7 +62,7 @@ TEST_F(DragScrollStep, MovesTowardsTheArmedDirections)
         s.input.dragLeft = c.armed.left;
         s.input.dragDown = c.armed.down;
         s.input.dragUp = c.armed.up;
-        dragScrollStep();
+        dragScrollStep(lineDown, lineUp);
         EXPECT_EQ(s.layout.columnOffset, c.expectedOffset);
         EXPECT_EQ(s.page.pageStart, lineStart(c.expectedLine));
         EXPECT_EQ(s.input.dragTimerOn, c.dragScrolling) << "the timer stops once the drag ended";

@@ -21,7 +21,8 @@ struct ReadReply {
     char bytes[32];
 };
 
-void readWork(const void* /*context*/, const ScanJob& job, char* buffer, ScanReply& reply)
+void readWork(const void* /*context*/, const ScanJob& job, int32_t /*worker*/, char* buffer,
+              ScanReply& reply)
 {
     ReadJob read{};
     std::memcpy(&read, job.bytes, sizeof read);
@@ -70,7 +71,7 @@ TEST(ScanPool, OneWorkerUpToTwoCoresThenOneACoreLessTheWindowsUpToEight)
 
 TEST_F(ViewerTest, ScanPoolRepliesInTheirSlotsAndNoneAfterACancel)
 {
-    ASSERT_TRUE(startScanPool(3));
+    ASSERT_TRUE(startScanPool(3, nullptr));
     EXPECT_EQ(scanWorkerCount(), 3);
     FILE* file = openForReading(temp.write("pool.log", "0123456789abcdefghij"));
     ASSERT_NE(file, nullptr);

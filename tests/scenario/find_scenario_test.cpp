@@ -56,15 +56,7 @@ constexpr FileOffset NeedleLine = SparseSize - 11;
 
 fs::path writeSparse(const TempFolder& temp, FileOffset size = SparseSize)
 {
-    const fs::path file = temp.path() / "sparse.log";
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << "first line\n";
-    }
-    fs::resize_file(file, size - 12);
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << "\nthe needle\n";
-    return file;
+    return writeHoledLog(temp, "sparse.log", "first line\n", size, "\nthe needle\n");
 }
 
 } // namespace

@@ -197,6 +197,20 @@ long long readCallsSoFar()
     return -1;
 }
 
+std::filesystem::path writeHoledLog(const TempFolder& temp, const char* name, const char* head,
+                                    uintmax_t size, const char* tail)
+{
+    const std::filesystem::path file = temp.path() / name;
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << head;
+    }
+    std::filesystem::resize_file(file, size - std::char_traits<char>::length(tail));
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << tail;
+    return file;
+}
+
 std::string wideLines(int count)
 {
     std::string text;

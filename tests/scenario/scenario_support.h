@@ -88,6 +88,11 @@ void type(const char* letters);
 // itself takes the same few calls every time).
 long long readCallsSoFar();
 
+// A file of `size` bytes far larger than many slices of a scan: `head`, a hole of zero bytes,
+// then `tail` at its very end.
+std::filesystem::path writeHoledLog(const TempFolder& temp, const char* name, const char* head,
+                                    uintmax_t size, const char* tail);
+
 // Lines of 200 bytes, "row NNNN" then letters, so every page is wider than the window: line k
 // starts at byte 201 k.
 std::string wideLines(int count);

@@ -95,8 +95,8 @@ const std::string Header = "app.log [stamp]\r\n\r\n";
 
 TEST_F(ExportTest, ExportPathLiesInTheFolderOfTheDocument)
 {
-    const std::wstring sep(1, pathSeparator);
-    const std::wstring other(1, pathSeparator == L'\\' ? L'/' : L'\\');
+    const std::wstring sep(1, PathSeparator);
+    const std::wstring other(1, PathSeparator == L'\\' ? L'/' : L'\\');
     const std::wstring fitting = std::wstring(2035, L'd') + sep;
     const std::wstring tooLong = std::wstring(2036, L'd') + sep;
     const std::pair<std::wstring, std::wstring> cases[] = {
@@ -105,7 +105,7 @@ TEST_F(ExportTest, ExportPathLiesInTheFolderOfTheDocument)
         {L"app.log", L"Tavrune.txt"},
         {L"", L""}, // no document (a path too long to open): no export file
         {L"logs" + other + L"app.log",
-         pathSeparator == L'\\' ? L"logs/Tavrune.txt" : L"Tavrune.txt"},
+         PathSeparator == L'\\' ? L"logs/Tavrune.txt" : L"Tavrune.txt"},
         {fitting + L"x.log", fitting + L"Tavrune.txt"},
         {tooLong + L"x", L""},
     };
@@ -283,7 +283,7 @@ TEST_F(ExportTest, ShownFileIsComparedAsThePlatformNamesFiles)
     fs::path shown = temp.write("TAVRUNE.TXT", log);
     showDocument(shown);
     exportMatches();
-    bool caseBlind = pathSeparator == L'\\';
+    bool caseBlind = PathSeparator == L'\\';
     EXPECT_EQ(TempFolder::read(shown), log);
     EXPECT_EQ(viewer().search.exportHeaderWritten, !caseBlind);
 }
@@ -324,7 +324,7 @@ TEST_F(ExportTest, EnterIntoAFolderThatCannotBeWrittenEndsTheFlashWithANote)
     std::string folderEnd = std::string(1, '/') + "missing/";
     for (char& c : folderEnd)
         if (c == '/')
-            c = static_cast<char>(pathSeparator);
+            c = static_cast<char>(PathSeparator);
     EXPECT_EQ(note.substr(note.size() - folderEnd.size()), folderEnd);
 
     // A later export that succeeds flashes as before.
@@ -384,7 +384,7 @@ TEST_F(ExportTest, ALogLinkedToTheExportFileIsSpared)
 
 TEST_F(ExportTest, SymbolicLinksEitherWayAreSpared)
 {
-    if (pathSeparator == L'\\')
+    if (PathSeparator == L'\\')
         GTEST_SKIP() << "symbolic links need a privilege on Windows";
     const std::string log = "linked\n";
     struct Case {
@@ -409,7 +409,7 @@ TEST_F(ExportTest, SymbolicLinksEitherWayAreSpared)
 // they are files of their own, and the export file beside them is another file.
 TEST_F(ExportTest, ANameThePlatformCutsToTheExportFileIsSpared)
 {
-    const bool cut = pathSeparator == L'\\';
+    const bool cut = PathSeparator == L'\\';
     for (const char* suffix : {".", " "}) {
         SCOPED_TRACE(suffix[0] == '.' ? "trailing dot" : "trailing blank");
         TempFolder folder;
@@ -452,7 +452,7 @@ TEST(ExportTarget, IdentityDecidesWhereTheExportFileExistsAndTheNameWhereItDoesN
 
 TEST(ExportTarget, NamesCompareAsThePlatformComparesThem)
 {
-    const bool windows = pathSeparator == L'\\';
+    const bool windows = PathSeparator == L'\\';
     EXPECT_TRUE(samePathText(L"C:\\logs\\a.txt", L"C:\\logs\\a.txt"));
     EXPECT_EQ(samePathText(L"C:\\logs\\A.TXT", L"c:/logs/a.txt"), windows);
     EXPECT_FALSE(samePathText(L"/logs/a.txt", L"/logs/b.txt"));

@@ -21,7 +21,7 @@ class FindDecisionsTest : public ViewerTest
 const Matcher& compiledText(const std::string& text, MatchMode mode)
 {
     static Matcher matcher;
-    compileMatcher(matcher, text.c_str(), mode, false);
+    compileMatcher(matcher, text.c_str(), mode, MatchSyntax::Literal, false);
     return matcher;
 }
 
@@ -183,11 +183,11 @@ TEST_F(FindDecisionsTest, ProgressSaysHowFarAndOnLargeFilesHowFast)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         char text[64];
-        findProgressText(text, sizeof text, c.percent, c.speed, c.showSpeed);
+        findProgressText(text, sizeof text, "finding", c.percent, c.speed, c.showSpeed);
         EXPECT_STREQ(text, c.expected);
     }
     char narrow[8];
-    findProgressText(narrow, sizeof narrow, 42, 0, false);
+    findProgressText(narrow, sizeof narrow, "finding", 42, 0, false);
     EXPECT_STREQ(narrow, "finding") << "cut to the buffer";
 }
 

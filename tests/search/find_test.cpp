@@ -11,6 +11,7 @@
 #include "search/find_running.h"
 #include "search/matching.h"
 #include "search/page_rows.h"
+#include "search/scan_workers.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
 #include "support/numbered_lines.h"
@@ -41,7 +42,7 @@ constexpr FindDirection Backward = FindDirection::Backward;
 class FindTest : public ViewerTest
 {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(startScanPool(4)); }
+    static void SetUpTestSuite() { ASSERT_TRUE(startScanWorkers(4)); }
 
     // A fresh state for the next case; the file of the last one is closed first, so cases do
     // not pile up open files (the Windows runtime allows only a few hundred).
@@ -214,7 +215,7 @@ void FindTest::expectAgreement(int round, FileOffset pageStart)
 TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
 {
     const char* const texts[] = {"ab",
-                                 "kA",
+                                 "A",
                                  "\xC3\xA9"
                                  "b",
                                  "K",
@@ -250,6 +251,42 @@ TEST_F(FindTest, AgreesWithTheLoaderOnRandomFiles)
         EXPECT_EQ(loaderRowStarts(), modelRowStarts(bytes, rowBytes)) << "round " << round;
         expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)));
     }
+}
+
+// The same agreement for regular expressions: the rows a find lands on are the rows the
+// loader colours, with anchors and word edges at the rows' ends (pieces of long lines too),
+// patterns with a required literal and without, and ones whose matches are empty.
+TEST_F(FindTest, AgreesWithTheLoaderForRegularExpressions)
+{
+    const char* const patterns[] = {"ab",    "^ab",     "b$",   "\\bab\\b",  "a|ab",
+                                    "a\\sb", "x[ab]+x", "^$",   "^a*$",      "(ab)+",
+                                    "a.b",   "bab|x",   "^\\S", "\\w\\w\\w", "k"};
+    uint32_t seed = 5;
+    for (int round = 0; round < 600; ++round) {
+        freshState();
+        viewer().layout.lineLimit = round % 2 == 0 ? 32 : 40;
+        const std::string bytes = round % 2 == 0 ? randomBytes(seed, 1 + seed % 400, round % 3 == 0)
+                                                 : randomPieces(seed, 1 + seed % 200);
+        showFile(temp.write("random.log", bytes));
+        viewer().document.utf8 = round % 4 == 1;
+        viewer().search.anyCase = round % 4 == 3;
+        viewer().search.regex = true;
+        setSearch(patterns[round % 15]);
+        expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)));
+    }
+}
+
+// A text that is not a valid expression starts no find and shows no note: the regex mark
+// says where it goes wrong.
+TEST_F(FindTest, AnInvalidExpressionStartsNoFind)
+{
+    showFile(temp.write("rows.log", "a(b\n"));
+    viewer().search.regex = true;
+    setSearch("a(b");
+    clearStatusNote();
+    startFind(Forward);
+    EXPECT_FALSE(findRunning());
+    EXPECT_STREQ(statusNote(), "");
 }
 
 // A lone CR and a CR LF at every place of a file with lineLimit 32, so that they meet every

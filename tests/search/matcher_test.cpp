@@ -108,7 +108,7 @@ TEST(Matcher, FindsEveryMatchOfTheRule)
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         static Matcher m;
-        compileMatcher(m, c.text.c_str(), c.mode, c.utf8);
+        compileMatcher(m, c.text.c_str(), c.mode, MatchSyntax::Literal, c.utf8);
         EXPECT_TRUE(m.findable);
         EXPECT_EQ(allMatches(m, c.row), c.expected);
     }
@@ -131,14 +131,14 @@ TEST(Matcher, SomeTextsMatchNothing)
         SCOPED_TRACE(c.name);
         for (const MatchMode mode : {Exact, AnyCase}) {
             static Matcher m;
-            compileMatcher(m, c.text.c_str(), mode, c.utf8);
+            compileMatcher(m, c.text.c_str(), mode, MatchSyntax::Literal, c.utf8);
             EXPECT_FALSE(m.findable);
             EXPECT_EQ(m.missingCharacter, c.missingCharacter);
             EXPECT_EQ(allMatches(m, "abc\xD0\x96 abc"), Spans{});
         }
     }
     static Matcher m;
-    compileMatcher(m, "\xD0\x96", Exact, true);
+    compileMatcher(m, "\xD0\x96", Exact, MatchSyntax::Literal, true);
     EXPECT_TRUE(m.findable) << "a UTF-8 file holds every character";
 }
 
@@ -152,7 +152,7 @@ TEST(Matcher, MatchLengthsSpanEveryForm)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         static Matcher m;
-        compileMatcher(m, c.text.c_str(), AnyCase, true);
+        compileMatcher(m, c.text.c_str(), AnyCase, MatchSyntax::Literal, true);
         EXPECT_EQ(m.shortestMatch, c.shortest);
         EXPECT_EQ(m.longestMatch, c.longest);
     }
@@ -161,22 +161,22 @@ TEST(Matcher, MatchLengthsSpanEveryForm)
 TEST(Matcher, TheLiteralHoldsTheBytesEveryMatchHas)
 {
     static Matcher m;
-    compileMatcher(m, "a b", Exact, false);
+    compileMatcher(m, "a b", Exact, MatchSyntax::Literal, false);
     ASSERT_EQ(m.literal.count, 2) << "no blank: control bytes match it too";
     EXPECT_EQ(m.literal.bytes[0].offset, 0);
     EXPECT_EQ(m.literal.bytes[1].offset, 2);
     EXPECT_EQ(m.literal.bytes[1].valueCount, 1);
-    compileMatcher(m, "Ab", AnyCase, false);
+    compileMatcher(m, "Ab", AnyCase, MatchSyntax::Literal, false);
     ASSERT_EQ(m.literal.count, 2);
     EXPECT_EQ(m.literal.bytes[0].valueCount, 2);
     // k has a form of three bytes: after it no offset is fixed; its first byte is k, K or E2.
-    compileMatcher(m, "kab", AnyCase, true);
+    compileMatcher(m, "kab", AnyCase, MatchSyntax::Literal, true);
     ASSERT_EQ(m.literal.count, 1);
     EXPECT_EQ(m.literal.bytes[0].valueCount, 3);
     compileMatcher(m,
                    "\xC3\xBC"
                    "k",
-                   AnyCase, true); // u diaeresis: C3 BC or C3 9C
+                   AnyCase, MatchSyntax::Literal, true); // u diaeresis: C3 BC or C3 9C
     ASSERT_EQ(m.literal.count, 2);
     EXPECT_EQ(m.literal.bytes[1].offset, 1);
     EXPECT_EQ(m.literal.bytes[1].valueCount, 2);

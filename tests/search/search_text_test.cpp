@@ -82,4 +82,15 @@ TEST_F(SearchTextTest, F6SwitchesAnyCaseOnAndOff)
     EXPECT_FALSE(viewer().search.anyCase);
 }
 
+TEST_F(SearchTextTest, F7SwitchesTheRegexModeOnAndOffAndLeavesAnyCase)
+{
+    viewer().search.anyCase = true;
+    EXPECT_FALSE(viewer().search.regex);
+    toggleRegex();
+    EXPECT_TRUE(viewer().search.regex);
+    EXPECT_TRUE(viewer().search.anyCase);
+    toggleRegex();
+    EXPECT_FALSE(viewer().search.regex);
+}
+
 } // namespace

@@ -99,7 +99,7 @@ TEST(FileIdentity, ATrailingDotOrBlankIsTheSameFileWhereThePlatformDropsIt)
 {
     TempFolder temp;
     const fs::path log = temp.write("Tavrune.txt", "x\n");
-    const bool dropped = pathSeparator == L'\\';
+    const bool dropped = PathSeparator == L'\\';
     for (const wchar_t* suffix : {L".", L" "}) {
         SCOPED_TRACE(suffix[0] == L'.' ? "dot" : "blank");
         const std::wstring name = log.wstring() + suffix;

@@ -24,10 +24,10 @@ BOOL EmptyClipboard();
 // CF_UNICODETEXT, an unknown block, or a closed clipboard.
 HANDLE SetClipboardData(UINT format, HANDLE block);
 // The clipboard's text as a block the clipboard keeps; null without text or when closed. Text
-// another program holds is fetched now, cut to kClipboardReceiveUnits units.
+// another program holds is fetched now, cut to ClipboardReceiveUnits units.
 HANDLE GetClipboardData(UINT format);
 
-// The one block the layer lends, at most kGlobalBlockBytes; null while it is lent, on the
+// The one block the layer lends, at most GlobalBlockBytes; null while it is lent, on the
 // clipboard, or for a larger size. Flags are taken as given; the content starts zeroed.
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes);
 // No lock count is kept: a block's bytes stay where they are, and GlobalUnlock gives FALSE,

@@ -4,12 +4,12 @@
 #pragma once
 
 // Windows at once; CreateWindowExW gives null beyond.
-constexpr int kWindowCapacity = 4;
+constexpr int WindowCapacity = 4;
 // Characters of a window title kept (with its NUL); a longer title is cut.
-constexpr int kTitleCapacity = 512;
+constexpr int TitleCapacity = 512;
 // Paths per drop and characters per path (with its NUL).
-constexpr int kDropPaths = 16;
-constexpr int kDropPathCapacity = 2048;
-// Text fetched from another program's clipboard is cut to kClipboardReceiveUnits wide units
+constexpr int DropPaths = 16;
+constexpr int DropPathCapacity = 2048;
+// Text fetched from another program's clipboard is cut to ClipboardReceiveUnits wide units
 // and a terminator.
-constexpr unsigned long kClipboardReceiveUnits = 65536ul;
+constexpr unsigned long ClipboardReceiveUnits = 65536ul;

@@ -6,8 +6,8 @@
 #include "platform/posix/api_types.h"
 
 // ---- shell drag and drop ----
-// A drop holds at most kDropPaths paths of fewer than kDropPathCapacity characters; a longer
-// path is left out rather than cut. At most kDropCapacity drops wait for DragFinish.
+// A drop holds at most DropPaths paths of fewer than DropPathCapacity characters; a longer
+// path is left out rather than cut. At most DropCapacity drops wait for DragFinish.
 UINT DragQueryFileW(HDROP drop, UINT index, LPWSTR file, UINT capacity);
 void DragFinish(HDROP drop);
 

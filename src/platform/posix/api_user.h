@@ -92,8 +92,10 @@ constexpr int VK_SUBTRACT = 0x6D;
 constexpr int VK_DECIMAL = 0x6E;
 constexpr int VK_DIVIDE = 0x6F;
 constexpr int VK_F1 = 0x70;
+constexpr int VK_F4 = 0x73;
 constexpr int VK_F5 = 0x74;
 constexpr int VK_F6 = 0x75;
+constexpr int VK_F7 = 0x76;
 constexpr int VK_OEM_1 = 0xBA;
 constexpr int VK_OEM_PLUS = 0xBB;
 constexpr int VK_OEM_COMMA = 0xBC;
@@ -107,12 +109,12 @@ constexpr int VK_OEM_6 = 0xDD;
 constexpr int VK_OEM_7 = 0xDE;
 
 // ---- classes and windows ----
-// At most kClassCapacity classes; names compare exactly. Only the procedure, the background
+// At most ClassCapacity classes; names compare exactly. Only the procedure, the background
 // brush and the style are kept; CS_DBLCLKS is accepted, but no double-click message is made.
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass);
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name);     // resource 1000 is the program icon
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name); // IDC_ARROW only
-// At most kWindowCapacity windows; sends WM_CREATE, WM_SIZE and WM_MOVE before it returns.
+// At most WindowCapacity windows; sends WM_CREATE, WM_SIZE and WM_MOVE before it returns.
 // Windows are not stacked: pointer input goes to the first shown window under the pointer.
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
@@ -126,7 +128,7 @@ BOOL GetWindowRect(HWND window, LPRECT rect); // the virtual frame: see backend.
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height,
                   UINT flags);                  // no z-order: insertAfter is ignored
 LONG GetWindowLongA(HWND window, int index);    // GWL_STYLE only
-BOOL SetWindowTextW(HWND window, LPCWSTR text); // kept up to kTitleCapacity - 1 characters
+BOOL SetWindowTextW(HWND window, LPCWSTR text); // kept up to TitleCapacity - 1 characters
 int GetSystemMetrics(int index); // SM_CXFULLSCREEN and SM_CYFULLSCREEN of the backend's screen
 constexpr UINT SPI_GETWHEELSCROLLLINES = 0x0068;
 constexpr UINT WHEEL_PAGESCROLL = 0xFFFFFFFF;
@@ -136,7 +138,7 @@ BOOL SystemParametersInfoW(UINT action, UINT parameter, void* value, UINT update
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- the message queue ----
-// Retrieval order: posted and input messages in arrival order (kQueueCapacity at most), then
+// Retrieval order: posted and input messages in arrival order (QueueCapacity at most), then
 // WM_QUIT, then WM_PAINT when a window has an invalid area, then due WM_TIMERs. Input that has
 // arrived joins the queue before a paint or a timer is offered. When nothing can arrive any more
 // (the headless backend), returns FALSE with WM_QUIT and exit code -1 instead of waiting.
@@ -150,7 +152,7 @@ BOOL RedrawWindow(HWND window, const RECT* update, HRGN region, UINT flags);
 
 // ---- timers ----
 // Window timers only, without callbacks (a null window or a callback gives 0); at most
-// kTimerCapacity, periods of at least kTimerMinimumPeriod ms on the backend's clock. Ticks that
+// TimerCapacity, periods of at least TimerMinimumPeriod ms on the backend's clock. Ticks that
 // fall due while the program is busy merge into one; setting a timer again restarts it.
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC callback);
 BOOL KillTimer(HWND window, UINT_PTR id);

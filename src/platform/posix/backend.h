@@ -2,7 +2,7 @@
 // The layer owns windows, the message queue, timers and input state; a backend owns the screen,
 // the clock and the event source. It registers a table of entries with setBackend and turns what
 // arrives into feed calls. Rectangles are outer window rectangles in screen coordinates; the
-// client area lies inside the virtual frame (kFrameBorder on three sides, kFrameTop on top).
+// client area lies inside the virtual frame (FrameBorder on three sides, FrameTop on top).
 #pragma once
 
 #include <cstddef>
@@ -12,21 +12,21 @@
 #include "platform/posix/surface.h"
 
 // The virtual frame every window has: outer 906 x 644 holds a client area of 900 x 619.
-constexpr int kFrameBorder = 3;
-constexpr int kFrameTop = 22;
+constexpr int FrameBorder = 3;
+constexpr int FrameTop = 22;
 
 // The client area of a window with this outer rectangle, in screen coordinates: the one rule
 // between outer and client that the layer and both backends use.
 constexpr RECT clientAreaOf(const RECT& outer)
 {
-    return RECT{outer.left + kFrameBorder, outer.top + kFrameTop, outer.right - kFrameBorder,
-                outer.bottom - kFrameBorder};
+    return RECT{outer.left + FrameBorder, outer.top + FrameTop, outer.right - FrameBorder,
+                outer.bottom - FrameBorder};
 }
 // The outer rectangle of a window with this client area, in screen coordinates.
 constexpr RECT outerOf(const RECT& clientArea)
 {
-    return RECT{clientArea.left - kFrameBorder, clientArea.top - kFrameTop,
-                clientArea.right + kFrameBorder, clientArea.bottom + kFrameBorder};
+    return RECT{clientArea.left - FrameBorder, clientArea.top - FrameTop,
+                clientArea.right + FrameBorder, clientArea.bottom + FrameBorder};
 }
 // The outer corner of a window whose client area starts at a screen point.
 constexpr POINT outerCornerOf(POINT clientOrigin)
@@ -37,7 +37,7 @@ constexpr POINT outerCornerOf(POINT clientOrigin)
 }
 
 // Timeout for waitForInput when no timer is pending.
-constexpr uint32_t kWaitForever = 0xFFFFFFFFu;
+constexpr uint32_t WaitForever = 0xFFFFFFFFu;
 
 // Mouse buttons for feedButton.
 enum class MouseButton { Left, Right };

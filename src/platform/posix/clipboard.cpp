@@ -17,8 +17,8 @@ struct Block {
 
 Block lent;
 Block received;
-alignas(wchar_t) unsigned char lentBytes[kGlobalBlockBytes];
-wchar_t receivedText[kClipboardReceiveUnits + 1];
+alignas(wchar_t) unsigned char lentBytes[GlobalBlockBytes];
+wchar_t receivedText[ClipboardReceiveUnits + 1];
 
 bool open = false;
 HWND openedBy = nullptr;
@@ -32,9 +32,8 @@ HGLOBAL handleOf(Block& block)
 
 Block* blockOf(HGLOBAL handle)
 {
-    if (handle == &lent) {
+    if (handle == &lent)
         return &lent;
-    }
     return handle == &received ? &received : nullptr;
 }
 
@@ -45,18 +44,16 @@ void* bytesOf(const Block* block)
 
 void dropOwnText()
 {
-    if (lent.use == BlockUse::OnClipboard) {
+    if (lent.use == BlockUse::OnClipboard)
         lent.use = BlockUse::Free;
-    }
 }
 
 } // namespace
 
 BOOL OpenClipboard(HWND owner)
 {
-    if (open) {
+    if (open)
         return FALSE;
-    }
     open = true;
     openedBy = owner;
     return TRUE;
@@ -72,9 +69,8 @@ BOOL CloseClipboard()
 
 BOOL EmptyClipboard()
 {
-    if (!open) {
+    if (!open)
         return FALSE;
-    }
     dropOwnText();
     owned = true;
     activeBackend().clipboardClaimed(openedBy);
@@ -84,25 +80,21 @@ BOOL EmptyClipboard()
 HANDLE SetClipboardData(UINT format, HANDLE block)
 {
     if (!open || !owned || format != CF_UNICODETEXT || block != handleOf(lent) ||
-        lent.use != BlockUse::Lent) {
+        lent.use != BlockUse::Lent)
         return nullptr;
-    }
     lent.use = BlockUse::OnClipboard;
     return block;
 }
 
 HANDLE GetClipboardData(UINT format)
 {
-    if (!open || format != CF_UNICODETEXT) {
+    if (!open || format != CF_UNICODETEXT)
         return nullptr;
-    }
-    if (owned) {
+    if (owned)
         return lent.use == BlockUse::OnClipboard ? handleOf(lent) : nullptr;
-    }
-    if (!activeBackend().fetchClipboard(openedBy, receivedText, kClipboardReceiveUnits + 1)) {
+    if (!activeBackend().fetchClipboard(openedBy, receivedText, ClipboardReceiveUnits + 1))
         return nullptr;
-    }
-    receivedText[kClipboardReceiveUnits] = L'\0';
+    receivedText[ClipboardReceiveUnits] = L'\0';
     received.use = BlockUse::OnClipboard;
     received.bytes = (std::wcslen(receivedText) + 1) * sizeof(wchar_t);
     return handleOf(received);
@@ -110,9 +102,8 @@ HANDLE GetClipboardData(UINT format)
 
 HGLOBAL GlobalAlloc(UINT, SIZE_T bytes)
 {
-    if (lent.use != BlockUse::Free || bytes > kGlobalBlockBytes) {
+    if (lent.use != BlockUse::Free || bytes > GlobalBlockBytes)
         return nullptr;
-    }
     lent.use = BlockUse::Lent;
     lent.bytes = bytes;
     std::memset(lentBytes, 0, bytes);
@@ -139,9 +130,8 @@ SIZE_T GlobalSize(HGLOBAL handle)
 HGLOBAL GlobalFree(HGLOBAL handle)
 {
     Block* block = blockOf(handle);
-    if (block != &lent || lent.use != BlockUse::Lent) {
+    if (block != &lent || lent.use != BlockUse::Lent)
         return handle;
-    }
     lent.use = BlockUse::Free;
     return nullptr;
 }
@@ -154,15 +144,13 @@ void feedClipboardLost()
 
 const wchar_t* ownClipboardText(size_t* units)
 {
-    if (!owned || lent.use != BlockUse::OnClipboard) {
+    if (!owned || lent.use != BlockUse::OnClipboard)
         return nullptr;
-    }
     const auto* text = reinterpret_cast<const wchar_t*>(lentBytes);
     const size_t capacity = lent.bytes / sizeof(wchar_t);
     size_t length = 0;
-    while (length < capacity && text[length] != L'\0') {
+    while (length < capacity && text[length] != L'\0')
         ++length;
-    }
     *units = length;
     return text;
 }

@@ -19,8 +19,8 @@ int wideToAnsi(wchar_t character)
     auto value = static_cast<unsigned>(character);
     if (value < 0x80 || (value >= 0xA0 && value <= 0xFF))
         return static_cast<int>(value);
-    for (size_t i = 0; i < kCodePage1252High.size(); ++i)
-        if (kCodePage1252High[i] == character)
+    for (size_t i = 0; i < CodePage1252High.size(); ++i)
+        if (CodePage1252High[i] == character)
             return 0x80 + static_cast<int>(i);
     return -1;
 }

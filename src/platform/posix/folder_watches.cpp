@@ -34,7 +34,7 @@ struct FolderWatch {
     LPOVERLAPPED_COMPLETION_ROUTINE routine;
 };
 
-FolderWatch watches[kFolderWatchCapacity];
+FolderWatch watches[FolderWatchCapacity];
 int kernelQueue = -1;
 bool kernelNotices = false;
 bool watchesRefused = false;
@@ -47,10 +47,9 @@ int descriptorOf(HANDLE handle)
 
 FolderWatch* watchOf(HANDLE folder)
 {
-    for (FolderWatch& watch : watches) {
+    for (FolderWatch& watch : watches)
         if (watch.folder == folder && folder != nullptr)
             return &watch;
-    }
     return nullptr;
 }
 
@@ -244,18 +243,16 @@ void refuseFolderWatches(bool refused)
 
 void feedDirectoryChange(const wchar_t* name, DWORD action)
 {
-    for (FolderWatch& watch : watches) {
+    for (FolderWatch& watch : watches)
         if (watch.folder != nullptr)
             addRecord(watch, action, name);
-    }
 }
 
 void feedDirectoryOverflow()
 {
-    for (FolderWatch& watch : watches) {
+    for (FolderWatch& watch : watches)
         if (watch.folder != nullptr)
             watch.overflowed = true;
-    }
 }
 
 bool runFolderCompletions()

@@ -30,11 +30,9 @@ constexpr std::array<wchar_t, FontExtraGlyphs> extraCharacters()
 {
     std::array<wchar_t, FontExtraGlyphs> characters{};
     size_t count = 0;
-    for (const wchar_t character : kCodePage1252High) {
-        if (character > 0xFF) {
+    for (const wchar_t character : CodePage1252High)
+        if (character > 0xFF)
             characters[count++] = character;
-        }
-    }
     return characters;
 }
 static_assert(codePage1252CharactersAboveLatin1() == FontExtraGlyphs);
@@ -76,9 +74,8 @@ void faceNameUtf8(const wchar_t* face, char* out, size_t capacity)
     for (; face != nullptr && *face != L'\0'; ++face) {
         unsigned char bytes[4];
         const size_t n = encodeUtf8(*face, bytes);
-        if (at + n >= capacity) {
+        if (at + n >= capacity)
             break;
-        }
         std::memcpy(out + at, bytes, n);
         at += n;
     }
@@ -90,17 +87,15 @@ void faceNameUtf8(const wchar_t* face, char* out, size_t capacity)
 bool matchFace(const FaceRequest& request, const char* family, bool monoOnly, FaceFile& file)
 {
     FcPattern* pattern = FcPatternCreate();
-    if (pattern == nullptr) {
+    if (pattern == nullptr)
         return false;
-    }
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(pattern, FC_WEIGHT,
                         request.weight >= BoldWeight ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPattern* match = bestFontMatch(pattern);
-    if (match == nullptr) {
+    if (match == nullptr)
         return false;
-    }
     FcChar8* path = nullptr;
     FcChar8* found = nullptr;
     int spacing = FC_PROPORTIONAL;
@@ -126,18 +121,16 @@ unsigned emPixels(FT_Face face, int height)
     double extent = os2 != nullptr && os2->usWinAscent + os2->usWinDescent > 0
                         ? os2->usWinAscent + os2->usWinDescent
                         : face->ascender - face->descender;
-    if (height < 0) {
+    if (height < 0)
         return static_cast<unsigned>(-height);
-    }
     double em = std::round(height * face->units_per_EM / extent);
     return em < 1 ? 1 : static_cast<unsigned>(em);
 }
 
 int hintedAdvance(FT_Face face)
 {
-    if (FT_Load_Char(face, 'M', FT_LOAD_DEFAULT) != 0) {
+    if (FT_Load_Char(face, 'M', FT_LOAD_DEFAULT) != 0)
         return 0;
-    }
     return static_cast<int>((face->glyph->advance.x + 32) >> 6);
 }
 
@@ -147,9 +140,8 @@ bool sizeFace(FT_Face face, const FaceRequest& request, GdiFont& font)
 {
     int height = request.height != 0 ? request.height : DefaultHeight;
     unsigned em = emPixels(face, height);
-    if (FT_Set_Pixel_Sizes(face, 0, em) != 0) {
+    if (FT_Set_Pixel_Sizes(face, 0, em) != 0)
         return false;
-    }
     double scale = static_cast<double>(em) / face->units_per_EM;
     font.ascent = static_cast<int>(std::ceil(face->ascender * scale));
     int descent = static_cast<int>(std::ceil(-face->descender * scale));
@@ -181,14 +173,12 @@ void rasterise(FT_Face face, FT_UInt glyphIndex, GdiFont& font, FontGlyph& glyph
 {
     glyph = FontGlyph{0, 0, 0, 0, font.coverageSize};
     if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return;
-    }
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     const uint32_t size = bitmap.width * bitmap.rows;
-    if (size > font.coverageCapacity - font.coverageSize) {
+    if (size > font.coverageCapacity - font.coverageSize)
         return;
-    }
     glyph.left = static_cast<int16_t>(face->glyph->bitmap_left);
     glyph.top = static_cast<int16_t>(font.ascent - face->glyph->bitmap_top);
     glyph.width = static_cast<int16_t>(bitmap.width);
@@ -230,9 +220,8 @@ bool rasteriseFirstGlyphs(FT_Face face, GdiFont& font)
 {
     font.coverageCapacity = coverageBound(face);
     font.coverage = static_cast<uint8_t*>(::operator new(font.coverageCapacity + 1, std::nothrow));
-    if (font.coverage == nullptr) {
+    if (font.coverage == nullptr)
         return false;
-    }
     font.coverageSize = 0;
     rasteriseGlyphs(face, font, 0, FontAsciiGlyphs);
     rasteriseGlyphs(face, font, FontMissingGlyph, FontGlyphCount);
@@ -250,9 +239,8 @@ void rasteriseLaterGlyphs(GdiFont& font)
 
 bool ensureLibrary()
 {
-    if (library != nullptr) {
+    if (library != nullptr)
         return true;
-    }
     if (FT_Init_FreeType(&library) != 0) {
         library = nullptr;
         return false;
@@ -285,12 +273,10 @@ bool openKnownFace(const FaceRequest& request, FT_Face& face)
     const bool bold = request.weight >= BoldWeight;
     for (int candidate = 0;; ++candidate) {
         const char* path = knownFaceFile(request.family, bold, request.italic, candidate);
-        if (path == nullptr) {
+        if (path == nullptr)
             return false;
-        }
-        if (FT_New_Face(library, path, 0, &face) == 0) {
+        if (FT_New_Face(library, path, 0, &face) == 0)
             return true;
-        }
     }
 }
 
@@ -298,24 +284,20 @@ bool openKnownFace(const FaceRequest& request, FT_Face& face)
 // fontconfig, the named family first, then any monospace face.
 bool loadFont(const FaceRequest& request, GdiFont& font)
 {
-    if (!ensureLibrary()) {
+    if (!ensureLibrary())
         return false;
-    }
     FT_Face face = nullptr;
-    if (openKnownFace(request, face) && finishFont(face, request, font)) {
+    if (openKnownFace(request, face) && finishFont(face, request, font))
         return true;
-    }
-    if (!FcInit()) {
+    if (!FcInit())
         return false;
-    }
     const char* families[] = {request.family, "monospace"};
     for (const char* family : families) {
         FaceFile file{};
         if (family[0] != '\0' && matchFace(request, family, family == request.family, file) &&
             FT_New_Face(library, file.path, file.index, &face) == 0 &&
-            finishFont(face, request, font)) {
+            finishFont(face, request, font))
             return true;
-        }
     }
     return false;
 }
@@ -333,14 +315,11 @@ extern "C" const char* __lsan_default_suppressions()
 
 GdiFont* gdiFont(HGDIOBJ object)
 {
-    if (object == &stockFont) {
+    if (object == &stockFont)
         return &stockFont;
-    }
-    for (GdiFont& font : fonts) {
-        if (&font == object) {
+    for (GdiFont& font : fonts)
+        if (&font == object)
             return font.slot != GdiSlot::Free ? &font : nullptr;
-        }
-    }
     return nullptr;
 }
 
@@ -362,17 +341,15 @@ bool fontEnsureLoaded(GdiFont* font)
 const FontGlyph* fontPrebuiltGlyph(GdiFont* font, wchar_t character)
 {
     auto code = static_cast<uint32_t>(character);
-    if (code < FontAsciiGlyphs) {
+    if (code < FontAsciiGlyphs)
         return &font->glyphs[code];
-    }
     if (code < FontLatinGlyphs) {
         rasteriseLaterGlyphs(*font);
         return &font->glyphs[code];
     }
     // The extra characters end at the trade mark sign; CJK and the like need no search.
-    if (code > 0x2122) {
+    if (code > 0x2122)
         return nullptr;
-    }
     for (int i = 0; i < FontExtraGlyphs; ++i) {
         if (ExtraCharacters[static_cast<size_t>(i)] == character) {
             rasteriseLaterGlyphs(*font);
@@ -385,9 +362,8 @@ const FontGlyph* fontPrebuiltGlyph(GdiFont* font, wchar_t character)
 void fontRelease(GdiFont* font)
 {
     forgetFontGlyphs(font);
-    if (font->face != nullptr) {
+    if (font->face != nullptr)
         FT_Done_Face(font->face);
-    }
     ::operator delete(font->coverage);
     *font = GdiFont{};
 }
@@ -402,9 +378,8 @@ HFONT CreateFontW(int height, int width, int, int, int weight, DWORD italic, DWO
             break;
         }
     }
-    if (font == nullptr) {
+    if (font == nullptr)
         return nullptr;
-    }
     FaceRequest request{height, width, weight, italic != 0, {}};
     faceNameUtf8(face, request.family, sizeof request.family);
     *font = GdiFont{};

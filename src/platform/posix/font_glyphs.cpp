@@ -58,19 +58,16 @@ bool isCombiningMark(uint32_t code)
         {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
         {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x1AB0, 0x1AFF},
         {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F}};
-    for (const Range& range : marks) {
-        if (code >= range.first && code <= range.last) {
+    for (const Range& range : marks)
+        if (code >= range.first && code <= range.last)
             return true;
-        }
-    }
     return false;
 }
 
 void clearCache()
 {
-    for (CachedGlyph& entry : cache) {
+    for (CachedGlyph& entry : cache)
         entry.font = nullptr;
-    }
     cacheUsed = 0;
     poolUsed = 0;
 }
@@ -81,9 +78,8 @@ CachedGlyph* findSlot(const GdiFont* font, wchar_t character)
     hash ^= static_cast<uint32_t>(reinterpret_cast<uintptr_t>(font) >> 4);
     for (uint32_t probe = 0;; ++probe) {
         CachedGlyph& entry = cache[(hash + probe) & (CacheSlots - 1)];
-        if (entry.font == nullptr || (entry.font == font && entry.character == character)) {
+        if (entry.font == nullptr || (entry.font == font && entry.character == character))
             return &entry;
-        }
     }
 }
 
@@ -101,18 +97,15 @@ bool rasterise(FT_Face face, FT_UInt index, const GdiFont& font, bool mark, Cach
     entry.coverage = pool;
     entry.cells = mark ? 0 : 1;
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
         return true;
-    }
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     const uint32_t size = bitmap.width * bitmap.rows;
-    if (size > PoolBytes - poolUsed) {
+    if (size > PoolBytes - poolUsed)
         return false;
-    }
     const int advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
-    if (!mark && advance * 5 > font.advance * 7) {
+    if (!mark && advance * 5 > font.advance * 7)
         entry.cells = 2;
-    }
     const int slot = (entry.cells == 0 ? 1 : entry.cells) * font.advance;
     const int left = mark ? (slot - static_cast<int>(bitmap.width)) / 2
                           : face->glyph->bitmap_left + (slot - advance) / 2;
@@ -139,9 +132,8 @@ bool rasterise(FT_Face face, FT_UInt index, const GdiFont& font, bool mark, Cach
 FT_Face queryFallbackFor(wchar_t character)
 {
     if (fallbackCount == FallbackCapacity ||
-        (library == nullptr && FT_Init_FreeType(&library) != 0)) {
+        (library == nullptr && FT_Init_FreeType(&library) != 0))
         return nullptr;
-    }
     FcPattern* pattern = FcPatternCreate();
     FcCharSet* wanted = FcCharSetCreate();
     if (pattern == nullptr || wanted == nullptr) {
@@ -154,9 +146,8 @@ FT_Face queryFallbackFor(wchar_t character)
     FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
     FcCharSetDestroy(wanted);
     FcPattern* match = bestFontMatch(pattern);
-    if (match == nullptr) {
+    if (match == nullptr)
         return nullptr;
-    }
     FcChar8* path = nullptr;
     FcCharSet* covered = nullptr;
     int index = 0;
@@ -165,12 +156,10 @@ FT_Face queryFallbackFor(wchar_t character)
     if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
         FcPatternGetCharSet(match, FC_CHARSET, 0, &covered) == FcResultMatch &&
         FcCharSetHasChar(covered, static_cast<FcChar32>(character))) {
-        for (int i = 0; i < fallbackCount; ++i) {
+        for (int i = 0; i < fallbackCount; ++i)
             if (fallbacks[i].index == index &&
-                std::strcmp(fallbacks[i].path, reinterpret_cast<const char*>(path)) == 0) {
+                std::strcmp(fallbacks[i].path, reinterpret_cast<const char*>(path)) == 0)
                 path = nullptr; // already open, yet without this character
-            }
-        }
         if (path != nullptr && std::strlen(reinterpret_cast<const char*>(path)) < 4096 &&
             FT_New_Face(library, reinterpret_cast<const char*>(path), index, &face) == 0) {
             FallbackFace& fallback = fallbacks[fallbackCount++];
@@ -187,13 +176,11 @@ FT_Face queryFallbackFor(wchar_t character)
 FT_Face openFallbackFor(wchar_t character)
 {
     const auto block = static_cast<uint32_t>(character) / 256;
-    if (block >= BlockCount || (blockAsked[block / 8] & (1u << (block % 8))) != 0) {
+    if (block >= BlockCount || (blockAsked[block / 8] & (1u << (block % 8))) != 0)
         return nullptr;
-    }
     FT_Face face = queryFallbackFor(character);
-    if (face == nullptr) {
+    if (face == nullptr)
         blockAsked[block / 8] = static_cast<uint8_t>(blockAsked[block / 8] | (1u << (block % 8)));
-    }
     return face;
 }
 
@@ -201,18 +188,14 @@ FT_Face openFallbackFor(wchar_t character)
 FT_Face faceFor(const GdiFont& font, wchar_t character, FT_UInt& index)
 {
     auto code = static_cast<FT_ULong>(character);
-    if (font.face != nullptr && (index = FT_Get_Char_Index(font.face, code)) != 0) {
+    if (font.face != nullptr && (index = FT_Get_Char_Index(font.face, code)) != 0)
         return font.face;
-    }
-    for (int i = 0; i < fallbackCount; ++i) {
-        if ((index = FT_Get_Char_Index(fallbacks[i].face, code)) != 0) {
+    for (int i = 0; i < fallbackCount; ++i)
+        if ((index = FT_Get_Char_Index(fallbacks[i].face, code)) != 0)
             return fallbacks[i].face;
-        }
-    }
     FT_Face face = openFallbackFor(character);
-    if (face != nullptr && (index = FT_Get_Char_Index(face, code)) != 0) {
+    if (face != nullptr && (index = FT_Get_Char_Index(face, code)) != 0)
         return face;
-    }
     return nullptr;
 }
 
@@ -223,12 +206,10 @@ void rasteriseEntry(const GdiFont& font, wchar_t character, CachedGlyph& entry)
     FT_Face face = faceFor(font, character, index);
     const bool mark = isCombiningMark(static_cast<uint32_t>(character));
     if (face != nullptr) {
-        if (face != font.face) {
+        if (face != font.face)
             sizeForFont(face, font);
-        }
-        if (rasterise(face, index, font, mark, entry)) {
+        if (rasterise(face, index, font, mark, entry))
             return;
-        }
     }
     entry.glyph = font.glyphs[FontMissingGlyph];
     entry.coverage = font.coverage;
@@ -239,9 +220,8 @@ void rasteriseEntry(const GdiFont& font, wchar_t character, CachedGlyph& entry)
 
 GlyphImage fontGlyphImage(GdiFont* font, wchar_t character)
 {
-    if (const FontGlyph* prebuilt = fontPrebuiltGlyph(font, character)) {
+    if (const FontGlyph* prebuilt = fontPrebuiltGlyph(font, character))
         return {prebuilt, font->coverage, 1};
-    }
     CachedGlyph* entry = findSlot(font, character);
     if (entry->font == nullptr) {
         if (cacheUsed >= CacheFill || PoolBytes - poolUsed < 4096) {

@@ -4,9 +4,8 @@
 
 FcPattern* bestFontMatch(FcPattern* pattern)
 {
-    if (pattern == nullptr) {
+    if (pattern == nullptr)
         return nullptr;
-    }
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;

@@ -37,9 +37,8 @@ void strokeLine(const Surface* target, int x0, int y0, int x1, int y1, const Gdi
         int top = y0 == y1 ? y0 : (y0 < y1 ? y0 : y1 + 1);
         int right = x0 == x1 ? x0 + 1 : (x0 < x1 ? x1 : x0 + 1);
         int bottom = y0 == y1 ? y0 + 1 : (y0 < y1 ? y1 : y0 + 1);
-        if (x0 != x1 || y0 != y1) {
+        if (x0 != x1 || y0 != y1)
             fillArea(target, left, top, right, bottom, pen->color);
-        }
         return;
     }
     int dx = std::abs(x1 - x0);
@@ -82,9 +81,8 @@ bool clipCopy(const Surface* target, const Surface* source, int& x, int& y, int&
 COLORREF swapColor(HDC handle, COLORREF GdiDc::*field, COLORREF color)
 {
     GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr) {
+    if (dc == nullptr)
         return 0xFFFFFFFF;
-    }
     COLORREF previous = dc->*field;
     dc->*field = color & 0x00FFFFFF;
     return previous;
@@ -95,15 +93,12 @@ COLORREF swapColor(HDC handle, COLORREF GdiDc::*field, COLORREF color)
 BOOL Rectangle(HDC handle, int left, int top, int right, int bottom)
 {
     GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr) {
+    if (dc == nullptr)
         return FALSE;
-    }
-    if (right < left) {
+    if (right < left)
         std::swap(left, right);
-    }
-    if (bottom < top) {
+    if (bottom < top)
         std::swap(top, bottom);
-    }
     const Surface* target = gdiTarget(dc);
     int w = dc->pen->width;
     COLORREF ink = dc->pen->color;
@@ -118,12 +113,10 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom)
 BOOL MoveToEx(HDC handle, int x, int y, LPPOINT previous)
 {
     GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr) {
+    if (dc == nullptr)
         return FALSE;
-    }
-    if (previous != nullptr) {
+    if (previous != nullptr)
         *previous = dc->position;
-    }
     dc->position = POINT{x, y};
     return TRUE;
 }
@@ -131,9 +124,8 @@ BOOL MoveToEx(HDC handle, int x, int y, LPPOINT previous)
 BOOL LineTo(HDC handle, int x, int y)
 {
     GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr) {
+    if (dc == nullptr)
         return FALSE;
-    }
     strokeLine(gdiTarget(dc), dc->position.x, dc->position.y, x, y, dc->pen);
     dc->position = POINT{x, y};
     return TRUE;
@@ -144,14 +136,12 @@ BOOL BitBlt(HDC targetHandle, int x, int y, int width, int height, HDC sourceHan
 {
     GdiDc* targetDc = gdiDc(targetHandle);
     GdiDc* sourceDc = gdiDc(sourceHandle);
-    if (targetDc == nullptr || sourceDc == nullptr || rop != SRCCOPY) {
+    if (targetDc == nullptr || sourceDc == nullptr || rop != SRCCOPY)
         return FALSE;
-    }
     const Surface* target = gdiTarget(targetDc);
     const Surface* source = gdiTarget(sourceDc);
-    if (!clipCopy(target, source, x, y, width, height, sourceX, sourceY)) {
+    if (!clipCopy(target, source, x, y, width, height, sourceX, sourceY))
         return TRUE;
-    }
     // Rows are copied bottom-up when a copy within one surface moves down, so none is overwritten.
     bool upward = target->pixels == source->pixels && y > sourceY;
     for (int i = 0; i < height; ++i) {
@@ -167,9 +157,8 @@ BOOL BitBlt(HDC targetHandle, int x, int y, int width, int height, HDC sourceHan
 int SetBkMode(HDC handle, int mode)
 {
     GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr || (mode != OPAQUE && mode != TRANSPARENT)) {
+    if (dc == nullptr || (mode != OPAQUE && mode != TRANSPARENT))
         return 0;
-    }
     int previous = dc->backMode;
     dc->backMode = mode;
     return previous;

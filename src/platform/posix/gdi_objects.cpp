@@ -29,11 +29,9 @@ GdiBitmap defaultBitmap{GdiSlot::Used, true, -1, {&defaultPixel, 1, 1}};
 
 template <typename T, int N> T* slotOf(T (&pool)[N], const void* handle)
 {
-    for (T& item : pool) {
-        if (&item == handle) {
+    for (T& item : pool)
+        if (&item == handle)
             return &item;
-        }
-    }
     return nullptr;
 }
 
@@ -45,29 +43,25 @@ PixelBuffer* acquireBuffer(size_t count)
     PixelBuffer* empty = nullptr;
     PixelBuffer* small = nullptr;
     for (PixelBuffer& buffer : buffers) {
-        if (buffer.busy) {
+        if (buffer.busy)
             continue;
-        }
-        if (buffer.pixels == nullptr) {
+        if (buffer.pixels == nullptr)
             empty = empty != nullptr ? empty : &buffer;
-        } else if (buffer.capacity >= count) {
+        else if (buffer.capacity >= count)
             best = (best == nullptr || buffer.capacity < best->capacity) ? &buffer : best;
-        } else {
+        else
             small = small != nullptr ? small : &buffer;
-        }
     }
     if (best == nullptr) {
         best = empty != nullptr ? empty : small;
-        if (best == nullptr) {
+        if (best == nullptr)
             return nullptr;
-        }
         ::operator delete(best->pixels);
         best->pixels =
             static_cast<uint32_t*>(::operator new(count * sizeof(uint32_t), std::nothrow));
         best->capacity = best->pixels != nullptr ? count : 0;
-        if (best->pixels == nullptr) {
+        if (best->pixels == nullptr)
             return nullptr;
-        }
     }
     best->busy = true;
     return best;
@@ -75,21 +69,17 @@ PixelBuffer* acquireBuffer(size_t count)
 
 void releaseBuffer(const uint32_t* pixels)
 {
-    for (PixelBuffer& buffer : buffers) {
-        if (buffer.pixels == pixels) {
+    for (PixelBuffer& buffer : buffers)
+        if (buffer.pixels == pixels)
             buffer.busy = false;
-        }
-    }
 }
 
 bool selectedAnywhere(const void* object)
 {
-    for (const GdiDc& dc : dcs) {
+    for (const GdiDc& dc : dcs)
         if (dc.used &&
-            (dc.pen == object || dc.brush == object || dc.bitmap == object || dc.font == object)) {
+            (dc.pen == object || dc.brush == object || dc.bitmap == object || dc.font == object))
             return true;
-        }
-    }
     return false;
 }
 
@@ -110,20 +100,17 @@ void freeBitmap(GdiBitmap* bitmap)
 // Frees an object that was deleted while selected, once no DC holds it any more.
 void settle(void* object)
 {
-    if (object == nullptr || selectedAnywhere(object)) {
+    if (object == nullptr || selectedAnywhere(object))
         return;
-    }
-    if (GdiPen* pen = gdiPen(object); pen != nullptr && pen->slot == GdiSlot::Doomed) {
+    if (GdiPen* pen = gdiPen(object); pen != nullptr && pen->slot == GdiSlot::Doomed)
         freePen(pen);
-    } else if (GdiBrush* brush = gdiBrush(object);
-               brush != nullptr && brush->slot == GdiSlot::Doomed) {
+    else if (GdiBrush* brush = gdiBrush(object); brush != nullptr && brush->slot == GdiSlot::Doomed)
         freeBrush(brush);
-    } else if (GdiBitmap* bitmap = gdiBitmap(object);
-               bitmap != nullptr && bitmap->slot == GdiSlot::Doomed) {
+    else if (GdiBitmap* bitmap = gdiBitmap(object);
+             bitmap != nullptr && bitmap->slot == GdiSlot::Doomed)
         freeBitmap(bitmap);
-    } else if (GdiFont* font = gdiFont(object); font != nullptr && font->slot == GdiSlot::Doomed) {
+    else if (GdiFont* font = gdiFont(object); font != nullptr && font->slot == GdiSlot::Doomed)
         fontRelease(font);
-    }
 }
 
 HDC openDc(Surface* window)
@@ -141,13 +128,11 @@ HDC openDc(Surface* window)
 void closeDc(GdiDc* dc)
 {
     void* held[] = {dc->pen, dc->brush, dc->bitmap, dc->font};
-    if (dc->bitmap != nullptr) {
+    if (dc->bitmap != nullptr)
         dc->bitmap->selectedBy = -1;
-    }
     *dc = GdiDc{};
-    for (void* object : held) {
+    for (void* object : held)
         settle(object);
-    }
 }
 
 int dcIndex(const GdiDc* dc)
@@ -166,21 +151,18 @@ template <typename T> HGDIOBJ swapIn(T*& current, T* next)
 HGDIOBJ selectBitmap(GdiDc* dc, GdiBitmap* bitmap)
 {
     // A bitmap is selected into one memory DC at a time; window DCs draw into their store.
-    if (dc->window != nullptr || (bitmap->selectedBy >= 0 && bitmap->selectedBy != dcIndex(dc))) {
+    if (dc->window != nullptr || (bitmap->selectedBy >= 0 && bitmap->selectedBy != dcIndex(dc)))
         return nullptr;
-    }
-    if (dc->bitmap != nullptr) {
+    if (dc->bitmap != nullptr)
         dc->bitmap->selectedBy = -1;
-    }
     bitmap->selectedBy = bitmap->stock ? -1 : dcIndex(dc);
     return swapIn(dc->bitmap, bitmap);
 }
 
 template <typename T, int N> T* usedSlot(T (&pool)[N], const void* handle, T* stock)
 {
-    if (handle == stock) {
+    if (handle == stock)
         return stock;
-    }
     T* item = slotOf(pool, handle);
     return (item != nullptr && item->slot != GdiSlot::Free) ? item : nullptr;
 }
@@ -219,9 +201,8 @@ HDC CreateCompatibleDC(HDC)
 BOOL DeleteDC(HDC handle)
 {
     GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr || dc->window != nullptr) {
+    if (dc == nullptr || dc->window != nullptr)
         return FALSE;
-    }
     closeDc(dc);
     return TRUE;
 }
@@ -234,16 +215,14 @@ HDC openWindowDc(Surface* store)
 void closeWindowDc(HDC handle)
 {
     GdiDc* dc = gdiDc(handle);
-    if (dc != nullptr && dc->window != nullptr) {
+    if (dc != nullptr && dc->window != nullptr)
         closeDc(dc);
-    }
 }
 
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height)
 {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0)
         return nullptr;
-    }
     GdiBitmap* bitmap = nullptr;
     for (GdiBitmap& candidate : bitmaps) {
         if (candidate.slot == GdiSlot::Free) {
@@ -253,9 +232,8 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height)
     }
     size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     PixelBuffer* buffer = bitmap != nullptr ? acquireBuffer(count) : nullptr;
-    if (buffer == nullptr) {
+    if (buffer == nullptr)
         return nullptr;
-    }
     std::memset(buffer->pixels, 0, count * sizeof(uint32_t));
     *bitmap = GdiBitmap{GdiSlot::Used, false, -1, {buffer->pixels, width, height}};
     return reinterpret_cast<HBITMAP>(bitmap);
@@ -269,9 +247,8 @@ const Surface* bitmapSurface(HBITMAP handle)
 
 HPEN CreatePen(int style, int width, COLORREF color)
 {
-    if (style != PS_SOLID) {
+    if (style != PS_SOLID)
         return nullptr;
-    }
     for (GdiPen& pen : pens) {
         if (pen.slot == GdiSlot::Free) {
             pen = GdiPen{GdiSlot::Used, false, width < 1 ? 1 : width, color & 0x00FFFFFF};
@@ -295,21 +272,16 @@ HBRUSH CreateSolidBrush(COLORREF color)
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object)
 {
     GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr || object == nullptr) {
+    if (dc == nullptr || object == nullptr)
         return nullptr;
-    }
-    if (GdiPen* pen = gdiPen(object); pen != nullptr && pen->slot == GdiSlot::Used) {
+    if (GdiPen* pen = gdiPen(object); pen != nullptr && pen->slot == GdiSlot::Used)
         return swapIn(dc->pen, pen);
-    }
-    if (GdiBrush* brush = gdiBrush(object); brush != nullptr && brush->slot == GdiSlot::Used) {
+    if (GdiBrush* brush = gdiBrush(object); brush != nullptr && brush->slot == GdiSlot::Used)
         return swapIn(dc->brush, brush);
-    }
-    if (GdiBitmap* bitmap = gdiBitmap(object); bitmap != nullptr && bitmap->slot == GdiSlot::Used) {
+    if (GdiBitmap* bitmap = gdiBitmap(object); bitmap != nullptr && bitmap->slot == GdiSlot::Used)
         return selectBitmap(dc, bitmap);
-    }
-    if (GdiFont* font = gdiFont(object); font != nullptr && font->slot == GdiSlot::Used) {
+    if (GdiFont* font = gdiFont(object); font != nullptr && font->slot == GdiSlot::Used)
         return swapIn(dc->font, font);
-    }
     return nullptr;
 }
 
@@ -330,9 +302,8 @@ BOOL DeleteObject(HGDIOBJ object)
         slot = &font->slot;
         stock = font->stock;
     }
-    if (slot == nullptr || *slot != GdiSlot::Used) {
+    if (slot == nullptr || *slot != GdiSlot::Used)
         return FALSE;
-    }
     // Stock objects stay; deleting one succeeds and does nothing.
     if (!stock) {
         *slot = GdiSlot::Doomed;

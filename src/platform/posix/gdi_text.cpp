@@ -22,9 +22,8 @@ struct Clip {
 int textCellCount(GdiFont* font, const wchar_t* text, int count)
 {
     int cells = 0;
-    for (int at = 0; at < count; ++at) {
+    for (int at = 0; at < count; ++at)
         cells += textCells(fontGlyphImage(font, text[at]), at > 0);
-    }
     return cells;
 }
 
@@ -69,11 +68,10 @@ void drawGlyph(const Surface* target, const Clip& clip, const GlyphImage& image,
         uint32_t* pixels = target->pixels + static_cast<std::ptrdiff_t>(row) * target->width;
         for (int column = fromX; column < toX; ++column) {
             unsigned amount = coverage[column - left];
-            if (amount == 255) {
+            if (amount == 255)
                 pixels[column] = ink;
-            } else if (amount != 0) {
+            else if (amount != 0)
                 pixels[column] = blend(pixels[column], ink, amount);
-            }
         }
     }
 }
@@ -83,38 +81,32 @@ void drawGlyph(const Surface* target, const Clip& clip, const GlyphImage& image,
 int DrawTextW(HDC handle, LPCWSTR text, int count, LPRECT rect, UINT format)
 {
     GdiDc* dc = gdiDc(handle);
-    if (dc == nullptr || text == nullptr || rect == nullptr) {
+    if (dc == nullptr || text == nullptr || rect == nullptr)
         return 0;
-    }
     GdiFont* font = dc->font;
-    if (!fontEnsureLoaded(font)) {
+    if (!fontEnsureLoaded(font))
         return 0;
-    }
-    if (count < 0) {
+    if (count < 0)
         count = static_cast<int>(std::wcslen(text));
-    }
     const int textWidth = textCellCount(font, text, count) * font->advance;
     int x = rect->left;
-    if ((format & DT_CENTER) != 0) {
+    if ((format & DT_CENTER) != 0)
         x += (rect->right - rect->left - textWidth) / 2;
-    }
     int y = rect->top;
     const Surface* target = gdiTarget(dc);
     Clip clip{std::max<int>(rect->left, 0), std::max<int>(rect->top, 0),
               std::min<int>(rect->right, target->width),
               std::min<int>(rect->bottom, target->height)};
     // The cells are filled before any glyph, so a glyph that overhangs its cell stays whole.
-    if (dc->backMode == OPAQUE) {
+    if (dc->backMode == OPAQUE)
         fillCells(target, clip, x, y, textWidth, font->height, dc->backColor);
-    }
     int cellLeft = x; // the cell a combining mark is drawn over
     for (int at = 0; at < count; ++at) {
         const GlyphImage image = fontGlyphImage(font, text[at]);
         const int cells = textCells(image, at > 0);
         if (cells > 0) {
-            if (x >= clip.right) {
+            if (x >= clip.right)
                 break;
-            }
             cellLeft = x;
         }
         drawGlyph(target, clip, image, cellLeft, y, dc->textColor);
@@ -127,9 +119,8 @@ BOOL GetTextExtentPoint32W(HDC handle, LPCWSTR text, int count, LPSIZE size)
 {
     GdiDc* dc = gdiDc(handle);
     if (dc == nullptr || text == nullptr || size == nullptr || count < 0 ||
-        !fontEnsureLoaded(dc->font)) {
+        !fontEnsureLoaded(dc->font))
         return FALSE;
-    }
     size->cx = textCellCount(dc->font, text, count) * dc->font->advance;
     size->cy = dc->font->height;
     return TRUE;

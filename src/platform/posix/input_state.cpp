@@ -7,17 +7,17 @@
 namespace
 {
 
-constexpr int kKeyCount = 256;
-constexpr BYTE kDown = 0x80;
-constexpr BYTE kToggled = 0x01;
-constexpr int kVkF10 = 0x79;
-constexpr WPARAM kMkLeft = 0x0001;
-constexpr WPARAM kMkRight = 0x0002;
-constexpr WPARAM kMkShift = 0x0004;
-constexpr WPARAM kMkControl = 0x0008;
-BYTE keyState[kKeyCount];      // as of the last retrieved message
-bool pressed[kKeyCount];       // as fed, for modifiers of messages being queued
-bool deviceToggled[kKeyCount]; // the toggled state is set by the backend, not by key-downs
+constexpr int KeyCount = 256;
+constexpr BYTE DownBit = 0x80;
+constexpr BYTE ToggledBit = 0x01;
+constexpr int VkF10 = 0x79;
+constexpr WPARAM MkLeft = 0x0001;
+constexpr WPARAM MkRight = 0x0002;
+constexpr WPARAM MkShift = 0x0004;
+constexpr WPARAM MkControl = 0x0008;
+BYTE keyState[KeyCount];      // as of the last retrieved message
+bool pressed[KeyCount];       // as fed, for modifiers of messages being queued
+bool deviceToggled[KeyCount]; // the toggled state is set by the backend, not by key-downs
 POINT cursor;
 HWND focus;
 HWND capture;
@@ -30,19 +30,18 @@ int keyIndex(int virtualKey)
 WPARAM mouseKeys()
 {
     WPARAM keys = 0;
-    keys |= pressed[VK_LBUTTON] ? kMkLeft : 0;
-    keys |= pressed[VK_RBUTTON] ? kMkRight : 0;
-    keys |= pressed[VK_SHIFT] ? kMkShift : 0;
-    keys |= pressed[VK_CONTROL] ? kMkControl : 0;
+    keys |= pressed[VK_LBUTTON] ? MkLeft : 0;
+    keys |= pressed[VK_RBUTTON] ? MkRight : 0;
+    keys |= pressed[VK_SHIFT] ? MkShift : 0;
+    keys |= pressed[VK_CONTROL] ? MkControl : 0;
     return keys;
 }
 
 // The window pointer input goes to: the capture, else the frontmost client area under it.
 HWND pointerTarget()
 {
-    if (capture != nullptr) {
+    if (capture != nullptr)
         return capture;
-    }
     const Window* window = windowAtPoint(cursor);
     return window != nullptr ? handleOf(window) : nullptr;
 }
@@ -56,39 +55,35 @@ LPARAM clientParam(HWND handle)
 
 void applyKey(int index, bool down)
 {
-    if (down && (keyState[index] & kDown) == 0 && !deviceToggled[index]) {
-        keyState[index] ^= kToggled;
-    }
-    keyState[index] = static_cast<BYTE>(down ? keyState[index] | kDown : keyState[index] & ~kDown);
+    if (down && (keyState[index] & DownBit) == 0 && !deviceToggled[index])
+        keyState[index] ^= ToggledBit;
+    keyState[index] =
+        static_cast<BYTE>(down ? keyState[index] | DownBit : keyState[index] & ~DownBit);
 }
 
 UINT buttonMessage(MouseButton button, bool down)
 {
-    if (button == MouseButton::Left) {
+    if (button == MouseButton::Left)
         return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    }
     return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
 }
 
 // Keys with Alt held, and F10, are system keys on Windows; the viewer handles none of them.
 bool isSystemKey(int index)
 {
-    return (pressed[VK_MENU] || index == VK_MENU || index == kVkF10) && !pressed[VK_CONTROL];
+    return (pressed[VK_MENU] || index == VK_MENU || index == VkF10) && !pressed[VK_CONTROL];
 }
 
 void queueFocusChange(HWND window)
 {
-    if (window == focus) {
+    if (window == focus)
         return;
-    }
     const HWND old = focus;
     focus = window;
-    if (old != nullptr) {
+    if (old != nullptr)
         postEntry(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0, QueuedCommand::None);
-    }
-    if (window != nullptr) {
+    if (window != nullptr)
         postEntry(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0, QueuedCommand::None);
-    }
 }
 
 } // namespace
@@ -96,26 +91,22 @@ void queueFocusChange(HWND window)
 void noteRetrieved(const MSG& message)
 {
     const UINT kind = message.message;
-    if (kind == WM_KEYDOWN) {
+    if (kind == WM_KEYDOWN)
         applyKey(keyIndex(static_cast<int>(message.wParam)), true);
-    } else if (kind == WM_KEYUP) {
+    else if (kind == WM_KEYUP)
         applyKey(keyIndex(static_cast<int>(message.wParam)), false);
-    }
 }
 
 void setFocusNow(HWND window)
 {
-    if (window == focus) {
+    if (window == focus)
         return;
-    }
     const HWND old = focus;
     focus = window;
-    if (old != nullptr) {
+    if (old != nullptr)
         sendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-    }
-    if (window != nullptr && focus == window) {
+    if (window != nullptr && focus == window)
         sendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-    }
 }
 
 HWND focusWindow()
@@ -131,7 +122,7 @@ void forgetWindowInput(HWND window)
 
 void resetInput()
 {
-    for (int index = 0; index < kKeyCount; ++index) {
+    for (int index = 0; index < KeyCount; ++index) {
         keyState[index] = 0;
         pressed[index] = false;
         deviceToggled[index] = false;
@@ -157,16 +148,14 @@ void feedKey(int virtualKey, bool down, bool repeat)
     bits |= (!down || wasDown) ? (1u << 30) : 0;
     bits |= !down ? (1u << 31) : 0;
     if (!postEntry(focus, down ? WM_KEYDOWN : WM_KEYUP, static_cast<WPARAM>(index),
-                   static_cast<LPARAM>(bits), QueuedCommand::None)) {
+                   static_cast<LPARAM>(bits), QueuedCommand::None))
         applyKey(index, down);
-    }
 }
 
 void feedCharacter(wchar_t character)
 {
-    if (focus == nullptr || (pressed[VK_MENU] && !pressed[VK_CONTROL])) {
+    if (focus == nullptr || (pressed[VK_MENU] && !pressed[VK_CONTROL]))
         return;
-    }
     postEntry(focus, WM_CHAR, static_cast<WPARAM>(character), 1, QueuedCommand::None);
 }
 
@@ -175,21 +164,19 @@ void feedKeyToggled(int virtualKey, bool on)
     const int index = keyIndex(virtualKey);
     deviceToggled[index] = true;
     keyState[index] =
-        static_cast<BYTE>(on ? keyState[index] | kToggled : keyState[index] & ~kToggled);
+        static_cast<BYTE>(on ? keyState[index] | ToggledBit : keyState[index] & ~ToggledBit);
 }
 
 void feedPointerMove(int screenX, int screenY)
 {
     cursor = POINT{screenX, screenY};
     const HWND target = pointerTarget();
-    if (target == nullptr) {
+    if (target == nullptr)
         return;
-    }
     const WPARAM keys = mouseKeys();
     const LPARAM where = clientParam(target);
-    if (!coalesceMouseMove(target, keys, where)) {
+    if (!coalesceMouseMove(target, keys, where))
         postEntry(target, WM_MOUSEMOVE, keys, where, QueuedCommand::None);
-    }
 }
 
 void feedButton(MouseButton button, bool down)
@@ -198,12 +185,10 @@ void feedButton(MouseButton button, bool down)
     pressed[key] = down;
     applyKey(key, down);
     const HWND target = pointerTarget();
-    if (target == nullptr) {
+    if (target == nullptr)
         return;
-    }
-    if (down) {
+    if (down)
         queueFocusChange(target);
-    }
     postEntry(target, buttonMessage(button, down), mouseKeys(), clientParam(target),
               QueuedCommand::None);
 }
@@ -215,9 +200,8 @@ namespace
 void feedWheelMessage(UINT message, int delta)
 {
     HWND target = focus != nullptr ? focus : pointerTarget();
-    if (target == nullptr || delta == 0) {
+    if (target == nullptr || delta == 0)
         return;
-    }
     const int clamped = delta < -32768 ? -32768 : delta > 32767 ? 32767 : delta;
     const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(mouseKeys()),
                                      static_cast<WORD>(static_cast<int16_t>(clamped)));
@@ -243,9 +227,8 @@ void feedFocus(HWND window)
 
 void feedClose(HWND window)
 {
-    if (windowFromHandle(window) != nullptr) {
+    if (windowFromHandle(window) != nullptr)
         postEntry(window, WM_CLOSE, 0, 0, QueuedCommand::None);
-    }
 }
 
 void feedMaximize(HWND window)
@@ -281,15 +264,14 @@ void feedUserResize(HWND window, const RECT& outer)
 SHORT GetKeyState(int virtualKey)
 {
     const BYTE state = keyState[keyIndex(virtualKey)];
-    const int value = ((state & kDown) != 0 ? 0x8000 : 0) | ((state & kToggled) != 0 ? 1 : 0);
+    const int value = ((state & DownBit) != 0 ? 0x8000 : 0) | ((state & ToggledBit) != 0 ? 1 : 0);
     return static_cast<SHORT>(value);
 }
 
 BOOL GetCursorPos(LPPOINT point)
 {
-    if (point == nullptr) {
+    if (point == nullptr)
         return FALSE;
-    }
     *point = cursor;
     return TRUE;
 }
@@ -298,13 +280,11 @@ BOOL GetCursorPos(LPPOINT point)
 HWND SetCapture(HWND window)
 {
     const HWND old = capture;
-    if (windowFromHandle(window) == nullptr) {
+    if (windowFromHandle(window) == nullptr)
         return old;
-    }
     capture = window;
-    if (old != nullptr && old != window) {
+    if (old != nullptr && old != window)
         sendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
-    }
     return old;
 }
 
@@ -312,8 +292,7 @@ BOOL ReleaseCapture()
 {
     const HWND old = capture;
     capture = nullptr;
-    if (old != nullptr) {
+    if (old != nullptr)
         sendMessage(old, WM_CAPTURECHANGED, 0, 0);
-    }
     return TRUE;
 }

@@ -8,15 +8,15 @@
 
 // ---- limits (each also stated at the call it bounds) ----
 // Registered window classes and the length of a class name (with its NUL).
-constexpr int kClassCapacity = 4;
-constexpr int kClassNameCapacity = 64;
+constexpr int ClassCapacity = 4;
+constexpr int ClassNameCapacity = 64;
 // Posted and input messages waiting; input beyond it is dropped (keys still change key state).
-constexpr int kQueueCapacity = 256;
+constexpr int QueueCapacity = 256;
 // Running timers; SetTimer gives 0 beyond. Shorter periods run at the minimum.
-constexpr int kTimerCapacity = 16;
-constexpr unsigned kTimerMinimumPeriod = 10;
+constexpr int TimerCapacity = 16;
+constexpr unsigned TimerMinimumPeriod = 10;
 // Drops not yet finished with DragFinish.
-constexpr int kDropCapacity = 4;
+constexpr int DropCapacity = 4;
 // GDI objects alive at once, per kind; creation gives null beyond.
 constexpr int GdiDcCapacity = 32;
 constexpr int GdiPenCapacity = 64;
@@ -25,9 +25,9 @@ constexpr int GdiBitmapCapacity = 32;
 constexpr int GdiFontCapacity = 8;
 // The block GlobalAlloc lends: room for a page of 256 rows of 8192 bytes as wide text, CR LF
 // after each, and the terminator.
-constexpr unsigned long kGlobalBlockBytes = (256ul * 8194ul + 1ul) * sizeof(wchar_t);
+constexpr unsigned long GlobalBlockBytes = (256ul * 8194ul + 1ul) * sizeof(wchar_t);
 // Folders whose changes are watched at once; ReadDirectoryChangesW fails beyond.
-constexpr int kFolderWatchCapacity = 2;
+constexpr int FolderWatchCapacity = 2;
 
 // ---- messages the layer sends or makes from input ----
 constexpr UINT WM_CREATE = 0x0001;

@@ -13,7 +13,7 @@ struct Entry {
     QueuedCommand command;
 };
 
-Entry queue[kQueueCapacity];
+Entry queue[QueueCapacity];
 int queued = 0;
 bool quitPosted = false;
 int quitCode = 0;
@@ -30,9 +30,8 @@ bool matches(const MSG& message, HWND filter, UINT low, UINT high)
 
 void removeAt(int index)
 {
-    for (int next = index + 1; next < queued; ++next) {
+    for (int next = index + 1; next < queued; ++next)
         queue[next - 1] = queue[next];
-    }
     --queued;
 }
 
@@ -40,9 +39,8 @@ void removeAt(int index)
 void runCommand(const Entry& entry)
 {
     Window* window = windowFromHandle(entry.message.hwnd);
-    if (window == nullptr) {
+    if (window == nullptr)
         return;
-    }
     switch (entry.command) {
     case QueuedCommand::Maximize:
         maximizeWindow(*window);
@@ -72,9 +70,8 @@ void runCommand(const Entry& entry)
 bool takeQueued(HWND filter, UINT low, UINT high, MSG* message)
 {
     for (int index = 0; index < queued; ++index) {
-        if (!matches(queue[index].message, filter, low, high)) {
+        if (!matches(queue[index].message, filter, low, high))
             continue;
-        }
         const Entry entry = queue[index];
         removeAt(index);
         if (entry.command != QueuedCommand::None) {
@@ -99,9 +96,8 @@ bool takeReady(MSG* message, HWND filter, UINT low, UINT high)
         *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0};
         return true;
     }
-    if (inRange(WM_PAINT, low, high) && takePaint(filter, message)) {
+    if (inRange(WM_PAINT, low, high) && takePaint(filter, message))
         return true;
-    }
     return inRange(WM_TIMER, low, high) && takeDueTimer(filter, message);
 }
 
@@ -115,38 +111,33 @@ bool messageReady()
 uint32_t timeUntilNextTimer()
 {
     const uint64_t due = nextTimerDueMs();
-    if (due == UINT64_MAX) {
-        return kWaitForever;
-    }
+    if (due == UINT64_MAX)
+        return WaitForever;
     const uint64_t now = nowMs();
-    if (due <= now) {
+    if (due <= now)
         return 0;
-    }
     const uint64_t wait = due - now;
-    return wait < kWaitForever ? static_cast<uint32_t>(wait) : kWaitForever - 1;
+    return wait < WaitForever ? static_cast<uint32_t>(wait) : WaitForever - 1;
 }
 
 } // namespace
 
 bool postEntry(HWND window, UINT message, WPARAM wParam, LPARAM lParam, QueuedCommand command)
 {
-    if (queued == kQueueCapacity) {
+    if (queued == QueueCapacity)
         return false;
-    }
     queue[queued++] = Entry{MSG{window, message, wParam, lParam}, command};
     return true;
 }
 
 bool coalesceMouseMove(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    if (queued == 0) {
+    if (queued == 0)
         return false;
-    }
     MSG& last = queue[queued - 1].message;
     if (last.message != WM_MOUSEMOVE || last.hwnd != window ||
-        queue[queued - 1].command != QueuedCommand::None) {
+        queue[queued - 1].command != QueuedCommand::None)
         return false;
-    }
     last.wParam = wParam;
     last.lParam = lParam;
     return true;
@@ -154,11 +145,9 @@ bool coalesceMouseMove(HWND window, WPARAM wParam, LPARAM lParam)
 
 void dropQueuedFor(HWND window)
 {
-    for (int index = queued - 1; index >= 0; --index) {
-        if (queue[index].message.hwnd == window) {
+    for (int index = queued - 1; index >= 0; --index)
+        if (queue[index].message.hwnd == window)
             removeAt(index);
-        }
-    }
 }
 
 void resetQueue()
@@ -182,9 +171,8 @@ BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax)
         // Windows, whose input queue fills while the program works: a stream of paints and
         // ticks (a drag) must not hold back the button release that ends it.
         activeBackend().waitForInput(0);
-        if (takeReady(message, window, filterMin, filterMax)) {
+        if (takeReady(message, window, filterMin, filterMax))
             return message->message == WM_QUIT ? FALSE : TRUE;
-        }
         if (!activeBackend().waitForInput(timeUntilNextTimer())) {
             *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(-1), 0};
             return FALSE;
@@ -195,33 +183,27 @@ BOOL GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax)
 DWORD MsgWaitForMultipleObjectsEx(DWORD count, const HANDLE*, DWORD milliseconds, DWORD,
                                   DWORD flags)
 {
-    if (count != 0) {
+    if (count != 0)
         return WAIT_FAILED;
-    }
     const bool alertable = (flags & MWMO_ALERTABLE) != 0;
     const uint64_t start = nowMs();
     for (;;) {
         activeBackend().waitForInput(0);
-        if (alertable && runFolderCompletions()) {
+        if (alertable && runFolderCompletions())
             return WAIT_IO_COMPLETION;
-        }
-        if (messageReady()) {
+        if (messageReady())
             return WAIT_OBJECT_0;
-        }
         const uint64_t waited = nowMs() - start;
-        if (milliseconds != INFINITE && waited >= milliseconds) {
+        if (milliseconds != INFINITE && waited >= milliseconds)
             return WAIT_TIMEOUT;
-        }
         uint32_t wait = timeUntilNextTimer();
-        if (milliseconds != INFINITE && milliseconds - waited < wait) {
+        if (milliseconds != INFINITE && milliseconds - waited < wait)
             wait = static_cast<uint32_t>(milliseconds - waited);
-        }
         setAlertableWait(alertable);
         const bool waiting = activeBackend().waitForInput(wait);
         setAlertableWait(false);
-        if (!waiting) {
+        if (!waiting)
             return WAIT_FAILED;
-        }
     }
 }
 
@@ -232,9 +214,8 @@ ULONGLONG GetTickCount64()
 
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (windowFromHandle(window) == nullptr) {
+    if (windowFromHandle(window) == nullptr)
         return FALSE;
-    }
     return postEntry(window, message, wParam, lParam, QueuedCommand::None) ? TRUE : FALSE;
 }
 
@@ -246,18 +227,16 @@ BOOL PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UI
 
 BOOL TranslateMessage(const MSG* message)
 {
-    if (message == nullptr) {
+    if (message == nullptr)
         return FALSE;
-    }
     const UINT kind = message->message;
     return kind == WM_KEYDOWN || kind == WM_KEYUP ? TRUE : FALSE;
 }
 
 LRESULT DispatchMessageW(const MSG* message)
 {
-    if (message == nullptr) {
+    if (message == nullptr)
         return 0;
-    }
     return sendMessage(message->hwnd, message->message, message->wParam, message->lParam);
 }
 

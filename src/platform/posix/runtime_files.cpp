@@ -29,14 +29,13 @@ OpenMode parseMode(const wchar_t* mode)
     if (mode[0] == 0)
         return result;
     bool update = false;
-    for (const wchar_t* c = mode + 1; *c != 0; ++c) {
+    for (const wchar_t* c = mode + 1; *c != 0; ++c)
         if (*c == L'+')
             update = true;
         else if (*c == L'b')
             result.binary = true;
         else if (*c != L't')
             return result;
-    }
     int access = update ? O_RDWR : O_WRONLY;
     if (mode[0] == L'r')
         result.flags = update ? O_RDWR : O_RDONLY;

@@ -13,25 +13,21 @@ struct Timer {
     uint64_t due;
 };
 
-Timer timers[kTimerCapacity];
+Timer timers[TimerCapacity];
 
 Timer* findTimer(HWND window, UINT_PTR id)
 {
-    for (Timer& timer : timers) {
-        if (timer.used && timer.window == window && timer.id == id) {
+    for (Timer& timer : timers)
+        if (timer.used && timer.window == window && timer.id == id)
             return &timer;
-        }
-    }
     return nullptr;
 }
 
 Timer* freeTimer()
 {
-    for (Timer& timer : timers) {
-        if (!timer.used) {
+    for (Timer& timer : timers)
+        if (!timer.used)
             return &timer;
-        }
-    }
     return nullptr;
 }
 
@@ -44,13 +40,11 @@ bool takeDueTimer(HWND filter, MSG* message)
     for (Timer& timer : timers) {
         const bool wanted = filter == nullptr || timer.window == filter;
         if (timer.used && wanted && timer.due <= now &&
-            (earliest == nullptr || timer.due < earliest->due)) {
+            (earliest == nullptr || timer.due < earliest->due))
             earliest = &timer;
-        }
     }
-    if (earliest == nullptr) {
+    if (earliest == nullptr)
         return false;
-    }
     earliest->due = now + earliest->period;
     *message = MSG{earliest->window, WM_TIMER, earliest->id, 0};
     return true;
@@ -59,44 +53,36 @@ bool takeDueTimer(HWND filter, MSG* message)
 uint64_t nextTimerDueMs()
 {
     uint64_t due = UINT64_MAX;
-    for (const Timer& timer : timers) {
-        if (timer.used && timer.due < due) {
+    for (const Timer& timer : timers)
+        if (timer.used && timer.due < due)
             due = timer.due;
-        }
-    }
     return due;
 }
 
 void killTimersOf(HWND window)
 {
-    for (Timer& timer : timers) {
-        if (timer.used && timer.window == window) {
+    for (Timer& timer : timers)
+        if (timer.used && timer.window == window)
             timer = Timer{};
-        }
-    }
 }
 
 void resetTimers()
 {
-    for (Timer& timer : timers) {
+    for (Timer& timer : timers)
         timer = Timer{};
-    }
 }
 
 // A timer keeps its id, so setting it again restarts it.
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC callback)
 {
-    if (windowFromHandle(window) == nullptr || callback != nullptr) {
+    if (windowFromHandle(window) == nullptr || callback != nullptr)
         return 0;
-    }
     Timer* timer = findTimer(window, id);
-    if (timer == nullptr) {
+    if (timer == nullptr)
         timer = freeTimer();
-    }
-    if (timer == nullptr) {
+    if (timer == nullptr)
         return 0;
-    }
-    const UINT period = elapse < kTimerMinimumPeriod ? kTimerMinimumPeriod : elapse;
+    const UINT period = elapse < TimerMinimumPeriod ? TimerMinimumPeriod : elapse;
     *timer = Timer{true, window, id, period, nowMs() + period};
     return id == 0 ? 1 : id;
 }
@@ -104,9 +90,8 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC callback)
 BOOL KillTimer(HWND window, UINT_PTR id)
 {
     Timer* timer = findTimer(window, id);
-    if (timer == nullptr) {
+    if (timer == nullptr)
         return FALSE;
-    }
     *timer = Timer{};
     return TRUE;
 }

@@ -10,7 +10,7 @@ namespace
 {
 
 // Room for the bytes of the longest path a drop can hand over, whatever its characters.
-char pathBytes[4 * kDropPathCapacity + 1];
+char pathBytes[4 * DropPathCapacity + 1];
 
 int hexValue(char c)
 {
@@ -80,7 +80,7 @@ bool decodePath(const char* path, size_t length)
 } // namespace
 
 int filePathsOfUriList(const char* list, size_t length, const char* hostName,
-                       wchar_t (*paths)[kDropPathCapacity], int capacity)
+                       wchar_t (*paths)[DropPathCapacity], int capacity)
 {
     int count = 0;
     size_t at = 0;
@@ -100,7 +100,7 @@ int filePathsOfUriList(const char* list, size_t length, const char* hostName,
         if (path == nullptr || !decodePath(path, pathLength))
             continue;
         // A path longer than a drop takes is left out whole, never cut.
-        if (pathBytesToWide(pathBytes, paths[count], kDropPathCapacity) >= kDropPathCapacity)
+        if (pathBytesToWide(pathBytes, paths[count], DropPathCapacity) >= DropPathCapacity)
             continue;
         ++count;
     }

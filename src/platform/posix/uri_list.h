@@ -9,7 +9,7 @@
 #include "platform/posix/api_limits.h"
 
 // Decodes the list's local paths into paths (at most capacity). A line whose path holds a NUL
-// (raw or escaped) or more than kDropPathCapacity - 1 characters gives nothing, as a cut
+// (raw or escaped) or more than DropPathCapacity - 1 characters gives nothing, as a cut
 // path could name another file. Returns how many it decoded.
 int filePathsOfUriList(const char* list, size_t length, const char* hostName,
-                       wchar_t (*paths)[kDropPathCapacity], int capacity);
+                       wchar_t (*paths)[DropPathCapacity], int capacity);

@@ -34,9 +34,9 @@ bool idleFetch(HWND, wchar_t*, size_t)
     return false;
 }
 
-constexpr Backend kIdleBackend = {idleScreen,    idleClock,   idleWait,  idlePresent,
-                                  idleCreated,   idleShown,   idleMoved, idleTitle,
-                                  idleDestroyed, idleClaimed, idleFetch};
+constexpr Backend IdleBackend = {idleScreen,    idleClock,   idleWait,  idlePresent,
+                                 idleCreated,   idleShown,   idleMoved, idleTitle,
+                                 idleDestroyed, idleClaimed, idleFetch};
 
 const Backend* registered = nullptr;
 
@@ -49,7 +49,7 @@ void setBackend(const Backend* backend)
 
 const Backend& activeBackend()
 {
-    return registered != nullptr ? *registered : kIdleBackend;
+    return registered != nullptr ? *registered : IdleBackend;
 }
 
 uint64_t nowMs()

@@ -7,11 +7,11 @@
 namespace
 {
 
-constexpr ATOM kFirstAtom = 0xC000;
-constexpr ULONG_PTR kProgramIcon = 1000;
-constexpr ULONG_PTR kArrowCursor = 32512;
+constexpr ATOM FirstAtom = 0xC000;
+constexpr ULONG_PTR ProgramIcon = 1000;
+constexpr ULONG_PTR ArrowCursor = 32512;
 
-WindowClass classes[kClassCapacity];
+WindowClass classes[ClassCapacity];
 char iconToken;
 char cursorToken;
 
@@ -19,40 +19,35 @@ char cursorToken;
 
 const WindowClass* findClass(LPCWSTR name)
 {
-    if (name == nullptr) {
+    if (name == nullptr)
         return nullptr;
-    }
-    for (const WindowClass& entry : classes) {
-        if (entry.used && std::wcscmp(entry.name, name) == 0) {
+    for (const WindowClass& entry : classes)
+        if (entry.used && std::wcscmp(entry.name, name) == 0)
             return &entry;
-        }
-    }
     return nullptr;
 }
 
 void resetClasses()
 {
-    for (WindowClass& entry : classes) {
+    for (WindowClass& entry : classes)
         entry = WindowClass{};
-    }
 }
 
 ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
 {
     if (windowClass == nullptr || windowClass->cbSize != sizeof(WNDCLASSEXW) ||
         windowClass->lpfnWndProc == nullptr || windowClass->lpszClassName == nullptr ||
-        std::wcslen(windowClass->lpszClassName) >= kClassNameCapacity ||
-        findClass(windowClass->lpszClassName) != nullptr) {
+        std::wcslen(windowClass->lpszClassName) >= ClassNameCapacity ||
+        findClass(windowClass->lpszClassName) != nullptr)
         return 0;
-    }
-    for (int index = 0; index < kClassCapacity; ++index) {
+    for (int index = 0; index < ClassCapacity; ++index) {
         WindowClass& entry = classes[index];
         if (!entry.used) {
             entry.used = true;
             entry.proc = windowClass->lpfnWndProc;
             entry.background = windowClass->hbrBackground;
             std::wcscpy(entry.name, windowClass->lpszClassName);
-            return static_cast<ATOM>(kFirstAtom + index);
+            return static_cast<ATOM>(FirstAtom + index);
         }
     }
     return 0;
@@ -60,16 +55,14 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass)
 
 HICON LoadIconW(HINSTANCE, LPCWSTR name)
 {
-    if (reinterpret_cast<ULONG_PTR>(name) != kProgramIcon) {
+    if (reinterpret_cast<ULONG_PTR>(name) != ProgramIcon)
         return nullptr;
-    }
     return reinterpret_cast<HICON>(&iconToken);
 }
 
 HCURSOR LoadCursorW(HINSTANCE, LPCWSTR name)
 {
-    if (reinterpret_cast<ULONG_PTR>(name) != kArrowCursor) {
+    if (reinterpret_cast<ULONG_PTR>(name) != ArrowCursor)
         return nullptr;
-    }
     return reinterpret_cast<HCURSOR>(&cursorToken);
 }

@@ -17,7 +17,7 @@ struct WindowClass {
     bool used;
     WNDPROC proc;
     HBRUSH background;
-    wchar_t name[kClassNameCapacity];
+    wchar_t name[ClassNameCapacity];
 };
 
 struct Window {
@@ -39,7 +39,7 @@ struct Window {
     int32_t storeWidth;
     int32_t storeHeight;
     Surface store;
-    wchar_t title[kTitleCapacity];
+    wchar_t title[TitleCapacity];
 };
 
 // ---- backend ----

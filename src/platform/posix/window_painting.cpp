@@ -21,14 +21,12 @@ void invalidateRect(Window& window, const RECT& rect)
     RECT clipped{rect.left > 0 ? rect.left : 0, rect.top > 0 ? rect.top : 0,
                  rect.right < client.right ? rect.right : client.right,
                  rect.bottom < client.bottom ? rect.bottom : client.bottom};
-    if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) {
+    if (clipped.left >= clipped.right || clipped.top >= clipped.bottom)
         return;
-    }
-    if (window.invalid) {
+    if (window.invalid)
         unite(window.update, clipped);
-    } else {
+    else
         window.update = clipped;
-    }
     window.invalid = true;
 }
 
@@ -39,9 +37,8 @@ bool paintable(const Window& window)
 
 void present(HWND handle)
 {
-    if (windowFromHandle(handle) != nullptr) {
+    if (windowFromHandle(handle) != nullptr)
         activeBackend().present(handle, windowBackingStore(handle));
-    }
 }
 
 } // namespace
@@ -57,9 +54,8 @@ bool takePaint(HWND filter, MSG* message)
             break;
         }
     }
-    if (chosen == nullptr) {
+    if (chosen == nullptr)
         return false;
-    }
     *message = MSG{handleOf(chosen), WM_PAINT, 0, 0};
     return true;
 }
@@ -67,21 +63,18 @@ bool takePaint(HWND filter, MSG* message)
 BOOL RedrawWindow(HWND handle, const RECT* update, HRGN, UINT flags)
 {
     Window* window = windowFromHandle(handle);
-    if (window == nullptr) {
+    if (window == nullptr)
         return FALSE;
-    }
-    if ((flags & RDW_INVALIDATE) != 0) {
+    if ((flags & RDW_INVALIDATE) != 0)
         invalidateRect(*window, update != nullptr ? *update : clientRect(*window));
-    }
     return TRUE;
 }
 
 HDC BeginPaint(HWND handle, PAINTSTRUCT* paint)
 {
     Window* window = windowFromHandle(handle);
-    if (window == nullptr || paint == nullptr) {
+    if (window == nullptr || paint == nullptr)
         return nullptr;
-    }
     *paint = PAINTSTRUCT{};
     paint->hdc = openWindowDc(windowBackingStore(handle));
     paint->rcPaint = window->invalid ? window->update : RECT{0, 0, 0, 0};
@@ -97,26 +90,23 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint)
 
 BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint)
 {
-    if (paint != nullptr && paint->hdc != nullptr) {
+    if (paint != nullptr && paint->hdc != nullptr)
         closeWindowDc(paint->hdc);
-    }
     present(handle);
     return TRUE;
 }
 
 HDC GetDC(HWND handle)
 {
-    if (windowFromHandle(handle) == nullptr) {
+    if (windowFromHandle(handle) == nullptr)
         return nullptr;
-    }
     return openWindowDc(windowBackingStore(handle));
 }
 
 int ReleaseDC(HWND handle, HDC dc)
 {
-    if (dc == nullptr) {
+    if (dc == nullptr)
         return 0;
-    }
     closeWindowDc(dc);
     present(handle);
     return 1;

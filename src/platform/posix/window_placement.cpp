@@ -22,18 +22,14 @@ void applyOuter(Window& window, const RECT& outer, WPARAM sizeKind, bool alwaysS
     const POINT origin = clientOrigin(window);
     const bool moved = origin.x != oldOrigin.x || origin.y != oldOrigin.y;
     const bool resized = !sameSize(client, oldClient);
-    if (resized || alwaysSize) {
+    if (resized || alwaysSize)
         invalidateAll(window, true);
-    }
-    if (moved || resized) {
+    if (moved || resized)
         activeBackend().windowMoved(handle, &window.outer);
-    }
-    if (moved) {
+    if (moved)
         sendMessage(handle, WM_MOVE, 0, pointParam(origin.x, origin.y));
-    }
-    if ((resized || alwaysSize) && windowFromHandle(handle) != nullptr) {
+    if ((resized || alwaysSize) && windowFromHandle(handle) != nullptr)
         sendMessage(handle, WM_SIZE, sizeKind, pointParam(client.right, client.bottom));
-    }
 }
 
 void show(Window& window, bool activate)
@@ -43,33 +39,28 @@ void show(Window& window, bool activate)
         invalidateAll(window, true);
         activeBackend().windowShown(handleOf(&window), true);
     }
-    if (activate && !window.minimized) {
+    if (activate && !window.minimized)
         setFocusNow(handleOf(&window));
-    }
 }
 
 void hide(Window& window)
 {
-    if (!window.visible) {
+    if (!window.visible)
         return;
-    }
     window.visible = false;
     activeBackend().windowShown(handleOf(&window), false);
-    if (focusWindow() == handleOf(&window)) {
+    if (focusWindow() == handleOf(&window))
         setFocusNow(nullptr);
-    }
 }
 
 } // namespace
 
 void maximizeWindow(Window& window)
 {
-    if (window.maximized && !window.minimized) {
+    if (window.maximized && !window.minimized)
         return;
-    }
-    if (!window.maximized) {
+    if (!window.maximized)
         window.normal = window.outer;
-    }
     window.maximized = true;
     window.minimized = false;
     applyOuter(window, workArea(), SIZE_MAXIMIZED, true);
@@ -82,32 +73,28 @@ void restoreWindow(Window& window)
         applyOuter(window, window.outer, window.maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, true);
         return;
     }
-    if (!window.maximized) {
+    if (!window.maximized)
         return;
-    }
     window.maximized = false;
     applyOuter(window, window.normal, SIZE_RESTORED, true);
 }
 
 void minimizeWindow(Window& window)
 {
-    if (window.minimized) {
+    if (window.minimized)
         return;
-    }
     window.minimized = true;
     const HWND handle = handleOf(&window);
-    if (focusWindow() == handle) {
+    if (focusWindow() == handle)
         setFocusNow(nullptr);
-    }
     sendMessage(handle, WM_SIZE, SIZE_MINIMIZED, 0);
 }
 
 // A user drag of the caption: only a window in its normal state moves.
 void moveWindowTo(Window& window, int left, int top)
 {
-    if (window.maximized || window.minimized) {
+    if (window.maximized || window.minimized)
         return;
-    }
     const RECT& old = window.outer;
     const RECT outer{left, top, left + old.right - old.left, top + old.bottom - old.top};
     applyOuter(window, outer, SIZE_RESTORED, false);
@@ -116,9 +103,8 @@ void moveWindowTo(Window& window, int left, int top)
 POINT smallestClientSize(HWND handle)
 {
     MINMAXINFO limits{};
-    if (windowFromHandle(handle) != nullptr) {
+    if (windowFromHandle(handle) != nullptr)
         sendMessage(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    }
     const RECT client = clientAreaOf(RECT{0, 0, limits.ptMinTrackSize.x, limits.ptMinTrackSize.y});
     return POINT{client.right > client.left ? client.right - client.left : 0,
                  client.bottom > client.top ? client.bottom - client.top : 0};
@@ -126,9 +112,8 @@ POINT smallestClientSize(HWND handle)
 
 void resizeWindowTo(Window& window, int left, int top, int width, int height)
 {
-    if (window.minimized) {
+    if (window.minimized)
         return;
-    }
     const POINT smallest = smallestClientSize(handleOf(&window));
     const RECT frame = outerOf(RECT{0, 0, 0, 0});
     const int frameWidth = frame.right - frame.left;
@@ -146,9 +131,8 @@ void resizeWindowTo(Window& window, int left, int top, int width, int height)
 BOOL ShowWindow(HWND handle, int command)
 {
     Window* window = windowFromHandle(handle);
-    if (window == nullptr) {
+    if (window == nullptr)
         return FALSE;
-    }
     const BOOL wasVisible = window->visible ? TRUE : FALSE;
     switch (command) {
     case SW_HIDE:
@@ -179,9 +163,8 @@ BOOL ShowWindow(HWND handle, int command)
 BOOL SetWindowPos(HWND handle, HWND, int x, int y, int width, int height, UINT flags)
 {
     Window* window = windowFromHandle(handle);
-    if (window == nullptr) {
+    if (window == nullptr)
         return FALSE;
-    }
     RECT outer = window->outer;
     if ((flags & SWP_NOMOVE) == 0) {
         outer.right += x - outer.left;

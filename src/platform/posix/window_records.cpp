@@ -8,7 +8,7 @@
 namespace
 {
 
-Window windows[kWindowCapacity];
+Window windows[WindowCapacity];
 
 int widthOf(const RECT& rect)
 {
@@ -22,11 +22,9 @@ int heightOf(const RECT& rect)
 void copyTitle(Window& window, LPCWSTR title)
 {
     int length = 0;
-    if (title != nullptr) {
-        for (; title[length] != 0 && length < kTitleCapacity - 1; ++length) {
+    if (title != nullptr)
+        for (; title[length] != 0 && length < TitleCapacity - 1; ++length)
             window.title[length] = title[length];
-        }
-    }
     window.title[length] = 0;
 }
 
@@ -62,20 +60,17 @@ void sendSizeAndMove(Window& window)
     const RECT client = clientRect(window);
     const POINT origin = clientOrigin(window);
     sendMessage(handle, WM_SIZE, SIZE_RESTORED, pointParam(client.right, client.bottom));
-    if (window.used) {
+    if (window.used)
         sendMessage(handle, WM_MOVE, 0, pointParam(origin.x, origin.y));
-    }
 }
 
 } // namespace
 
 Window* windowFromHandle(HWND handle)
 {
-    for (Window& window : windows) {
-        if (reinterpret_cast<HWND>(&window) == handle) {
+    for (Window& window : windows)
+        if (reinterpret_cast<HWND>(&window) == handle)
             return window.used ? &window : nullptr;
-        }
-    }
     return nullptr;
 }
 
@@ -101,16 +96,14 @@ POINT clientOrigin(const Window& window)
 Window* windowAtPoint(POINT point)
 {
     for (Window& window : windows) {
-        if (!window.used || !window.visible || window.minimized) {
+        if (!window.used || !window.visible || window.minimized)
             continue;
-        }
         const POINT origin = clientOrigin(window);
         const RECT client = clientRect(window);
         const int x = point.x - origin.x;
         const int y = point.y - origin.y;
-        if (x >= 0 && y >= 0 && x < client.right && y < client.bottom) {
+        if (x >= 0 && y >= 0 && x < client.right && y < client.bottom)
             return &window;
-        }
     }
     return nullptr;
 }
@@ -126,9 +119,8 @@ void feedSessionEnd()
 LRESULT sendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const Window* window = windowFromHandle(handle);
-    if (window == nullptr) {
+    if (window == nullptr)
         return 0;
-    }
     return window->proc(handle, message, wParam, lParam);
 }
 
@@ -141,27 +133,23 @@ void invalidateAll(Window& window, bool erase)
 
 void resetWindows()
 {
-    for (Window& window : windows) {
+    for (Window& window : windows)
         release(window);
-    }
 }
 
 int windowCount()
 {
     int count = 0;
-    for (const Window& window : windows) {
+    for (const Window& window : windows)
         count += window.used ? 1 : 0;
-    }
     return count;
 }
 
 HWND windowAt(int index)
 {
-    for (Window& window : windows) {
-        if (window.used && index-- == 0) {
+    for (Window& window : windows)
+        if (window.used && index-- == 0)
             return handleOf(&window);
-        }
-    }
     return nullptr;
 }
 
@@ -176,9 +164,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
             break;
         }
     }
-    if (windowClass == nullptr || slot == nullptr) {
+    if (windowClass == nullptr || slot == nullptr)
         return nullptr;
-    }
     Window& window = *slot;
     window = Window{};
     window.style = style & ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE);
@@ -200,20 +187,18 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
         return nullptr;
     }
     sendSizeAndMove(window);
-    if (window.used && (style & WS_MAXIMIZE) != 0) {
+    if (window.used && (style & WS_MAXIMIZE) != 0)
         ShowWindow(handle, (style & WS_VISIBLE) != 0 ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
-    } else if (window.used && (style & WS_VISIBLE) != 0) {
+    else if (window.used && (style & WS_VISIBLE) != 0)
         ShowWindow(handle, SW_SHOW);
-    }
     return window.used ? handle : nullptr;
 }
 
 BOOL DestroyWindow(HWND handle)
 {
     Window* window = windowFromHandle(handle);
-    if (window == nullptr || window->destroying) {
+    if (window == nullptr || window->destroying)
         return FALSE;
-    }
     window->destroying = true;
     if (window->visible) {
         window->visible = false;
@@ -231,9 +216,8 @@ BOOL DestroyWindow(HWND handle)
 BOOL GetClientRect(HWND handle, LPRECT rect)
 {
     const Window* window = windowFromHandle(handle);
-    if (window == nullptr || rect == nullptr) {
+    if (window == nullptr || rect == nullptr)
         return FALSE;
-    }
     *rect = clientRect(*window);
     return TRUE;
 }
@@ -241,9 +225,8 @@ BOOL GetClientRect(HWND handle, LPRECT rect)
 BOOL GetWindowRect(HWND handle, LPRECT rect)
 {
     const Window* window = windowFromHandle(handle);
-    if (window == nullptr || rect == nullptr) {
+    if (window == nullptr || rect == nullptr)
         return FALSE;
-    }
     *rect = window->outer;
     return TRUE;
 }
@@ -251,12 +234,10 @@ BOOL GetWindowRect(HWND handle, LPRECT rect)
 LONG GetWindowLongA(HWND handle, int index)
 {
     const Window* window = windowFromHandle(handle);
-    if (window == nullptr) {
+    if (window == nullptr)
         return 0;
-    }
-    if (index != GWL_STYLE) {
+    if (index != GWL_STYLE)
         return 0;
-    }
     DWORD style = window->style;
     style |= window->visible ? WS_VISIBLE : 0;
     style |= window->minimized ? WS_MINIMIZE : 0;
@@ -267,9 +248,8 @@ LONG GetWindowLongA(HWND handle, int index)
 BOOL SetWindowTextW(HWND handle, LPCWSTR text)
 {
     Window* window = windowFromHandle(handle);
-    if (window == nullptr) {
+    if (window == nullptr)
         return FALSE;
-    }
     copyTitle(*window, text);
     activeBackend().windowTitle(handle, window->title);
     return TRUE;
@@ -290,9 +270,8 @@ int GetSystemMetrics(int index)
 
 BOOL SystemParametersInfoW(UINT action, UINT, void* value, UINT)
 {
-    if (action != SPI_GETWHEELSCROLLLINES || value == nullptr) {
+    if (action != SPI_GETWHEELSCROLLLINES || value == nullptr)
         return FALSE;
-    }
     *static_cast<UINT*>(value) = 3;
     return TRUE;
 }
@@ -301,9 +280,8 @@ BOOL SystemParametersInfoW(UINT action, UINT, void* value, UINT)
 LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM)
 {
     Window* window = windowFromHandle(handle);
-    if (window == nullptr) {
+    if (window == nullptr)
         return 0;
-    }
     switch (message) {
     case WM_CLOSE:
         DestroyWindow(handle);
@@ -316,9 +294,8 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM)
     }
     case WM_ERASEBKGND: {
         const HDC dc = reinterpret_cast<HDC>(wParam);
-        if (dc == nullptr || window->background == nullptr) {
+        if (dc == nullptr || window->background == nullptr)
             return 0;
-        }
         const RECT client = clientRect(*window);
         const HGDIOBJ previous = SelectObject(dc, window->background);
         Rectangle(dc, -1, -1, client.right + 1, client.bottom + 1);
@@ -333,9 +310,8 @@ LRESULT DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM)
 Surface* windowBackingStore(HWND handle)
 {
     Window* window = windowFromHandle(handle);
-    if (window == nullptr) {
+    if (window == nullptr)
         return nullptr;
-    }
     const RECT client = clientRect(*window);
     window->store.pixels = window->pixels;
     window->store.width = client.right < window->storeWidth ? client.right : window->storeWidth;

@@ -62,7 +62,7 @@ struct Pool {
     int32_t workers = 0;
     bool stopping = false;
     bool stopRegistered = false;
-    int32_t busy = 0;              // workers running a job
+    int32_t busy = 0;              // workers running a job or preparing their memory
     std::atomic<uint64_t> scan{0}; // the running scan's number; a cancel moves it on
     bool scanOpen = false;         // the handles belong to a scan not yet closed
     // One a worker, as Windows runs the reads of one handle one at a time.
@@ -149,10 +149,25 @@ void lowerPriority()
 #endif
 }
 
-void runWorker(int32_t index)
+// A worker's start: its buffer's pages and the core's memory for it made resident, while the
+// pool counts it busy so settleScan waits for it.
+void prepareWorker(int32_t index, ScanWorkerStart prepare)
+{
+    std::memset(buffers[index], 0, ScanBufferBytes);
+    if (prepare != nullptr)
+        prepare(index);
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    --pool.busy;
+    if (pool.busy == 0 && !pool.scanOpen)
+        closeHandles();
+    pool.replied.notify_all();
+}
+
+void runWorker(int32_t index, ScanWorkerStart prepare)
 {
     workerIndex = index;
     lowerPriority();
+    prepareWorker(index, prepare);
     std::unique_lock<std::mutex> lock(pool.mutex);
     for (;;) {
         pool.queued.wait(lock, [] { return pool.stopping || nextQueued() >= 0; });
@@ -168,7 +183,7 @@ void runWorker(int32_t index)
         ++pool.busy;
         lock.unlock();
         ScanReply reply{};
-        work(context, job, buffers[index], reply);
+        work(context, job, index, buffers[index], reply);
         lock.lock();
         --pool.busy;
         if (jobScan == pool.scan.load() && slot.state == SlotState::Running) {
@@ -231,7 +246,7 @@ int32_t scanWorkersFor(uint32_t cores)
                                                               : ScanWorkersMost;
 }
 
-bool startScanPool(int32_t workers)
+bool startScanPool(int32_t workers, ScanWorkerStart prepare)
 {
     if (pool.workers > 0 && (workers == 0 || workers == pool.workers))
         return true;
@@ -244,9 +259,15 @@ bool startScanPool(int32_t workers)
         std::atexit(stopAtExit);
     }
     for (int32_t k = 0; k < wanted; ++k) {
+        {
+            const std::lock_guard<std::mutex> lock(pool.mutex);
+            ++pool.busy; // until the worker has prepared its memory
+        }
         try {
-            pool.threads[k] = std::thread(runWorker, k);
+            pool.threads[k] = std::thread(runWorker, k, prepare);
         } catch (const std::system_error&) {
+            const std::lock_guard<std::mutex> lock(pool.mutex);
+            --pool.busy;
             break;
         }
         pool.workers = k + 1;

@@ -29,14 +29,22 @@ struct ScanReply {
 };
 
 // What a worker runs for a job: it reads the file with readScanFile into buffer
-// (ScanBufferBytes) and writes its reply. context is the one given to beginScan.
-using ScanWork = void (*)(const void* context, const ScanJob& job, char* buffer, ScanReply& reply);
+// (ScanBufferBytes) and writes its reply. worker is its index (0 to the workers less one),
+// which picks the working memory the core keeps for it; context is the one given to beginScan.
+using ScanWork = void (*)(const void* context, const ScanJob& job, int32_t worker, char* buffer,
+                          ScanReply& reply);
+
+// What a worker runs once as it starts, before any job: the core faults in the working memory
+// it keeps for that worker.
+using ScanWorkerStart = void (*)(int32_t worker);
 
 // Starts `workers` worker threads (0: scanWorkersFor the cores the process may use) and their
-// buffers; the program does so once at start. With 0 a running pool stays as it is; with
-// another count its threads are stopped first (the benchmarks compare counts). False when no
-// thread could start: scans then run in the core.
-bool startScanPool(int32_t workers);
+// buffers; the program does so once at start. Each worker, on its own thread, first touches
+// every page of its buffer and runs prepare (when not null), so the pool's memory is resident
+// from the start whatever a scan later reaches, and the caller does not wait for it. With 0 a
+// running pool stays as it is; with another count its threads are stopped first (the
+// benchmarks compare counts). False when no thread could start: scans then run in the core.
+bool startScanPool(int32_t workers, ScanWorkerStart prepare);
 
 // The workers running, 0 before startScanPool.
 int32_t scanWorkerCount();
@@ -59,8 +67,8 @@ bool takeScanReply(int32_t slot, ScanReply& reply, int64_t waitMicroseconds);
 // Replies of cancelled jobs are never given.
 void cancelScan();
 
-// Waits until no worker is left on a job of a cancelled scan: after it, what that scan's
-// workers read (its context) may change.
+// Waits until no worker is left on a job of a cancelled scan or on its start: after it, what
+// that scan's workers read (its context) and the memory they prepare may change.
 void settleScan();
 
 // For a worker's job: reads count bytes from offset of the scanned file into buffer (fewer

@@ -86,8 +86,8 @@ TEST_F(ClipboardTest, TheClipboardOpensOnceAndTakesOnlyItsOwnBlockAsText)
 
 TEST_F(ClipboardTest, ALentBlockFreedIsLentAgainAndTheSizeIsBounded)
 {
-    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, kGlobalBlockBytes + 1), nullptr);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, kGlobalBlockBytes);
+    EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, GlobalBlockBytes + 1), nullptr);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, GlobalBlockBytes);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(GlobalFree(block), nullptr);
     EXPECT_NE(GlobalAlloc(GMEM_MOVEABLE, 8), nullptr);
@@ -96,6 +96,6 @@ TEST_F(ClipboardTest, ALentBlockFreedIsLentAgainAndTheSizeIsBounded)
 TEST_F(ClipboardTest, AnotherProgramsLongTextIsCut)
 {
     const HWND window = createShown();
-    headlessSetClipboard(std::wstring(kClipboardReceiveUnits + 10, L'x').c_str());
-    EXPECT_EQ(pasteText(window).size(), kClipboardReceiveUnits);
+    headlessSetClipboard(std::wstring(ClipboardReceiveUnits + 10, L'x').c_str());
+    EXPECT_EQ(pasteText(window).size(), ClipboardReceiveUnits);
 }

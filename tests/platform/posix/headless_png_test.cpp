@@ -98,8 +98,8 @@ TEST_F(HeadlessPngTest, ScreenshotHoldsTheClientPixels)
         }
     }
     EXPECT_EQ(headlessPixel(899, 618), RGB(899 & 0xFF, 618 & 0xFF, (899 + 3 * 618) & 0xFF));
-    EXPECT_EQ(headlessPixel(-1, 0), kHeadlessInvalidColor);
-    EXPECT_EQ(headlessPixel(0, 619), kHeadlessInvalidColor);
+    EXPECT_EQ(headlessPixel(-1, 0), HeadlessInvalidColor);
+    EXPECT_EQ(headlessPixel(0, 619), HeadlessInvalidColor);
 
     TempFolder temp;
     const std::string path = (temp.path() / "shot.png").string();

@@ -10,9 +10,9 @@
 namespace
 {
 
-std::vector<std::wstring> pathsOf(const std::string& list, int capacity = kDropPaths)
+std::vector<std::wstring> pathsOf(const std::string& list, int capacity = DropPaths)
 {
-    static wchar_t paths[kDropPaths][kDropPathCapacity];
+    static wchar_t paths[DropPaths][DropPathCapacity];
     const int count = filePathsOfUriList(list.data(), list.size(), "workstation", paths, capacity);
     return std::vector<std::wstring>(paths, paths + count);
 }
@@ -49,9 +49,9 @@ TEST(UriList, LocalFileUrisGiveTheirDecodedPaths)
 TEST(UriList, StopsAtTheCapacity)
 {
     std::string list;
-    for (int i = 0; i < kDropPaths + 4; ++i)
+    for (int i = 0; i < DropPaths + 4; ++i)
         list += "file:///log" + std::to_string(i) + "\r\n";
-    EXPECT_EQ(pathsOf(list).size(), static_cast<size_t>(kDropPaths));
+    EXPECT_EQ(pathsOf(list).size(), static_cast<size_t>(DropPaths));
     EXPECT_EQ(pathsOf(list, 2), (std::vector<std::wstring>{L"/log0", L"/log1"}));
 }
 
@@ -61,7 +61,7 @@ TEST(UriList, StopsAtTheCapacity)
 // 8192-byte room.
 TEST(UriList, APathTooLongForTheDropIsLeftOutWhole)
 {
-    const size_t longest = kDropPathCapacity - 1;
+    const size_t longest = DropPathCapacity - 1;
     const std::string fits(longest, 'a');
     const std::string twoByte = "\xC3\xBC"; // U+00FC
     std::string twoByteFits;
@@ -80,7 +80,7 @@ TEST(UriList, APathTooLongForTheDropIsLeftOutWhole)
         {"2048 characters", "file:///" + fits + "\r\n", 0},
         {"2047 characters as escapes", "file:///" + fits.substr(3) + "%61%61\r\n", longest},
         {"2048 characters as escapes", "file:///" + fits.substr(2) + "%61%61\r\n", 0},
-        {"three times the capacity", "file:///" + std::string(3 * kDropPathCapacity, 'a'), 0},
+        {"three times the capacity", "file:///" + std::string(3 * DropPathCapacity, 'a'), 0},
         {"2047 characters of two bytes", "file:/" + twoByteFits.substr(2) + "\r\n", longest},
         {"2048 characters of two bytes", "file:/" + twoByteFits + "\r\n", 0},
         {"2049 four-byte characters", "file:/" + fourByteOver + "\r\n", 0},

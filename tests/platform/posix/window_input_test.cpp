@@ -10,9 +10,9 @@ namespace
 
 using WindowInputTest = WindowTest;
 
-constexpr LPARAM kFirstDown = 0x00000001;
-constexpr LPARAM kRepeatDown = 0x40000001;
-constexpr LPARAM kUp = static_cast<LPARAM>(0xC0000001u);
+constexpr LPARAM FirstDown = 0x00000001;
+constexpr LPARAM RepeatDown = 0x40000001;
+constexpr LPARAM Up = static_cast<LPARAM>(0xC0000001u);
 
 TEST_F(WindowInputTest, KeyRepeatAndReleaseBits)
 {
@@ -22,7 +22,7 @@ TEST_F(WindowInputTest, KeyRepeatAndReleaseBits)
     EXPECT_GE(GetKeyState(VK_NEXT), 0); // key state moves as messages are taken
     headlessPump();
     ASSERT_EQ(messages(), (std::vector<UINT>{WM_KEYDOWN, WM_KEYDOWN, WM_KEYDOWN, WM_KEYUP}));
-    const LPARAM expected[] = {kFirstDown, kRepeatDown, kRepeatDown, kUp};
+    const LPARAM expected[] = {FirstDown, RepeatDown, RepeatDown, Up};
     for (size_t index = 0; index < 4; ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(recorder.log[index].wParam, static_cast<WPARAM>(VK_NEXT));
@@ -52,7 +52,7 @@ TEST_F(WindowInputTest, SystemKeysReachNoWindow)
         keys.push_back(entry.wParam);
     }
     EXPECT_EQ(keys, (std::vector<WPARAM>{'Y', VK_CONTROL, VK_MENU, 'Z'}));
-    EXPECT_EQ(only(WM_KEYDOWN)[0].lParam, kFirstDown);
+    EXPECT_EQ(only(WM_KEYDOWN)[0].lParam, FirstDown);
     EXPECT_GE(GetKeyState('X'), 0);
 }
 

@@ -55,14 +55,14 @@ bool deviceFetch(HWND, wchar_t*, size_t)
 {
     return false;
 }
-constexpr Backend kDevice = {deviceScreen,    deviceClockMs, deviceWait,  deviceQuiet,
-                             deviceCreated,   deviceShown,   deviceMoved, deviceTitle,
-                             deviceDestroyed, deviceClaimed, deviceFetch};
+constexpr Backend Device = {deviceScreen,    deviceClockMs, deviceWait,  deviceQuiet,
+                            deviceCreated,   deviceShown,   deviceMoved, deviceTitle,
+                            deviceDestroyed, deviceClaimed, deviceFetch};
 
 TEST_F(WindowQueueTest, DeviceInputIsTakenBeforeAWaitingPaintOrTimer)
 {
     const HWND window = createShown();
-    setBackend(&kDevice);
+    setBackend(&Device);
     SetTimer(window, 5, 10, nullptr);
     deviceClock = 20;
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
@@ -301,7 +301,7 @@ TEST_F(WindowQueueTest, ShowingErasesWithTheClassBrush)
         EXPECT_EQ(headlessPixel(0, 0, brushed), RGB(10, 20, 30));
         EXPECT_EQ(headlessPixel(899, 618, brushed), RGB(10, 20, 30));
     }
-    EXPECT_EQ(headlessPixel(900, 0, brushed), kHeadlessInvalidColor);
+    EXPECT_EQ(headlessPixel(900, 0, brushed), HeadlessInvalidColor);
     DeleteObject(brush);
 }
 
@@ -338,7 +338,7 @@ TEST_F(WindowQueueTest, PeekTakesInRetrievalOrderAndReturnsAtOnceWhenNothingIsRe
 TEST_F(WindowQueueTest, PeekTakesDeviceInputThatHasArrived)
 {
     createShown();
-    setBackend(&kDevice);
+    setBackend(&Device);
     keyWaiting = true;
     MSG message{};
     ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));

@@ -59,7 +59,7 @@ void headlessResizeWindow(int width, int height); // an outer size, the corner k
 // Drops files on the main window; false when it does not accept files or no handle is free.
 bool headlessDropFiles(const wchar_t* const* paths, int count);
 
-// Another program puts text on the clipboard (cut to kClipboardReceiveUnits units).
+// Another program puts text on the clipboard (cut to ClipboardReceiveUnits units).
 void headlessSetClipboard(const wchar_t* text);
 // The clipboard's text as another program would paste it: ours (CR LF line ends) or the other
 // program's; null when it holds no text.
@@ -74,9 +74,9 @@ HeadlessPump headlessAdvance(uint32_t ms);
 // Moves the clock forward without pumping, as if the program were busy: ticks wait and merge.
 void headlessSkipTime(uint32_t ms);
 
-// A client pixel of a window (default: the main window); kHeadlessInvalidColor outside the client
+// A client pixel of a window (default: the main window); HeadlessInvalidColor outside the client
 // area.
-constexpr COLORREF kHeadlessInvalidColor = 0xFFFFFFFFu;
+constexpr COLORREF HeadlessInvalidColor = 0xFFFFFFFFu;
 COLORREF headlessPixel(int clientX, int clientY, HWND window = nullptr);
 // Writes the client area of a window (default: the main window) as an RGB PNG file.
 bool headlessSavePng(const char* path, HWND window = nullptr);

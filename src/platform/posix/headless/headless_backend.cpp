@@ -14,10 +14,10 @@ struct Headless {
     int presents;
     bool capsOn;
     HWND titled;
-    wchar_t title[kTitleCapacity];
+    wchar_t title[TitleCapacity];
     // Another program's clipboard text, while it holds the clipboard.
     bool otherHoldsClipboard;
-    wchar_t otherText[kClipboardReceiveUnits + 1];
+    wchar_t otherText[ClipboardReceiveUnits + 1];
 };
 
 Headless state;
@@ -47,14 +47,12 @@ void present(HWND, const Surface*)
 
 void keepTitle(HWND window, LPCWSTR title)
 {
-    if (state.titled != nullptr && state.titled != window) {
+    if (state.titled != nullptr && state.titled != window)
         return;
-    }
     state.titled = window;
     int length = 0;
-    for (; title != nullptr && title[length] != 0 && length < kTitleCapacity - 1; ++length) {
+    for (; title != nullptr && title[length] != 0 && length < TitleCapacity - 1; ++length)
         state.title[length] = title[length];
-    }
     state.title[length] = 0;
 }
 
@@ -71,9 +69,8 @@ void windowTitle(HWND window, LPCWSTR title)
 
 void windowDestroyed(HWND window)
 {
-    if (state.titled == window) {
+    if (state.titled == window)
         state.titled = nullptr;
-    }
 }
 
 void clipboardClaimed(HWND)
@@ -83,20 +80,18 @@ void clipboardClaimed(HWND)
 
 bool fetchClipboard(HWND, wchar_t* text, size_t capacity)
 {
-    if (!state.otherHoldsClipboard || capacity == 0) {
+    if (!state.otherHoldsClipboard || capacity == 0)
         return false;
-    }
     size_t length = 0;
-    for (; length + 1 < capacity && state.otherText[length] != L'\0'; ++length) {
+    for (; length + 1 < capacity && state.otherText[length] != L'\0'; ++length)
         text[length] = state.otherText[length];
-    }
     text[length] = L'\0';
     return true;
 }
 
-constexpr Backend kHeadless = {screen,          clockMs,          waitForInput,  present,
-                               windowCreated,   windowShown,      windowMoved,   windowTitle,
-                               windowDestroyed, clipboardClaimed, fetchClipboard};
+constexpr Backend HeadlessBackend = {screen,          clockMs,          waitForInput,  present,
+                                     windowCreated,   windowShown,      windowMoved,   windowTitle,
+                                     windowDestroyed, clipboardClaimed, fetchClipboard};
 
 const Surface* storeOf(HWND window)
 {
@@ -112,7 +107,7 @@ void headlessStart(int fullScreenClientWidth, int fullScreenClientHeight)
     const RECT screen = outerOf(RECT{0, 0, fullScreenClientWidth, fullScreenClientHeight});
     state.screenWidth = screen.right - screen.left;
     state.screenHeight = screen.bottom - screen.top;
-    setBackend(&kHeadless);
+    setBackend(&HeadlessBackend);
 }
 
 HWND headlessMainWindow()
@@ -127,9 +122,8 @@ uint64_t headlessNow()
 void headlessKeyDown(int virtualKey, int repeats)
 {
     feedKey(virtualKey, true, false);
-    for (int count = 0; count < repeats; ++count) {
+    for (int count = 0; count < repeats; ++count)
         feedKey(virtualKey, true, true);
-    }
 }
 
 void headlessKeyUp(int virtualKey)
@@ -145,17 +139,15 @@ void headlessKeyPress(int virtualKey)
 
 void headlessType(const wchar_t* characters)
 {
-    for (const wchar_t* character = characters; *character != L'\0'; ++character) {
+    for (const wchar_t* character = characters; *character != L'\0'; ++character)
         feedCharacter(*character);
-    }
 }
 
 void headlessSetClipboard(const wchar_t* text)
 {
     size_t length = 0;
-    for (; length < kClipboardReceiveUnits && text[length] != L'\0'; ++length) {
+    for (; length < ClipboardReceiveUnits && text[length] != L'\0'; ++length)
         state.otherText[length] = text[length];
-    }
     state.otherText[length] = L'\0';
     state.otherHoldsClipboard = true;
     feedClipboardLost();
@@ -165,9 +157,8 @@ const wchar_t* headlessClipboard()
 {
     size_t units = 0;
     const wchar_t* own = ownClipboardText(&units);
-    if (own != nullptr) {
+    if (own != nullptr)
         return own;
-    }
     return state.otherHoldsClipboard ? state.otherText : nullptr;
 }
 
@@ -259,21 +250,18 @@ HeadlessPump headlessPump()
     HWND lastPainted = nullptr;
     // Fed change notices complete first, as in the program's alertable wait between messages.
     for (;;) {
-        if (runFolderCompletions()) {
+        if (runFolderCompletions())
             continue;
-        }
-        if (!takeReadyMessage(&message)) {
+        if (!takeReadyMessage(&message))
             break;
-        }
         if (message.message == WM_QUIT) {
             pump.quit = true;
             pump.exitCode = static_cast<int>(message.wParam);
             return pump;
         }
         const bool paint = message.message == WM_PAINT;
-        if (paint && message.hwnd == lastPainted) {
+        if (paint && message.hwnd == lastPainted)
             return pump;
-        }
         lastPainted = paint ? message.hwnd : nullptr;
         TranslateMessage(&message);
         DispatchMessageW(&message);
@@ -289,9 +277,8 @@ HeadlessPump headlessAdvance(uint32_t ms)
     while (!total.quit) {
         const uint64_t due = nextTimerDueMs();
         // A tick still due after a pump is starved by a paint that is never validated.
-        if (due > target || due <= state.clock) {
+        if (due > target || due <= state.clock)
             break;
-        }
         state.clock = due;
         const HeadlessPump step = headlessPump();
         total = HeadlessPump{step.quit, step.exitCode, total.dispatched + step.dispatched};
@@ -313,9 +300,8 @@ COLORREF headlessPixel(int clientX, int clientY, HWND window)
 {
     const Surface* store = storeOf(window);
     if (store == nullptr || clientX < 0 || clientY < 0 || clientX >= store->width ||
-        clientY >= store->height) {
-        return kHeadlessInvalidColor;
-    }
+        clientY >= store->height)
+        return HeadlessInvalidColor;
     return store->pixels[static_cast<size_t>(clientY) * static_cast<size_t>(store->width) +
                          static_cast<size_t>(clientX)];
 }

@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr size_t kStoredBlockMax = 65535;
+constexpr size_t StoredBlockMax = 65535;
 
 void putBig32(uint8_t* at, uint32_t value)
 {
@@ -22,9 +22,8 @@ uint32_t crcUpdate(uint32_t crc, const uint8_t* bytes, size_t count)
 {
     for (size_t index = 0; index < count; ++index) {
         crc ^= bytes[index];
-        for (int bit = 0; bit < 8; ++bit) {
+        for (int bit = 0; bit < 8; ++bit)
             crc = (crc & 1) != 0 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-        }
     }
     return crc;
 }
@@ -33,9 +32,8 @@ bool writeChunk(FILE* file, const char* type, const uint8_t* data, size_t count)
 {
     uint8_t header[8];
     putBig32(header, static_cast<uint32_t>(count));
-    for (int index = 0; index < 4; ++index) {
+    for (int index = 0; index < 4; ++index)
         header[4 + index] = static_cast<uint8_t>(type[index]);
-    }
     uint32_t crc = crcUpdate(0xFFFFFFFFu, header + 4, 4);
     crc = crcUpdate(crc, data, count) ^ 0xFFFFFFFFu;
     uint8_t trailer[4];
@@ -70,15 +68,14 @@ size_t fillZlib(uint8_t* out, const uint8_t* raw, size_t rawSize)
     size_t done = 0;
     do {
         const size_t left = rawSize - done;
-        const size_t block = left < kStoredBlockMax ? left : kStoredBlockMax;
+        const size_t block = left < StoredBlockMax ? left : StoredBlockMax;
         out[at++] = done + block == rawSize ? 1 : 0;
         out[at++] = static_cast<uint8_t>(block);
         out[at++] = static_cast<uint8_t>(block >> 8);
         out[at++] = static_cast<uint8_t>(~block);
         out[at++] = static_cast<uint8_t>(~block >> 8);
-        for (size_t index = 0; index < block; ++index) {
+        for (size_t index = 0; index < block; ++index)
             out[at++] = raw[done + index];
-        }
         done += block;
     } while (done < rawSize);
     putBig32(out + at, pngAdler32(raw, rawSize));
@@ -105,16 +102,14 @@ uint32_t pngAdler32(const uint8_t* bytes, size_t count)
 
 bool writePng(const char* path, const uint32_t* pixels, int width, int height)
 {
-    if (path == nullptr || pixels == nullptr || width <= 0 || height <= 0) {
+    if (path == nullptr || pixels == nullptr || width <= 0 || height <= 0)
         return false;
-    }
     const size_t rawSize = static_cast<size_t>(height) * (1 + 3 * static_cast<size_t>(width));
-    const size_t blocks = rawSize / kStoredBlockMax + 1;
+    const size_t blocks = rawSize / StoredBlockMax + 1;
     const size_t zlibSize = 2 + blocks * 5 + rawSize + 4;
     auto* raw = static_cast<uint8_t*>(std::malloc(rawSize + zlibSize));
-    if (raw == nullptr) {
+    if (raw == nullptr)
         return false;
-    }
     uint8_t* zlib = raw + rawSize;
     fillRaw(raw, pixels, width, height);
     const size_t zlibUsed = fillZlib(zlib, raw, rawSize);

@@ -31,9 +31,9 @@
 namespace
 {
 
-X11Window windows[kWindowCapacity];
+X11Window windows[WindowCapacity];
 char titleBytes[2048];
-unsigned char latinTitle[kTitleCapacity];
+unsigned char latinTitle[TitleCapacity];
 // The work area, read once and again after the window manager changes it.
 RECT knownWorkArea{};
 bool workAreaKnown = false;
@@ -52,7 +52,7 @@ void setTitle(Window window, LPCWSTR title)
     XChangeProperty(x11.display, window, x11.atoms.netWmName, x11.atoms.utf8String, 8,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(titleBytes), length);
     int latinLength = 0;
-    for (; title[latinLength] != L'\0' && latinLength < kTitleCapacity; ++latinLength) {
+    for (; title[latinLength] != L'\0' && latinLength < TitleCapacity; ++latinLength) {
         const wchar_t character = title[latinLength];
         latinTitle[latinLength] =
             static_cast<unsigned char>(character >= 0 && character < 0x100 ? character : L'?');
@@ -158,9 +158,9 @@ bool waitForInput(uint32_t timeoutMs)
         pollfd sources[3] = {{ConnectionNumber(x11.display), POLLIN, 0},
                              {alertableNoticeDescriptor(), POLLIN, 0},
                              {sessionEndDescriptor(), POLLIN, 0}};
-        const int timeout = timeoutMs == kWaitForever ? -1
-                            : timeoutMs > INT_MAX     ? INT_MAX
-                                                      : static_cast<int>(timeoutMs);
+        const int timeout = timeoutMs == WaitForever ? -1
+                            : timeoutMs > INT_MAX    ? INT_MAX
+                                                     : static_cast<int>(timeoutMs);
         if (poll(sources, 3, timeout) < 0 && errno != EINTR)
             return false;
         endSessionIfAsked();
@@ -300,7 +300,7 @@ void windowDestroyed(HWND handle)
     }
 }
 
-constexpr Backend x11Backend = {screen,          clockMs,           waitForInput,     present,
+constexpr Backend X11Backend = {screen,          clockMs,           waitForInput,     present,
                                 windowCreated,   windowShown,       windowMoved,      windowTitle,
                                 windowDestroyed, claimX11Clipboard, fetchX11Clipboard};
 
@@ -346,7 +346,7 @@ bool startX11Backend()
     fillIconData();
     startFrameStamps();
     useKernelChangeNotices(true);
-    setBackend(&x11Backend);
+    setBackend(&X11Backend);
     return true;
 }
 

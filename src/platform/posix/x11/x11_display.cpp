@@ -40,7 +40,7 @@ struct AtomName {
     Atom X11Atoms::*field;
 };
 
-constexpr AtomName atomNames[] = {
+constexpr AtomName AtomNames[] = {
     {"WM_PROTOCOLS", &X11Atoms::wmProtocols},
     {"WM_DELETE_WINDOW", &X11Atoms::wmDeleteWindow},
     {"_NET_WM_NAME", &X11Atoms::netWmName},
@@ -75,15 +75,15 @@ constexpr AtomName atomNames[] = {
 // Interns every atom the backend uses with one round trip.
 bool internAtoms()
 {
-    constexpr int count = sizeof atomNames / sizeof atomNames[0];
+    constexpr int count = sizeof AtomNames / sizeof AtomNames[0];
     char* names[count];
     for (int i = 0; i < count; ++i)
-        names[i] = const_cast<char*>(atomNames[i].name);
+        names[i] = const_cast<char*>(AtomNames[i].name);
     Atom atoms[count];
     if (XInternAtoms(x11.display, names, count, False, atoms) == 0)
         return false;
     for (int i = 0; i < count; ++i)
-        x11.atoms.*atomNames[i].field = atoms[i];
+        x11.atoms.*AtomNames[i].field = atoms[i];
     return true;
 }
 

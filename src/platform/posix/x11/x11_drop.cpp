@@ -20,8 +20,8 @@ struct Drag {
 };
 
 Drag drag{};
-wchar_t dropPaths[kDropPaths][kDropPathCapacity];
-const wchar_t* dropList[kDropPaths];
+wchar_t dropPaths[DropPaths][DropPathCapacity];
+const wchar_t* dropList[DropPaths];
 char hostName[256];
 
 bool listsUriType(const long* types, unsigned long count)
@@ -137,7 +137,7 @@ void onDropSelection(const XSelectionEvent& selection)
         if (gethostname(hostName, sizeof hostName - 1) != 0)
             hostName[0] = '\0';
         paths = filePathsOfUriList(reinterpret_cast<const char*>(data), count, hostName, dropPaths,
-                                   kDropPaths);
+                                   DropPaths);
     }
     if (data != nullptr)
         XFree(data);

@@ -20,7 +20,7 @@ struct KeyPair {
 // The input layer's codes (linux/input-event-codes.h numbers) of the main block, F1 to F12, the
 // keypad and the navigation keys, more than the viewer handles: every key Windows would report
 // reaches the window as a key message and keeps its key state.
-constexpr KeyPair keys[] = {
+constexpr KeyPair KeyPairs[] = {
     {1, VK_ESCAPE},
     {2, '1'},
     {3, '2'},
@@ -123,16 +123,16 @@ constexpr KeyPair keys[] = {
 constexpr std::array<int, 256> keyTable()
 {
     std::array<int, 256> table{};
-    for (const KeyPair& pair : keys)
+    for (const KeyPair& pair : KeyPairs)
         table[pair.code + EvdevOffset] = pair.virtualKey;
     return table;
 }
 
-constexpr std::array<int, 256> virtualKeys = keyTable();
+constexpr std::array<int, 256> VirtualKeys = keyTable();
 
 } // namespace
 
 int virtualKeyOfKeycode(unsigned keycode)
 {
-    return keycode < virtualKeys.size() ? virtualKeys[keycode] : 0;
+    return keycode < VirtualKeys.size() ? VirtualKeys[keycode] : 0;
 }

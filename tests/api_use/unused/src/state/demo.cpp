@@ -3,5 +3,5 @@
 
 int demoRoom(const DEMO_RECORD& record)
 {
-    return kUsedLimit - record.used;
+    return UsedLimit - record.used;
 }

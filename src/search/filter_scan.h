@@ -1,0 +1,52 @@
+// The filter's rule over a block of file bytes, pure: the rows the page loader would store,
+// walked from a row start, each kept when the matcher's verdict on its stored bytes is the one
+// the view wants. A block is FindBlock (bytes with the offset of the first); rows are told
+// apart as the loader reads them: up to a line end (LF, CR LF or a lone CR, line_ends.h) or
+// rowBytes bytes, a cut right before a line's end taking that end along, the stored bytes
+// ending at the first CR or LF.
+#pragma once
+
+#include <cstdint>
+
+#include "search/find_scan.h"
+#include "state/matcher_record.h"
+
+struct FilterRule {
+    const Matcher* matcher;
+    int32_t rowBytes;   // bytes of one line read, lineLimit - 1
+    FileOffset fileEnd; // no row starts at or past it
+    bool keepMatching;  // true: rows with a match; false: rows without one
+    bool keepAll;       // an empty search text: every row is kept
+    // The matching view skips to the next row with a hit as the find does (find_scan.h):
+    // its literal byte looked for first and its partner, -1 for none.
+    int32_t anchor;
+    int32_t partner;
+    MatchScratch* scratch; // the matcher's working memory for a row's verdict
+};
+
+struct FilterScan {
+    FileOffset next; // the first row start not looked at
+    int32_t kept;    // rows written to the kept array
+    bool finished;   // next reached `below` or the file's end
+};
+
+// Where the row that starts at `at` ends (the next row's start), when the block holds every
+// byte that decides it; false when it needs a byte past the block.
+bool filterRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at, FileOffset& end);
+
+// The stored bytes of the row at `at` (wholly inside the block): up to its first CR or LF,
+// rowBytes or the file's end.
+int32_t filterStoredBytes(const FilterRule& rule, const FindBlock& block, FileOffset at);
+
+// Whether the row at `at` (wholly inside the block) is kept by the rule.
+bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at);
+
+// Walks the rows from `at` (a row start inside the block) that start before `below`, writing
+// the starts of kept rows to kept[0..keptMost) and stopping after the last one fits; stops
+// too where the block cannot decide a row's end.
+FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOffset at,
+                          FileOffset below, FileOffset* kept, int32_t keptMost);
+
+// The first row start at or after `from`: the byte after the next line feed at or after
+// from - 1 (from itself at 0); false when the block holds no such line feed.
+bool lineOriginFrom(const FindBlock& block, FileOffset from, FileOffset& origin);

@@ -1,0 +1,103 @@
+// The state of the filter view (F4, Shift+F4): which view shows, the filtered rows of the page,
+// where the gathering of rows stands and the small table of filtered pages already seen. No
+// index of the file: memory stays this record whatever the file's size.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "state/matcher_record.h"
+#include "state/status_note.h"
+
+using FileOffset = uint64_t;
+
+constexpr int FilterRowsMost = 256;        // rows of a filtered page, as the row store holds
+constexpr int FilterBufferBytes = 1 << 20; // one read of the gathering
+constexpr int FilterSeenPages = 64;        // pages remembered for Page Up
+
+// Off, the rows that match the search text, or the rows that do not.
+enum class FilterView : int32_t { Off, Matching, Opposite };
+
+// What the gathering is doing: nothing; filling the page below its last row; stepping the
+// page down by rows found below it; stepping it up by rows found above it.
+enum class FilterGoal : int32_t { Idle, Fill, Down, Up };
+
+// Up: finding a line start a read before the page, further back in a long line, then the
+// forward scan of the region from there.
+enum class FilterUpPhase : int32_t { Seek, BackSeek, Region };
+
+// A filtered page seen before: its first row, and the first row of the page above it.
+struct FilterSeenPage {
+    FileOffset first;
+    FileOffset above;
+    int32_t rowCount; // rows per page it was seen with
+};
+
+constexpr int ExportBlockBytes = 256 << 10; // the whole-file export writes blocks of this size
+
+// Ctrl+Enter: every kept row of the whole file appended to the export file, in slices.
+struct WholeExportState {
+    bool running;
+    bool keepMatching;  // false in the opposite view
+    FileOffset scanAt;  // the next row start to look at
+    FileOffset fileEnd; // fileSize at the start
+    int32_t rowBytes;   // lineLimit - 1 at the start
+    int32_t anchor;     // as the gathering's
+    int32_t partner;
+    bool anchorChosen;
+    FILE* out;                    // the export file, open for appending while running
+    char block[ExportBlockBytes]; // whole rows waiting to be written
+    size_t blockLength;
+    uint64_t rowsInBlock; // rows in block
+    uint64_t rowsWritten; // rows the file has taken
+    int64_t startTicks;
+    int64_t progressTicks;
+    char progress[StatusNoteCapacity];
+};
+
+struct FilterState {
+    FilterView view;
+    FilterGoal goal;
+    FileOffset rowStarts[FilterRowsMost]; // the page's rows, in file order
+    int32_t rowsFound;                    // rows of rowStarts that hold a row
+    FileOffset afterLast;                 // where the row after the last one found starts
+    bool endReached;                      // no row is kept from afterLast to the file's end
+    bool startReached;                    // no row is kept before rowStarts[0]
+    FileOffset scanAt;    // forward: the next row start to look at; backward: rows start below
+    bool originNeeded;    // forward: scanAt is a byte; rows start after the next line feed
+    int32_t wanted;       // Down, Up: rows still to find
+    bool quietEnd;        // the end met by this goal is no news (follow, a page filling)
+    bool recordSeen;      // Down: a whole page down from a full page, remembered for Page Up
+    FileOffset movedFrom; // Down: the first row before the move
+    bool keyDown;         // F4 is held: its repeats do nothing
+    FileOffset pageShown; // pageStart as the filter last set it; another value is a move of
+                          // the normal page's (Ctrl+G), which the filter then follows
+    FileOffset fileEnd;   // fileSize when the goal started
+    int32_t rowBytes;     // lineLimit - 1 when the goal started
+    int32_t readBytes;    // bytes of one read; 0: readNow (tests make it small)
+    int32_t readNow;      // bytes of the goal's next read, doubling up to the buffer
+    bool readShort;       // the last read got fewer bytes than it asked for
+    int32_t anchor;       // the literal byte the matching view's skip looks for, -1: none
+    int32_t partner;      // the second literal byte it filters on, -1: none
+    bool anchorChosen;
+    // Up: the rows above `scanAt` are taken a region at a time, a region being the bytes from
+    // a line's start (regionFrom, found by seeking back) to scanAt, scanned forward.
+    FilterUpPhase upPhase;
+    FileOffset seekFrom;   // BackSeek: no line feed from here to the region's end
+    FileOffset regionFrom; // Region: the region's first row
+    FileOffset regionAt;   // Region: the next row start to look at
+    int32_t regionSeen;    // Region: rows kept so far, the last `wanted` of them in regionRows
+    FileOffset regionRows[FilterRowsMost]; // rows found by one step before they are taken
+    FilterSeenPage seen[FilterSeenPages];
+    int32_t seenCount;
+    int32_t seenNext;             // the slot written next
+    char keyText[SearchCapacity]; // the search text the rows were gathered for
+    bool keyAnyCase;
+    int64_t startTicks;                // performance counter when the goal started
+    int64_t progressTicks;             // when progress was last shown
+    FileOffset progressFrom;           // where the goal's scan started
+    char progress[StatusNoteCapacity]; // the status bar's progress while gathering
+    char buffer[FilterBufferBytes];    // one read, used whole within a step (shared with export)
+    WholeExportState wholeExport;
+    bool exportTurn; // the export's slice runs next when it and the gathering both wait
+};

@@ -1,0 +1,184 @@
+// The filter view against a brute-force reference: over random files, line limits, page heights,
+// search texts, both modes and both views, every filtered page after every random move must be
+// exactly a run of the rows the normal page's loader and matcher keep, in file order, at the
+// place the move asks for, with "no more rows match" said only at the ends. Reads are made
+// small so that block edges fall everywhere.
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "paging/page_loader.h"
+#include "search/filter_running.h"
+#include "search/filter_scan.h"
+#include "search/filter_view.h"
+#include "search/matcher.h"
+#include "search/matching.h"
+#include "search/page_rows.h"
+#include "state/status_note.h"
+#include "support/fixture.h"
+
+using rows_test::setSearch;
+
+namespace
+{
+
+struct ReferenceRow {
+    FileOffset start;
+    std::string stored;
+};
+
+class FilterTest : public ViewerTest
+{
+  protected:
+    // Every row the normal page shows from the file's start, one page load of one row each,
+    // and the ones the view keeps by the matcher of the page colours.
+    static std::vector<ReferenceRow> referenceRows(FilterView view)
+    {
+        ViewerState& s = viewer();
+        const FilterView shown = s.filter.view;
+        const int32_t rowCount = s.layout.rowCount;
+        s.filter.view = FilterView::Off;
+        s.layout.rowCount = 1;
+        std::vector<ReferenceRow> kept;
+        for (FileOffset at = 0; at < s.document.fileSize;) {
+            s.page.pageStart = at;
+            s.page.loadMode = LoadMode::Reload;
+            loadPage();
+            const bool matches = rowMatchesSearch(0);
+            if (searchLength() == 0 || matches == (view == FilterView::Matching))
+                kept.push_back(
+                    {at, std::string(s.page.rowText[0], static_cast<size_t>(storedLength(0)))});
+            if (s.page.hitEnd)
+                break;
+            at = s.page.secondRowStart;
+        }
+        s.filter.view = shown;
+        s.layout.rowCount = rowCount;
+        s.page.pageStart = 0;
+        return kept;
+    }
+
+    static void gatherAll()
+    {
+        for (int slices = 0; filterGathering() && slices < 100000; ++slices)
+            runFilterSlice();
+        ASSERT_FALSE(filterGathering());
+    }
+
+    // The page shows reference rows first..first + n - 1, as stored by the loader.
+    static void expectPage(const std::vector<ReferenceRow>& reference, size_t first, size_t n)
+    {
+        ViewerState& s = viewer();
+        ASSERT_EQ(static_cast<size_t>(s.filter.rowsFound), n);
+        s.page.loadMode = LoadMode::Reload;
+        loadPage();
+        for (size_t k = 0; k < n; ++k) {
+            SCOPED_TRACE("row " + std::to_string(k));
+            ASSERT_EQ(s.filter.rowStarts[k], reference[first + k].start);
+            EXPECT_EQ(std::string(s.page.rowText[k],
+                                  static_cast<size_t>(storedLength(static_cast<int32_t>(k)))),
+                      reference[first + k].stored);
+        }
+    }
+};
+
+// A random log: short and long lines, CR LF and lone CRs, tabs, the letters of the texts.
+std::string randomLog(std::mt19937& random)
+{
+    static const char Alphabet[] = "aabbxAB \t\r";
+    std::string text;
+    const int lines = static_cast<int>(random() % 60);
+    for (int line = 0; line < lines; ++line) {
+        const int length =
+            random() % 8 == 0 ? static_cast<int>(random() % 260) : static_cast<int>(random() % 12);
+        for (int k = 0; k < length; ++k)
+            text += Alphabet[random() % (sizeof Alphabet - 1)];
+        text += random() % 6 == 0 ? "\r\n" : "\n";
+    }
+    if (random() % 3 == 0)
+        text += "ab tail without a line end";
+    return text;
+}
+
+enum class Move { Down, Up, PageDown, PageUp, Start, End };
+
+} // namespace
+
+TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
+{
+    std::mt19937 random(20);
+    const char* const texts[] = {"ab", "a", "b", "xa", "", "AB", "b a"};
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (viewer().document.file != nullptr)
+            std::fclose(viewer().document.file);
+        viewer().document.file = nullptr;
+        resetViewerState();
+        ViewerState& s = viewer();
+        showFile(temp.write("random.log", randomLog(random)));
+        s.layout.lineLimit = 32 + static_cast<int32_t>(random() % 80);
+        s.layout.rowCount = 1 + static_cast<int32_t>(random() % 9);
+        s.layout.columnCount = 80;
+        s.search.anyCase = random() % 2 == 0;
+        setSearch(texts[random() % (sizeof texts / sizeof texts[0])]);
+        const int32_t reads[] = {1, 300, 0}; // the least, a few rows, the reads of the program
+        s.filter.readBytes = reads[random() % 3];
+        const FilterView view = random() % 2 == 0 ? FilterView::Matching : FilterView::Opposite;
+        const std::vector<ReferenceRow> reference = referenceRows(view);
+        const size_t rows = static_cast<size_t>(s.layout.rowCount);
+        const size_t n = std::min(rows, reference.size());
+        const size_t last = reference.size() - n;
+
+        s.input.shiftDown = view == FilterView::Opposite;
+        onFilterKeyDown();
+        onFilterKeyUp();
+        s.input.shiftDown = false;
+        gatherAll();
+        size_t first = 0;
+        expectPage(reference, first, n);
+        for (int step = 0; step < 25; ++step) {
+            const auto move = static_cast<Move>(random() % 6);
+            SCOPED_TRACE("step " + std::to_string(step) + " move " +
+                         std::to_string(static_cast<int>(move)));
+            clearStatusNote();
+            const size_t before = first;
+            switch (move) {
+            case Move::Down:
+                viewLineDown();
+                first = std::min(first + 1, last);
+                break;
+            case Move::Up:
+                viewLineUp();
+                first = first > 0 ? first - 1 : 0;
+                break;
+            case Move::PageDown:
+                viewPageDown();
+                first = std::min(first + rows, last);
+                break;
+            case Move::PageUp:
+                viewPageUp();
+                first = first > rows ? first - rows : 0;
+                break;
+            case Move::Start:
+                viewGoToStart();
+                first = 0;
+                break;
+            case Move::End:
+                viewGoToEnd();
+                first = last;
+                break;
+            }
+            gatherAll();
+            expectPage(reference, first, n);
+            // The page stopped short of the move at an end: said once the scan reached it.
+            const bool stoppedBelow = (move == Move::Down && before == last) ||
+                                      (move == Move::PageDown && before + rows > last);
+            const bool stoppedAbove =
+                (move == Move::Up && before == 0) || (move == Move::PageUp && before < rows);
+            const std::string note = statusNote();
+            EXPECT_EQ(note == NoMoreBelowNote, stoppedBelow);
+            EXPECT_EQ(note == NoMoreAboveNote, stoppedAbove);
+        }
+    }
+}

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The Windows program under Wine in Xvfb: F4 shows only the matching rows, Enter exports them,
+# Ctrl+Page Down shows the last ones, F4 off returns to their context and Ctrl+Enter writes
+# every match of a 100 MB log (tests/e2e/filter.sh).
+# Usage: filter_test.sh BUILD_WINDOWS_DIR
+set -u
+# shellcheck source=tests/wine/lib.sh
+source "$(dirname "$0")/lib.sh"
+# shellcheck source=tests/e2e/filter.sh
+source "$(dirname "$0")/../e2e/filter.sh"
+use_program "${1:?usage: filter_test.sh BUILD_WINDOWS_DIR}"
+
+start_xvfb
+prepare_program
+open_window "$filter_log" 900 619
+filter_checks
+finish
