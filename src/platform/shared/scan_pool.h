@@ -10,7 +10,7 @@
 #include <cstdio>
 
 constexpr int32_t ScanWorkersMost = 8;
-constexpr size_t ScanChunkBytesMost = size_t{4} << 20; // the file bytes one job scans
+constexpr size_t ScanChunkBytesMost = size_t{1} << 20; // the file bytes one job scans
 constexpr size_t ScanMarginBytes = size_t{16} << 10;   // look-back and match tail around them
 constexpr size_t ScanBufferBytes = ScanChunkBytesMost + 2 * ScanMarginBytes; // one worker's
 constexpr int32_t ScanSlots = 2 * ScanWorkersMost + 1; // jobs posted and not yet taken
