@@ -88,10 +88,12 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     s.instance = instance;
     s.layout.showCommand = showCommand;
     const bool registered = registerWindowClass();
-    // The scan pool's workers start once, for every find of the run; without them the find
-    // scans in the message loop alone.
-    if (startScanWorkers(0))
+    // The scan pool's workers start once, for every find and line count of the run; without
+    // them those scan in the message loop alone.
+    if (startScanWorkers(0)) {
         s.find.chunks.chunkBytes = ScanChunkBytesMost;
+        s.lineCount.chunks.chunkBytes = ScanChunkBytesMost;
+    }
     if (registered)
         openViewer(commandLine);
     s.input.busy = false;

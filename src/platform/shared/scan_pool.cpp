@@ -280,25 +280,31 @@ int32_t scanWorkerCount()
     return pool.workers;
 }
 
-bool beginScan(FILE* file, ScanWork work, const void* context)
+uint64_t beginScan(FILE* file, ScanWork work, const void* context)
 {
     cancelScan();
     settleScan();
     const std::lock_guard<std::mutex> lock(pool.mutex);
     if (pool.workers == 0 || file == nullptr)
-        return false;
+        return 0;
     closeHandles();
     for (; pool.handleCount < pool.workers; ++pool.handleCount) {
         pool.handles[pool.handleCount] = openAgain(file);
         if (pool.handles[pool.handleCount] == NoHandle) {
             closeHandles();
-            return false;
+            return 0;
         }
     }
     pool.scanOpen = true;
     pool.work = work;
     pool.context = context;
-    return true;
+    return pool.scan.load();
+}
+
+bool scanRunning(uint64_t scan)
+{
+    const std::lock_guard<std::mutex> lock(pool.mutex);
+    return pool.scanOpen && scan == pool.scan.load();
 }
 
 int32_t postScanJob(const ScanJob& job, bool urgent)

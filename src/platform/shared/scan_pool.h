@@ -49,10 +49,15 @@ bool startScanPool(int32_t workers, ScanWorkerStart prepare);
 // The workers running, 0 before startScanPool.
 int32_t scanWorkerCount();
 
-// Begins a scan of `file` (open for reading): waits until no worker is left on a cancelled
-// job, then opens the pool's own handles of the file, one a worker. False without workers or when
-// the file cannot be opened again; nothing is then posted.
-bool beginScan(FILE* file, ScanWork work, const void* context);
+// Begins a scan of `file` (open for reading), cancelling the running one: waits until no
+// worker is left on a cancelled job, then opens the pool's own handles of the file, one a
+// worker. The scan's number (never 0, never given again), or 0 without workers or when the
+// file cannot be opened again; nothing is then posted.
+uint64_t beginScan(FILE* file, ScanWork work, const void* context);
+
+// Whether the scan numbered `scan` still takes jobs: begun and not cancelled since, by
+// cancelScan or by the beginning of another scan (the scans of the core share the pool).
+bool scanRunning(uint64_t scan);
 
 // Posts a job of the running scan; urgent jobs are taken before every other. The slot its
 // reply comes back in, or -1 when every slot is in use.
