@@ -1,7 +1,8 @@
 // Scan pool benchmarks over the 8 GiB real log of find_bench.cpp, each case in one run beside
 // `cat` and beside a plain loop of pread and memchr on the same pool threads: F3 with 1, 2,
-// 4 and 8 workers and with the pool's own count, the single scan in the message loop, and the
-// same with the log evicted from the page cache before every read of it.
+// 4 and 8 workers and with the pool's own count, the single scan in the message loop, the
+// whole line count the same ways, and both with the log evicted from the page cache before
+// every read of it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 
 #include "bench_logs.h"
 #include "find_runs.h"
+#include "paging/line_counting.h"
 #include "search/scan_workers.h"
 
 namespace
@@ -106,14 +108,32 @@ double findSeconds(const std::string& path, const char* text, int32_t workers, b
     return found ? seconds : 0;
 }
 
+// The whole line count of the log with `workers` workers (or in the message loop alone), as
+// the loop runs it at idle; its seconds, or 0 when it did not complete.
+double countSeconds(const std::string& path, int32_t workers)
+{
+    if (!bench_viewer::start(path))
+        return 0;
+    if (workers == SingleScan)
+        viewer().lineCount.chunks.chunkBytes = 0;
+    const Clock::time_point start = Clock::now();
+    while (lineCountRunning())
+        runLineCountSlice();
+    const double seconds = secondsSince(start);
+    const bool complete = lineCountComplete();
+    bench_viewer::stop();
+    return complete ? seconds : 0;
+}
+
 struct ScanCase {
-    const char* text;
+    const char* text; // null: the line count
     bool anyCase;
     bool evicted;
 };
 
-// One iteration: cat, the pread loop and the find, each after an eviction when the case asks.
-// Counters: find_per_cat, loop_per_cat and find_per_loop over the iterations, and the GB/s.
+// One iteration: cat, the pread loop and the find or the count, each after an eviction when the
+// case asks.
+// Counters: scan_per_cat, loop_per_cat and scan_per_loop over the iterations, and the GB/s.
 void BM_Scan(benchmark::State& state, ScanCase scan)
 {
     const std::string path = LogPath;
@@ -136,7 +156,9 @@ void BM_Scan(benchmark::State& state, ScanCase scan)
         loop += loopSeconds(path);
         if (scan.evicted)
             evict(path);
-        const double seconds = findSeconds(path, scan.text, workers, scan.anyCase);
+        const double seconds = scan.text == nullptr
+                                   ? countSeconds(path, workers)
+                                   : findSeconds(path, scan.text, workers, scan.anyCase);
         if (seconds == 0 || cat == 0 || loop == 0) {
             state.SkipWithError("a run failed (is the 8 GiB log made? run find/ first)");
             return;
@@ -146,10 +168,10 @@ void BM_Scan(benchmark::State& state, ScanCase scan)
     }
     const double bytes = 8589934592.0 * static_cast<double>(state.iterations());
     state.counters["workers"] = scanWorkerCount();
-    state.counters["find_GBps"] = bytes / find / 1e9;
-    state.counters["find_per_cat"] = cat / find;
+    state.counters["scan_GBps"] = bytes / find / 1e9;
+    state.counters["scan_per_cat"] = cat / find;
     state.counters["loop_per_cat"] = cat / loop;
-    state.counters["find_per_loop"] = loop / find;
+    state.counters["scan_per_loop"] = loop / find;
 }
 
 void workerCounts(benchmark::internal::Benchmark* bench)
@@ -176,6 +198,19 @@ BENCHMARK_CAPTURE(BM_Scan, anycase, ScanCase{RareTextInCapitals, true, false})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Scan, count, ScanCase{nullptr, false, false})
+    ->Name("scan/8GiB/count/workers")
+    ->Apply(workerCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Scan, countEvicted, ScanCase{nullptr, false, true})
+    ->Name("scan/8GiB/count-evicted/workers")
+    ->Arg(DefaultWorkers)
+    ->Arg(SingleScan)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Scan, evicted, ScanCase{RareText, false, true})
     ->Name("scan/8GiB/rare-evicted/workers")
     ->Arg(DefaultWorkers)

@@ -88,9 +88,10 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     s.instance = instance;
     s.layout.showCommand = showCommand;
     const bool registered = registerWindowClass();
-    // The scan pool's workers start once, for every find and line count of the run; without
-    // them those scan in the message loop alone.
-    if (startScanWorkers(0)) {
+    // The scan pool's workers start once, for every find and line count of the run. One
+    // worker (a machine of two cores) scans no faster than the loop and, below its priority,
+    // slower on a busy machine: then, as without workers, those scan in the message loop.
+    if (startScanWorkers(0) && scanWorkerCount() >= 2) {
         s.find.chunks.chunkBytes = ScanChunkBytesMost;
         s.lineCount.chunks.chunkBytes = ScanChunkBytesMost;
     }
