@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "search/filter_scan.h"
+#include "search/filter_skip.h"
 #include "search/find_progress.h"
 #include "search/find_scan.h"
 #include "search/matcher.h"
@@ -133,11 +134,13 @@ int32_t roomBelow()
     return f.goal == FilterGoal::Down ? std::min(f.wanted, pageRows()) : 0;
 }
 
-Step forwardStep()
+Step forwardStep(int64_t sliceEnd)
 {
     FilterState& f = viewer().filter;
     if (roomBelow() == 0)
         return Step::Done;
+    if (filterSkipUsable() && skipFilterScan(sliceEnd) == FilterSkipStep::Waiting)
+        return Step::Going;
     if (f.scanAt >= f.fileEnd)
         return Step::AtEnd;
     const FindBlock block = readBlock(f.scanAt, f.fileEnd);
@@ -285,6 +288,7 @@ Step upStep()
 
 void stopGoal()
 {
+    endFilterSkip();
     FilterState& f = viewer().filter;
     f.goal = FilterGoal::Idle;
     f.progress[0] = '\0';
@@ -292,6 +296,7 @@ void stopGoal()
 
 void prepareGoal(FilterGoal goal, FileOffset scanAt)
 {
+    endFilterSkip(); // its chunks were for the goal before
     ViewerState& s = viewer();
     FilterState& f = s.filter;
     f.goal = goal;
@@ -437,7 +442,7 @@ void runFilterSlice()
         return;
     const int64_t sliceEnd = sliceEndTicks();
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
-        const Step step = f.goal == FilterGoal::Up ? upStep() : forwardStep();
+        const Step step = f.goal == FilterGoal::Up ? upStep() : forwardStep(sliceEnd);
         if (step != Step::Going) {
             finishGoal(step);
             if (f.goal == FilterGoal::Idle)

@@ -469,18 +469,25 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
     return ScanResult{ScanOutcome::Continue, 0, 0};
 }
 
-bool matchStartsWithin(const FindText& text, const FindBlock& block, const RowRule& rule,
-                       FileOffset from, FileOffset to)
+FileOffset firstMatchStart(const FindText& text, const FindBlock& block, const RowRule& rule,
+                           FileOffset from, FileOffset to)
 {
     const size_t last = lastDecidable(block, text, rule.fileEnd);
     if (last == NoIndex || to <= from || to - 1 < block.start)
-        return false;
+        return NoMatchStart;
     const auto first = static_cast<size_t>(from - block.start);
     const size_t limit = std::min(last, static_cast<size_t>(to - 1 - block.start));
     if (first > limit)
-        return false;
+        return NoMatchStart;
     const size_t end = decidableEnd(block, rule.fileEnd);
-    return nextCandidate(block, first, limit, end, text).at != NoIndex;
+    const size_t at = nextCandidate(block, first, limit, end, text).at;
+    return at == NoIndex ? NoMatchStart : block.start + at;
+}
+
+bool matchStartsWithin(const FindText& text, const FindBlock& block, const RowRule& rule,
+                       FileOffset from, FileOffset to)
+{
+    return firstMatchStart(text, block, rule, from, to) != NoMatchStart;
 }
 
 bool seekOrigin(const FindBlock& block, BackwardCursor& cursor)

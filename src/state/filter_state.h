@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/win32.h"
 #include "state/matcher_record.h"
 #include "state/status_note.h"
 
@@ -55,6 +56,41 @@ struct WholeExportState {
     char progress[StatusNoteCapacity];
 };
 
+// A chunk of the filter's skip on the scan pool: the file bytes start..end - 1.
+struct FilterSkipJob {
+    FileOffset start;
+    FileOffset end;
+};
+
+// What a chunk tells the skip: whether a match starts in it, and the last line start in it
+// at or before the first such start (at or before its end without one).
+struct FilterSkipReply {
+    FileOffset lineStart;
+    bool lineStartFound;
+    bool matchFound;
+    bool shortRead; // the file ended before the chunk did (it shrank)
+};
+
+// The matching view's forward gathering skips, on the scan pool, the chunks in which no match
+// starts: no row there is kept. Chunk k covers chunkBytes from `from`, posted ahead and taken
+// in file order; after a chunk where a match starts, the gathering's own scan reads on until
+// it has passed scannedTo, that chunk's end, before the next answer is taken. The matcher and
+// literal bytes are the workers' copy, unchanged while they run.
+struct FilterSkip {
+    FileOffset chunkBytes; // 0: the gathering scans alone
+    uint64_t scan;         // the pool's scan of the chunks, 0 for none
+    FileOffset from;
+    FileOffset fileEnd;
+    int64_t count;
+    int64_t posted;
+    int64_t taken;
+    int32_t slots[ScanSlots];
+    FileOffset scannedTo;
+    Matcher matcher;
+    int32_t anchor;
+    int32_t partner;
+};
+
 struct FilterState {
     FilterView view;
     FilterGoal goal;
@@ -98,6 +134,7 @@ struct FilterState {
     FileOffset progressFrom;           // where the goal's scan started
     char progress[StatusNoteCapacity]; // the status bar's progress while gathering
     char buffer[FilterBufferBytes];    // one read, used whole within a step (shared with export)
+    FilterSkip skip;
     WholeExportState wholeExport;
     bool exportTurn; // the export's slice runs next when it and the gathering both wait
 };

@@ -2,7 +2,7 @@
 // search texts, both modes and both views, every filtered page after every random move must be
 // exactly a run of the rows the normal page's loader and matcher keep, in file order, at the
 // place the move asks for, with "no more rows match" said only at the ends. Reads are made
-// small so that block edges fall everywhere.
+// small so that block edges fall everywhere, and so are the chunks of the skip on the pool.
 #include <algorithm>
 #include <random>
 #include <string>
@@ -15,6 +15,7 @@
 #include "search/matcher.h"
 #include "search/matching.h"
 #include "search/page_rows.h"
+#include "search/scan_workers.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
 
@@ -31,6 +32,8 @@ struct ReferenceRow {
 class FilterTest : public ViewerTest
 {
   protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(startScanWorkers(4)); }
+
     // Every row the normal page shows from the file's start, one page load of one row each,
     // and the ones the view keeps by the matcher of the page colours.
     static std::vector<ReferenceRow> referenceRows(FilterView view)
@@ -124,6 +127,10 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
         setSearch(texts[random() % (sizeof texts / sizeof texts[0])]);
         const int32_t reads[] = {1, 300, 0}; // the least, a few rows, the reads of the program
         s.filter.readBytes = reads[random() % 3];
+        // The matching view's skip on the pool, in chunks down to a byte, or none.
+        const FileOffset skipChunks[] = {0, 1, 7, 64};
+        s.filter.skip.chunkBytes = skipChunks[round % 4];
+        SCOPED_TRACE("skip chunks of " + std::to_string(s.filter.skip.chunkBytes));
         const FilterView view = random() % 2 == 0 ? FilterView::Matching : FilterView::Opposite;
         const std::vector<ReferenceRow> reference = referenceRows(view);
         const size_t rows = static_cast<size_t>(s.layout.rowCount);
