@@ -88,14 +88,15 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     s.instance = instance;
     s.layout.showCommand = showCommand;
     const bool registered = registerWindowClass();
-    // The scan pool's workers start once, for every find, line count and filter view's skip
-    // of the run. One worker (a machine of two cores) scans no faster than the loop and, below
-    // its priority, slower on a busy machine: then, as without workers, those scan in the
+    // The scan pool's workers start once, for every find, line count, filter view's skip and
+    // Ctrl+Enter of the run. One worker (a machine of two cores) scans no faster than the loop and,
+    // below its priority, slower on a busy machine: then, as without workers, those scan in the
     // message loop.
     if (startScanWorkers(0) && scanWorkerCount() >= 2) {
         s.find.chunks.chunkBytes = ScanChunkBytesMost;
         s.lineCount.chunks.chunkBytes = ScanChunkBytesMost;
         s.filter.skip.chunkBytes = ScanChunkBytesMost - ScanMarginBytes;
+        s.filter.wholeExport.chunks.chunkBytes = ExportChunkBytes;
     }
     if (registered)
         openViewer(commandLine);

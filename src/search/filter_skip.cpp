@@ -79,6 +79,9 @@ bool beginSkip()
 {
     const FilterState& f = viewer().filter;
     FilterSkip& k = skip();
+    // The workers of the scan before may still read this record: none may be left on it.
+    cancelScan();
+    settleScan();
     k.matcher = searchMatcher();
     k.anchor = f.anchor;
     k.partner = f.partner;

@@ -11,5 +11,6 @@
 MatchScratch& workerScratch(int32_t worker);
 
 // Starts the scan pool with `workers` workers (0: by the cores, as startScanPool) whose start
-// faults in their scratch, off the caller's thread; false when none could start.
+// faults in their scratch and Ctrl+Enter's areas, off the caller's thread; false when none
+// could start.
 bool startScanWorkers(int32_t workers);

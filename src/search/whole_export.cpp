@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
+#include "search/export_chunks.h"
 #include "search/export_file.h"
 #include "search/export_flash.h"
 #include "search/filter_scan.h"
@@ -16,6 +18,7 @@
 #include "search/matching.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
+#include "state/ticks.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -65,8 +68,11 @@ bool writeBlock()
 }
 
 // Ends the export: the rest written, the file closed; the flash when all went well.
+void endChunks();
+
 void finish(const char* outcome)
 {
+    endChunks(); // no chunk of this export reads on
     ViewerState& s = viewer();
     WholeExportState& e = s.filter.wholeExport;
     const bool written = writeBlock();
@@ -111,14 +117,18 @@ bool addRow(const char* bytes, int32_t stored)
 
 enum class Step { Going, Done, Failed };
 
-Step exportStep()
+// One read of the export's own scan: the rows from scanAt that start before `below` (a line
+// start, or the file's end); the read takes the byte at `below` too, which tells the line end
+// before it.
+Step exportStep(FileOffset below)
 {
     ViewerState& s = viewer();
     WholeExportState& e = s.filter.wholeExport;
     if (e.scanAt >= e.fileEnd)
         return Step::Done;
+    const FileOffset readEnd = std::min(below + 1, e.fileEnd);
     const auto want = static_cast<size_t>(
-        std::min(e.fileEnd - e.scanAt, static_cast<FileOffset>(FilterBufferBytes)));
+        std::min(readEnd - e.scanAt, static_cast<FileOffset>(FilterBufferBytes)));
     _fseeki64(s.document.file, static_cast<long long>(e.scanAt), SEEK_SET);
     char* buffer = s.filter.buffer;
     const size_t got = fread_s(buffer, FilterBufferBytes, 1, want, s.document.file);
@@ -136,19 +146,161 @@ Step exportStep()
     const FindBlock block{buffer, e.scanAt, got, after == EOF ? NoByte : after};
     const FileOffset fileEnd = got < want ? e.scanAt + got : e.fileEnd;
     const FilterRule rule = ruleTo(fileEnd);
+    const FileOffset end = std::min(below, fileEnd);
     FileOffset rows[FilterRowsMost];
     for (;;) {
-        const FilterScan scan =
-            scanFilterRows(rule, block, e.scanAt, fileEnd, rows, FilterRowsMost);
+        const FilterScan scan = scanFilterRows(rule, block, e.scanAt, end, rows, FilterRowsMost);
         for (int32_t k = 0; k < scan.kept; ++k)
             if (!addRow(buffer + (rows[k] - block.start), filterStoredBytes(rule, block, rows[k])))
                 return Step::Failed;
         e.scanAt = scan.next;
         if (scan.finished)
-            return Step::Done;
+            return end >= fileEnd ? Step::Done : Step::Going;
         if (scan.kept < FilterRowsMost)
             return Step::Going;
     }
+}
+
+// Picks the literal bytes to look for from the file's first bytes, as the first read of the
+// export's own scan does, before the workers take the file.
+void chooseAnchor()
+{
+    ViewerState& s = viewer();
+    WholeExportState& e = s.filter.wholeExport;
+    _fseeki64(s.document.file, 0, SEEK_SET);
+    const size_t got =
+        fread_s(s.filter.buffer, FilterBufferBytes, 1,
+                std::min(AnchorSampleBytes, static_cast<size_t>(e.fileEnd)), s.document.file);
+    const FindText chosen = chosenFindText(searchMatcher(), s.filter.buffer, got);
+    e.anchor = chosen.anchor;
+    e.partner = chosen.partner;
+    e.anchorChosen = true;
+}
+
+// Ends the chunks' scan on the pool, when it still runs.
+void endChunks()
+{
+    ExportChunks& c = wholeExport().chunks;
+    if (c.scan != 0 && scanRunning(c.scan))
+        cancelScan();
+    c.scan = 0;
+    c.waiting = false;
+}
+
+// Begins the chunks' scan at scanAt with the workers' copy of the rule; false when the pool
+// cannot take it.
+bool beginChunks()
+{
+    WholeExportState& e = wholeExport();
+    ExportChunks& c = e.chunks;
+    // The workers of the scan before may still read this record: none may be left on it.
+    cancelScan();
+    settleScan();
+    c.matcher = searchMatcher();
+    c.rowBytes = e.rowBytes;
+    c.fileEnd = e.fileEnd;
+    c.keepMatching = e.keepMatching;
+    c.keepAll = searchLength() == 0;
+    c.anchor = e.anchor;
+    c.partner = e.partner;
+    c.from = e.scanAt;
+    c.count = static_cast<int64_t>((e.fileEnd - c.from + c.chunkBytes - 1) / c.chunkBytes);
+    c.posted = 0;
+    c.taken = 0;
+    c.waiting = false;
+    c.scan = beginScan(viewer().document.file, runExportChunk, &c);
+    return c.scan != 0;
+}
+
+// Keeps two chunks a worker posted ahead of the one taken next, each with its own area.
+void postChunksAhead()
+{
+    ExportChunks& c = wholeExport().chunks;
+    const int64_t ahead = 2 * static_cast<int64_t>(scanWorkerCount());
+    while (c.posted < c.count && c.posted - c.taken < ahead) {
+        const FileOffset start = c.from + static_cast<FileOffset>(c.posted) * c.chunkBytes;
+        const ExportChunkJob chunk{start, std::min(start + c.chunkBytes, c.fileEnd),
+                                   static_cast<int32_t>(c.posted % ExportAreas)};
+        ScanJob job{};
+        std::memcpy(job.bytes, &chunk, sizeof chunk);
+        const int32_t slot = postScanJob(job, false);
+        if (slot < 0)
+            return;
+        c.slots[c.posted % ScanSlots] = slot;
+        ++c.posted;
+    }
+}
+
+// Appends a chunk's area of whole rows; the block is written first when it would not fit.
+bool addArea(const char* bytes, uint32_t length, uint32_t rows)
+{
+    WholeExportState& e = wholeExport();
+    if (e.blockLength + length > ExportBlockBytes && !writeBlock())
+        return false;
+    std::memcpy(e.block + e.blockLength, bytes, length);
+    e.blockLength += length;
+    e.rowsInBlock += rows;
+    return true;
+}
+
+// One step on the pool: the export's own scan up to the waiting chunk's first row, that
+// chunk's rows, or the next answer taken; the rest scanned alone once every chunk is taken
+// or one could not be used. Waiting: no answer came within the wait.
+enum class PoolStep { Going, Done, Failed, Waiting };
+
+PoolStep stepOf(Step step)
+{
+    return step == Step::Done ? PoolStep::Done
+                              : (step == Step::Failed ? PoolStep::Failed : PoolStep::Going);
+}
+
+PoolStep pooledStep(int64_t sliceEnd)
+{
+    WholeExportState& e = wholeExport();
+    ExportChunks& c = e.chunks;
+    if (c.alone || (c.scan != 0 && c.taken >= c.count && !c.waiting))
+        return stepOf(exportStep(e.fileEnd));
+    if (!e.anchorChosen)
+        chooseAnchor();
+    if (c.scan == 0 || !scanRunning(c.scan)) {
+        // Another scan took the pool: the chunks begin again where the export stands.
+        if (!beginChunks()) {
+            c.alone = true;
+            return PoolStep::Going;
+        }
+    }
+    if (c.waiting) {
+        // Past the first row (a skip of the chunk before landed inside this one), no row
+        // before scanAt was kept, so the area holds the kept rows from scanAt on.
+        if (e.scanAt < c.waitingReply.firstRow)
+            return stepOf(exportStep(c.waitingReply.firstRow));
+        c.waiting = false;
+        if (!addArea(exportArea(c.waitingArea), c.waitingReply.bytes, c.waitingReply.rows))
+            return PoolStep::Failed;
+        e.scanAt = c.waitingReply.next;
+        return e.scanAt >= e.fileEnd ? PoolStep::Done : PoolStep::Going;
+    }
+    postChunksAhead();
+    const int64_t left = (sliceEnd - ticksNow()) * 1000000 / ticksPerSecond();
+    ScanReply answer{};
+    if (!takeScanReply(c.slots[c.taken % ScanSlots], answer, std::clamp<int64_t>(left, 0, 1000)))
+        return PoolStep::Waiting;
+    ExportChunkReply reply{};
+    std::memcpy(&reply, answer.bytes, sizeof reply);
+    const auto area = static_cast<int32_t>(c.taken % ExportAreas);
+    ++c.taken;
+    if (reply.shortRead) {
+        // The file ended early: the export scans the rest alone and meets its new end.
+        endChunks();
+        c.alone = true;
+        return PoolStep::Going;
+    }
+    if (reply.noLineStart || reply.next <= e.scanAt)
+        return PoolStep::Going; // inside a line the export's own scan walks
+    c.waiting = true;
+    c.waitingReply = reply;
+    c.waitingArea = area;
+    return PoolStep::Going;
 }
 
 void showProgress()
@@ -187,6 +339,9 @@ void onWholeExportKey()
     e.rowsWritten = 0;
     e.startTicks = ticksNow();
     e.progress[0] = '\0';
+    e.chunks.scan = 0;
+    e.chunks.alone = false;
+    e.chunks.waiting = false;
     runWholeExportSlice();
 }
 
@@ -195,13 +350,15 @@ void runWholeExportSlice()
     if (!wholeExportRunning())
         return;
     const int64_t sliceEnd = sliceEndTicks();
+    const ExportChunks& c = wholeExport().chunks;
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
-        const Step step = exportStep();
-        if (step == Step::Done) {
+        const PoolStep step =
+            c.chunkBytes != 0 ? pooledStep(sliceEnd) : stepOf(exportStep(wholeExport().fileEnd));
+        if (step == PoolStep::Done) {
             finish(nullptr);
             return;
         }
-        if (step == Step::Failed) {
+        if (step == PoolStep::Failed) {
             finish("export failed");
             return;
         }

@@ -36,6 +36,57 @@ struct FilterSeenPage {
 
 constexpr int ExportBlockBytes = 256 << 10; // the whole-file export writes blocks of this size
 
+// Ctrl+Enter's chunks on the scan pool: a chunk of ExportChunkBytes from its first line
+// start, whose kept rows a worker writes into an area of ExportAreaBytes as the export file
+// takes them (whole rows, each with its LF).
+constexpr FileOffset ExportChunkBytes = 512 << 10;
+constexpr int ExportAreaBytes = ExportBlockBytes;
+constexpr int ExportAreas = ScanSlots; // one for each chunk posted and not yet written
+
+struct ExportChunkJob {
+    FileOffset start;
+    FileOffset end;
+    int32_t area;
+};
+
+// A chunk's rows: those that start from its first line start (firstRow) up to the next line
+// start after it, or up to `next`, the row start where they stopped (the area full); bytes and
+// rows of them written to the area; noLineStart: no line starts in it; shortRead: the file
+// ended before the chunk did.
+struct ExportChunkReply {
+    FileOffset firstRow;
+    FileOffset next;
+    uint32_t bytes;
+    uint32_t rows;
+    bool noLineStart;
+    bool shortRead;
+};
+
+// The chunks posted ahead and taken in file order; a chunk's rows are written once the
+// export's own scan, which takes the part of a line before a chunk's first line start, has
+// reached them. The matcher and literal bytes are the workers' copy.
+struct ExportChunks {
+    FileOffset chunkBytes; // 0: the export scans alone
+    uint64_t scan;         // the pool's scan of the chunks, 0 for none
+    FileOffset from;
+    int64_t count;
+    int64_t posted;
+    int64_t taken;
+    int32_t slots[ScanSlots];
+    bool alone;   // the rest of this export is scanned without the pool
+    bool waiting; // waitingReply is taken and waits for the scan to reach its first row
+    ExportChunkReply waitingReply;
+    int32_t waitingArea;
+    Matcher matcher;
+    int32_t rowBytes;
+    FileOffset fileEnd;
+    bool keepMatching;
+    bool keepAll;
+    int32_t anchor;
+    int32_t partner;
+    char areas[ExportAreas][ExportAreaBytes];
+};
+
 // Ctrl+Enter: every kept row of the whole file appended to the export file, in slices.
 struct WholeExportState {
     bool running;
@@ -54,6 +105,7 @@ struct WholeExportState {
     int64_t startTicks;
     int64_t progressTicks;
     char progress[StatusNoteCapacity];
+    ExportChunks chunks;
 };
 
 // A chunk of the filter's skip on the scan pool: the file bytes start..end - 1.

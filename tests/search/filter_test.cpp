@@ -4,11 +4,13 @@
 // place the move asks for, with "no more rows match" said only at the ends. Reads are made
 // small so that block edges fall everywhere, and so are the chunks of the skip on the pool.
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "paging/page_loader.h"
+#include "search/export_file.h"
 #include "search/filter_running.h"
 #include "search/filter_scan.h"
 #include "search/filter_view.h"
@@ -16,6 +18,7 @@
 #include "search/matching.h"
 #include "search/page_rows.h"
 #include "search/scan_workers.h"
+#include "search/whole_export.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
 
@@ -186,6 +189,58 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
             const std::string note = statusNote();
             EXPECT_EQ(note == NoMoreBelowNote, stoppedBelow);
             EXPECT_EQ(note == NoMoreAboveNote, stoppedAbove);
+        }
+    }
+}
+
+// Ctrl+Enter writes the rows the view keeps, as the loader stores them (control bytes as
+// blanks, each row ending in the text file's CR LF), alone and on the pool in chunks down to a
+// byte, so that every line end and every long line meets a chunk's edge; past the header's
+// line the files are the same byte for byte.
+TEST_F(FilterTest, CtrlEnterWritesTheKeptRowsInEveryChunking)
+{
+    std::mt19937 random(31);
+    const char* const texts[] = {"ab", "a", "b", "xa", "", "AB", "b a", "a\\s*b", "^b"};
+    const FileOffset chunkings[] = {0, 1, 7, 64, 4096};
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (viewer().document.file != nullptr)
+            std::fclose(viewer().document.file);
+        viewer().document.file = nullptr;
+        resetViewerState();
+        ViewerState& s = viewer();
+        showFile(temp.write("random.log", randomLog(random)));
+        makeExportPath();
+        s.layout.lineLimit = 32 + static_cast<int32_t>(random() % 80);
+        s.search.anyCase = random() % 2 == 0;
+        const size_t text = random() % (sizeof texts / sizeof texts[0]);
+        s.search.regex = text >= 7;
+        setSearch(texts[text]);
+        const FilterView view = random() % 2 == 0 ? FilterView::Matching : FilterView::Opposite;
+        std::string expected;
+        for (const ReferenceRow& row : referenceRows(view)) {
+            for (const char c : row.stored)
+                expected += static_cast<unsigned char>(c) <= 0x1F ? ' ' : c;
+            expected += "\r\n";
+        }
+        s.filter.view = view;
+        std::string alone;
+        for (const FileOffset chunkBytes : chunkings) {
+            SCOPED_TRACE("chunks of " + std::to_string(chunkBytes));
+            std::filesystem::remove(temp.path() / "Tavrune.txt");
+            s.search.exportHeaderWritten = false;
+            s.filter.wholeExport.chunks.chunkBytes = chunkBytes;
+            onWholeExportKey();
+            for (int slices = 0; wholeExportRunning() && slices < 100000; ++slices)
+                runWholeExportSlice();
+            ASSERT_FALSE(wholeExportRunning());
+            const std::string file = TempFolder::read(temp.path() / "Tavrune.txt");
+            const std::string written = file.substr(file.find('\n') + 1); // past the header
+            ASSERT_GE(written.size(), expected.size());
+            EXPECT_EQ(written.substr(written.size() - expected.size()), expected);
+            if (chunkBytes == 0)
+                alone = written;
+            EXPECT_EQ(written, alone);
         }
     }
 }
