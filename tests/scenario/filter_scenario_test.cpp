@@ -336,8 +336,7 @@ TEST_F(FilterScenario, AMoveStopsTheExportWithWholeRows)
     ASSERT_TRUE(wholeExportRunning());
     // Slices until the first rows are taken (on the scan pool they come as its answers do).
     const WholeExportState& running = viewer().filter.wholeExport;
-    for (int slices = 0; running.rowsInBlock + running.rowsWritten == 0 && slices < 10000;
-         ++slices)
+    for (int slices = 0; running.rowsInBlock + running.rowsWritten == 0 && slices < 10000; ++slices)
         runWholeExportSlice();
     ASSERT_TRUE(wholeExportRunning());
     press(VK_DOWN);
