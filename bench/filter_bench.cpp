@@ -74,6 +74,7 @@ void BM_FirstFilteredPage(benchmark::State& state)
     ViewerState& s = viewer();
     double pageTotal = 0;
     double filterTotal = 0;
+    double gatherTotal = 0;
     for (auto _ : state) {
         s.filter.view = FilterView::Off;
         s.page.pageStart = 0;
@@ -85,6 +86,7 @@ void BM_FirstFilteredPage(benchmark::State& state)
         switchOn();
         while (filterGathering() && s.filter.rowsFound < s.layout.rowCount)
             runFilterSlice();
+        gatherTotal += secondsSince(start);
         s.page.loadMode = LoadMode::Reload;
         loadPage();
         const double seconds = secondsSince(start);
@@ -94,6 +96,8 @@ void BM_FirstFilteredPage(benchmark::State& state)
     }
     state.counters["rows"] = s.filter.rowsFound;
     state.counters["filter_per_page"] = filterTotal / pageTotal;
+    state.counters["gather_per_page"] = gatherTotal / pageTotal;
+    state.counters["page_us"] = pageTotal / static_cast<double>(state.iterations()) * 1e6;
     bench_viewer::stop();
 }
 

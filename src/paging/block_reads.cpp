@@ -1,24 +1,29 @@
-// Block reads into the scan buffer through the runtime's 64-bit seek and a bounded read.
+// Block reads into a scan's buffer through the runtime's 64-bit seek and a bounded read.
 #include "paging/block_reads.h"
 
 #include <algorithm>
 
 #include "state/line_ends.h"
 
-size_t readBlockAt(FileOffset start, size_t length)
+BlockBuffer scanBuffer()
+{
+    return BlockBuffer{viewer().find.buffer, FindBufferBytes};
+}
+
+size_t readBlockAt(FileOffset start, size_t length, BlockBuffer into)
 {
     ViewerState& s = viewer();
     if (s.document.file == nullptr)
         return 0;
-    const size_t wanted = std::min(length, static_cast<size_t>(FindBufferBytes));
+    const size_t wanted = std::min(length, into.capacity);
     _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
-    return fread_s(s.find.buffer, FindBufferBytes, 1, wanted, s.document.file);
+    return fread_s(into.bytes, into.capacity, 1, wanted, s.document.file);
 }
 
-size_t readBlockWithNext(FileOffset start, size_t length, int& next)
+size_t readBlockWithNext(FileOffset start, size_t length, int& next, BlockBuffer into)
 {
-    const size_t got = readBlockAt(start, length + 1);
-    next = got > length ? static_cast<unsigned char>(viewer().find.buffer[length]) : NoByte;
+    const size_t got = readBlockAt(start, length + 1, into);
+    next = got > length ? static_cast<unsigned char>(into.bytes[length]) : NoByte;
     return got > length ? length : got;
 }
 

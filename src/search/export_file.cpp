@@ -68,49 +68,16 @@ void refuseExport()
     requestRedraw();
 }
 
-// Puts the export file back to its length before this export, so a failed write leaves no
-// torn header or row. The stream is closed by then; the file is opened again to be cut.
-void cutBack(FileOffset length)
+// Puts the export file back to a length whose bytes are known whole, so a failed write leaves
+// no torn header or row. The stream is closed by then; the file is opened again to be cut.
+void cutBack(int64_t length)
 {
     FILE* file = nullptr;
-    if (_wfopen_s(&file, viewer().document.exportPath, L"r+b") != 0 || file == nullptr)
+    if (length < 0 || _wfopen_s(&file, viewer().document.exportPath, L"r+b") != 0 ||
+        file == nullptr)
         return;
-    _chsize_s(_fileno(file), static_cast<long long>(length));
+    _chsize_s(_fileno(file), length);
     std::fclose(file);
-}
-
-// Appends the header (or the blank line between exports) and the exported rows to the open
-// file, flushes and closes it, counting the rows in written. Every write, the flush and the
-// close are checked: on a failure the file is cut back to its earlier length. Returns 0, or
-// the runtime's error number.
-int appendExport(FILE* file, bool afterEarlierRun, int32_t& written)
-{
-    ViewerState& s = viewer();
-    _fseeki64(file, 0, SEEK_END);
-    const long long before = _ftelli64(file);
-    errno = 0;
-    if (s.search.exportHeaderWritten)
-        std::fputs("\n", file);
-    else
-        writeHeader(file, afterEarlierRun);
-    written = 0;
-    for (int32_t row = 0; row < s.layout.rowCount; ++row) {
-        if (rowIsExported(row)) {
-            writeRow(file, row);
-            ++written;
-        }
-    }
-    const bool flushed = std::fflush(file) == 0 && std::ferror(file) == 0;
-    int error = flushed ? 0 : errno;
-    if (std::fclose(file) != 0 && error == 0)
-        error = errno;
-    if (flushed && error == 0)
-        return 0;
-    if (error == 0)
-        error = EIO;
-    if (before >= 0)
-        cutBack(static_cast<FileOffset>(before));
-    return error;
 }
 
 } // namespace
@@ -144,32 +111,29 @@ void exportMatches()
 {
     ViewerState& s = viewer();
     notePageMatches();
-    if (s.document.exportPath[0] == L'\0')
+    int64_t whole = 0;
+    FILE* file = openExportForRows(whole);
+    if (file == nullptr)
         return;
-    if (exportPathIsShownFile()) {
-        refuseExport();
-        return;
-    }
-    bool afterEarlierRun = !s.search.exportHeaderWritten && exportFileHasContent();
-    FILE* file = nullptr;
-    if (_wfopen_s(&file, s.document.exportPath, L"a") != 0 || file == nullptr) {
-        reportExportFailure(0);
-        return;
-    }
     int32_t written = 0;
-    const int error = appendExport(file, afterEarlierRun, written);
+    for (int32_t row = 0; row < s.layout.rowCount; ++row) {
+        if (rowIsExported(row)) {
+            writeRow(file, row);
+            ++written;
+        }
+    }
+    const int error = closeExport(file, whole, 0);
     if (error != 0) {
         reportExportFailure(error);
         return;
     }
-    s.search.exportHeaderWritten = true;
     char note[StatusNoteCapacity] = {};
     exportedNote(note, sizeof note, written);
     showStatusNote(note);
     requestRedraw();
 }
 
-FILE* openExportForRows()
+FILE* openExportForRows(int64_t& whole)
 {
     ViewerState& s = viewer();
     if (s.document.exportPath[0] == L'\0')
@@ -184,12 +148,40 @@ FILE* openExportForRows()
         reportExportFailure(0);
         return nullptr;
     }
+    _fseeki64(file, 0, SEEK_END);
+    whole = _ftelli64(file);
+    errno = 0;
     if (s.search.exportHeaderWritten)
         std::fputs("\n", file);
     else
         writeHeader(file, afterEarlierRun);
-    s.search.exportHeaderWritten = true;
     return file;
+}
+
+int writeExportWhole(FILE* file, const char* bytes, size_t length, int64_t& whole)
+{
+    errno = 0;
+    const bool written = std::fwrite(bytes, 1, length, file) == length;
+    if (!written || std::fflush(file) != 0 || std::ferror(file) != 0)
+        return errno != 0 ? errno : EIO;
+    whole = _ftelli64(file);
+    viewer().search.exportHeaderWritten = true;
+    return 0;
+}
+
+int closeExport(FILE* file, int64_t whole, int failure)
+{
+    int error = failure;
+    if (error == 0 && (std::fflush(file) != 0 || std::ferror(file) != 0))
+        error = errno != 0 ? errno : EIO;
+    if (std::fclose(file) != 0 && error == 0)
+        error = errno != 0 ? errno : EIO;
+    if (error == 0) {
+        viewer().search.exportHeaderWritten = true;
+        return 0;
+    }
+    cutBack(whole);
+    return error;
 }
 
 void exportedNote(char* note, size_t capacity, int32_t rows)

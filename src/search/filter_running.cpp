@@ -6,7 +6,6 @@
 #include "search/filter_running.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "search/filter_scan.h"
@@ -15,6 +14,7 @@
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
+#include "search/scan_blocks.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
 
@@ -24,8 +24,8 @@ const char NoMoreAboveNote[] = "no more rows match above";
 namespace
 {
 
-constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 constexpr int32_t FirstReadBytes = 8 << 10;
+constexpr int32_t RuntimeBlockBytes = 4 << 10; // the C runtime's buffer, on both platforms
 
 enum class Step { Going, Done, AtEnd, AtStart };
 
@@ -49,37 +49,56 @@ FilterRule ruleTo(FileOffset fileEnd)
     return rule;
 }
 
-// The bytes of one read: room for two line reads, at most the buffer; a goal's first read is
-// small, so that a page of near rows shows after little reading, and each read doubles.
+// The bytes of one read: room for two line reads, at most the buffer; a goal's first read
+// is small, so that a page of near rows shows after little reading, and each read doubles.
+// The block is the read less the byte after it.
 FileOffset readSize()
 {
     const FilterState& f = viewer().filter;
     const int32_t asked = f.readBytes > 0 ? f.readBytes : f.readNow;
-    return static_cast<FileOffset>(std::clamp(asked, 2 * f.rowBytes + 2, FilterBufferBytes));
+    return static_cast<FileOffset>(
+        std::clamp(asked - 1, 2 * f.rowBytes + 2, FilterBufferBytes - 1));
 }
 
-// Reads start..end (at most readSize bytes) into the buffer, readShort telling whether fewer
-// bytes came (the file shrank); the first read picks the literal
-// bytes to look for from the file's own bytes.
+// Reads wanted bytes at start into the buffer, with the byte after them, readShort telling
+// whether fewer bytes came (the file shrank); the first read picks the literal bytes to look
+// for from the file's own bytes.
+FindBlock readBytesAt(FileOffset start, size_t wanted)
+{
+    FilterState& f = viewer().filter;
+    const FindBlock block =
+        readScanBlock(start, wanted, f.fileEnd, BlockBuffer{f.buffer, FilterBufferBytes});
+    f.readNow = std::min(f.readNow * 2, FilterBufferBytes);
+    f.readShort = block.length < wanted;
+    chooseFindTextOnce(searchMatcher(), block, f.anchor, f.partner, f.anchorChosen);
+    return block;
+}
+
+// Reads start..end, at most readSize bytes.
 FindBlock readBlock(FileOffset start, FileOffset end)
 {
-    ViewerState& s = viewer();
-    FilterState& f = s.filter;
-    const auto wanted = static_cast<size_t>(std::min(end - start, readSize()));
-    _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
-    const size_t got = fread_s(f.buffer, FilterBufferBytes, 1, wanted, s.document.file);
-    f.readNow = std::min(f.readNow * 2, FilterBufferBytes);
-    f.readShort = got < wanted;
-    if (!f.anchorChosen) {
-        const FindText chosen =
-            chosenFindText(searchMatcher(), f.buffer, std::min(got, AnchorSampleBytes));
-        f.anchor = chosen.anchor;
-        f.partner = chosen.partner;
-        f.anchorChosen = true;
-    }
-    // The byte after the block tells whether a CR that ends it is lone; none past the end.
-    const int after = start + got < f.fileEnd ? std::fgetc(s.document.file) : NoByte;
-    return FindBlock{f.buffer, start, got, after == EOF ? NoByte : after};
+    return readBytesAt(start, static_cast<size_t>(std::min(end - start, readSize())));
+}
+
+// Reads the rows from `from` on: readSize bytes after it, in a read that starts and ends
+// (the byte after the block included) at multiples of the runtime's 4 KiB buffer, so that it
+// reads whole blocks straight into ours, with no seek or read of a part block; the block
+// starts up to 4 KiB before `from`. A test's small reads (readBytes) are taken as they come,
+// so that block edges fall everywhere. A file that shrank below `from` gives no bytes.
+FindBlock readRowsFrom(FileOffset from)
+{
+    const FilterState& f = viewer().filter;
+    if (f.readBytes > 0)
+        return readBlock(from, f.fileEnd);
+    constexpr FileOffset Align = RuntimeBlockBytes;
+    const FileOffset first = from - from % Align;
+    const FileOffset ends = (from - first + readSize() + 1 + Align - 1) / Align * Align;
+    const FileOffset total = std::min(ends, static_cast<FileOffset>(FilterBufferBytes));
+    const FindBlock block =
+        readBytesAt(first, static_cast<size_t>(std::min(f.fileEnd - first, total - 1)));
+    if (block.start + block.length >= from)
+        return block;
+    return FindBlock{block.bytes, from, 0, NoByte};
 }
 
 void showPageChange()
@@ -143,7 +162,7 @@ Step forwardStep(int64_t sliceEnd)
         return Step::Going;
     if (f.scanAt >= f.fileEnd)
         return Step::AtEnd;
-    const FindBlock block = readBlock(f.scanAt, f.fileEnd);
+    const FindBlock block = readRowsFrom(f.scanAt);
     const FileOffset blockEnd = block.start + block.length;
     const bool shortRead = f.readShort;
     // A read that stops short of the measured end meets the file's end (it shrank).
@@ -255,7 +274,7 @@ Step regionStep()
 {
     FilterState& f = viewer().filter;
     const FileOffset below = f.scanAt;
-    const FindBlock block = readBlock(f.regionAt, f.fileEnd);
+    const FindBlock block = readRowsFrom(f.regionAt);
     const bool shortRead = f.readShort;
     if (block.length == 0)
         return Step::AtStart;

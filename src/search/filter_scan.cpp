@@ -36,13 +36,17 @@ FileOffset lineFeedIn(const FindBlock& block, FileOffset from, FileOffset to)
     return block.start + static_cast<FileOffset>(static_cast<const char*>(at) - block.bytes);
 }
 
-// The first CR or LF in from..to - 1 (inside the block), or `to`.
+// The first CR or LF in from..to - 1 (inside the block), or `to`: the first LF, and a CR
+// before it, each looked for with memchr.
 FileOffset lineEndIn(const FindBlock& block, FileOffset from, FileOffset to)
 {
-    for (FileOffset k = from; k < to; ++k)
-        if (endsLineText(byteAt(block, k)))
-            return k;
-    return to;
+    const FileOffset feed = lineFeedIn(block, from, to);
+    if (feed == from)
+        return feed;
+    const void* at = std::memchr(block.bytes + (from - block.start), CarriageReturn, feed - from);
+    if (at == nullptr)
+        return feed;
+    return block.start + static_cast<FileOffset>(static_cast<const char*>(at) - block.bytes);
 }
 
 // The byte at `at` for the line-end rule: NoByte past the file's end; false when the block

@@ -11,6 +11,7 @@
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
+#include "search/scan_blocks.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
 #include "state/ticks.h"
@@ -20,7 +21,9 @@ namespace
 
 constexpr const char* StoppedNote = "find stopped";
 
-constexpr size_t AnchorSampleBytes = size_t{64} << 10;
+// The bytes where the scan begins that the literal bytes are picked from (chooseFindTextOnce
+// looks at as many), read before the chunks go to the workers.
+constexpr FileOffset AnchorSampleBytes = FileOffset{64} << 10;
 
 FindText findText()
 {
@@ -34,12 +37,13 @@ RowRule rowRule()
     return RowRule{find.rowBytes, find.fileEnd};
 }
 
-// The bytes of one read: room for the look-back of a row and two matches, at most the buffer.
+// The bytes of one read: room for the look-back of a row and two matches, at most the buffer
+// less the byte after the block.
 FileOffset readSize()
 {
     const FindState& find = viewer().find;
     const int32_t least = find.rowBytes + 2 * std::max(MatchBytesMost, find.matcher.longestMatch);
-    return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes));
+    return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes - 1));
 }
 
 // Reads start..end (at most readSize bytes) into the buffer; the block holds what arrived,
@@ -49,23 +53,14 @@ FindBlock readBlock(FileOffset start, FileOffset end)
 {
     ViewerState& s = viewer();
     FindState& find = s.find;
-    const size_t wanted = static_cast<size_t>(std::min(end - start, readSize()));
-    _fseeki64(s.document.file, static_cast<long long>(start), SEEK_SET);
-    const size_t got = fread_s(find.buffer, FindBufferBytes, 1, wanted, s.document.file);
+    const auto wanted = static_cast<size_t>(std::min(end - start, readSize()));
+    const FindBlock block = readScanBlock(start, wanted, find.fileEnd, scanBuffer());
     // Fewer bytes than the measured size holds: the file shrank, and the paint that follows
     // shows its real end.
-    if (got < wanted)
+    if (block.length < wanted)
         s.page.endMetEarly = true;
-    if (!find.anchorChosen) {
-        const size_t sample = std::min(got, AnchorSampleBytes);
-        const FindText chosen = chosenFindText(find.matcher, find.buffer, sample);
-        find.anchor = chosen.anchor;
-        find.partner = chosen.partner;
-        find.anchorChosen = true;
-    }
-    // The byte after the block tells whether a CR that ends it is lone; none past the end.
-    const int after = start + got < find.fileEnd ? std::fgetc(s.document.file) : NoByte;
-    return FindBlock{find.buffer, start, got, after == EOF ? NoByte : after};
+    chooseFindTextOnce(find.matcher, block, find.anchor, find.partner, find.anchorChosen);
+    return block;
 }
 
 FindStep forwardStep(ScanResult& result)

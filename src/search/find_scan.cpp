@@ -295,20 +295,43 @@ size_t lastDecidable(const FindBlock& block, const FindText& text, FileOffset fi
     return end - span;
 }
 
-} // namespace
+// How often each byte value occurs in a sample.
+struct ByteCounts {
+    uint64_t of[256];
+};
 
-int32_t rarestAnchor(const Matcher& matcher, const char* sample, size_t sampleLength)
+// Counts the sample's bytes in four tables, one for each byte of a group of four, so that a
+// run of one value does not wait on its own count; the tables are summed at the end.
+void countBytes(const char* sample, size_t sampleLength, ByteCounts& counts)
 {
-    uint32_t counts[256] = {};
-    for (size_t k = 0; k < sampleLength; ++k)
-        ++counts[byteAt(sample, k)];
+    constexpr size_t Ways = 4;
+    uint32_t partial[Ways][256] = {};
+    size_t k = 0;
+    for (; k + Ways <= sampleLength; k += Ways)
+        for (size_t way = 0; way < Ways; ++way)
+            ++partial[way][byteAt(sample, k + way)];
+    for (; k < sampleLength; ++k)
+        ++partial[0][byteAt(sample, k)];
+    for (size_t value = 0; value < 256; ++value)
+        counts.of[value] =
+            uint64_t{partial[0][value]} + partial[1][value] + partial[2][value] + partial[3][value];
+}
+
+// How often the literal byte's values occur in the counted sample.
+uint64_t literalCount(const LiteralByte& literal, const ByteCounts& counts)
+{
+    uint64_t count = 0;
+    for (int32_t v = 0; v < literal.valueCount; ++v)
+        count += counts.of[literal.values[v]];
+    return count;
+}
+
+int32_t rarestCounted(const Matcher& matcher, const ByteCounts& counts)
+{
     int32_t anchor = -1;
     uint64_t rarest = 0;
     for (int32_t k = 0; k < matcher.literal.count; ++k) {
-        const LiteralByte& literal = matcher.literal.bytes[k];
-        uint64_t count = 0;
-        for (int32_t v = 0; v < literal.valueCount; ++v)
-            count += counts[literal.values[v]];
+        const uint64_t count = literalCount(matcher.literal.bytes[k], counts);
         if (anchor < 0 || count < rarest) {
             anchor = k;
             rarest = count;
@@ -317,15 +340,28 @@ int32_t rarestAnchor(const Matcher& matcher, const char* sample, size_t sampleLe
     return anchor;
 }
 
+bool frequentCounted(const Matcher& matcher, int32_t anchor, const ByteCounts& counts,
+                     size_t sampleLength)
+{
+    return literalCount(matcher.literal.bytes[anchor], counts) * FrequentSpacing > sampleLength;
+}
+
+} // namespace
+
+int32_t rarestAnchor(const Matcher& matcher, const char* sample, size_t sampleLength)
+{
+    ByteCounts counts{};
+    countBytes(sample, sampleLength, counts);
+    return rarestCounted(matcher, counts);
+}
+
 bool frequentAnchor(const Matcher& matcher, int32_t anchor, const char* sample, size_t sampleLength)
 {
     if (anchor < 0)
         return false;
-    const LiteralByte& literal = matcher.literal.bytes[anchor];
-    size_t count = 0;
-    for (size_t k = 0; k < sampleLength; ++k)
-        count += holds(byteAt(sample, k), literal) ? 1 : 0;
-    return count * FrequentSpacing > sampleLength;
+    ByteCounts counts{};
+    countBytes(sample, sampleLength, counts);
+    return frequentCounted(matcher, anchor, counts, sampleLength);
 }
 
 int32_t anchorPartner(const Matcher& matcher, int32_t anchor)
@@ -340,11 +376,12 @@ int32_t anchorPartner(const Matcher& matcher, int32_t anchor)
 
 FindText chosenFindText(const Matcher& matcher, const char* sample, size_t sampleLength)
 {
-    const int32_t anchor = rarestAnchor(matcher, sample, sampleLength);
+    ByteCounts counts{};
+    countBytes(sample, sampleLength, counts);
+    const int32_t anchor = rarestCounted(matcher, counts);
     const bool severalValues = anchor >= 0 && matcher.literal.bytes[anchor].valueCount > 1;
-    const int32_t partner = severalValues || frequentAnchor(matcher, anchor, sample, sampleLength)
-                                ? anchorPartner(matcher, anchor)
-                                : -1;
+    const bool frequent = anchor >= 0 && frequentCounted(matcher, anchor, counts, sampleLength);
+    const int32_t partner = severalValues || frequent ? anchorPartner(matcher, anchor) : -1;
     return FindText{&matcher, anchor, partner};
 }
 

@@ -1,6 +1,7 @@
 // The whole-file export's driver: one read per step into the filter's buffer, the kept rows'
 // stored bytes (control bytes as blanks, as the page stores them) gathered into a block that is
-// written when the next row would not fit, so every write holds whole rows only.
+// written when the next row would not fit, so every write holds whole rows only. With the scan
+// pool, its workers walk chunks of the file into areas of whole rows, written in file order.
 #include "search/whole_export.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <limits>
 
 #include "search/export_chunks.h"
+#include "search/export_failure.h"
 #include "search/export_file.h"
 #include "search/export_flash.h"
 #include "search/filter_scan.h"
@@ -16,6 +18,7 @@
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
+#include "search/scan_blocks.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
 #include "state/ticks.h"
@@ -26,7 +29,6 @@ namespace
 
 constexpr unsigned char LastControl = 0x1F;
 constexpr unsigned char Blank = 0x20;
-constexpr size_t AnchorSampleBytes = size_t{64} << 10;
 
 WholeExportState& wholeExport()
 {
@@ -54,35 +56,42 @@ int32_t percentDone()
     return findPercent(std::min(e.scanAt, e.fileEnd), e.fileEnd);
 }
 
-// Writes the waiting rows; false when the file took fewer bytes (the disk is full).
-bool writeBlock()
+// Writes the waiting rows and flushes them, so they count as whole; 0, or the error number of
+// the failed write (the disk is full).
+int writeBlock()
 {
     WholeExportState& e = wholeExport();
-    const size_t written = std::fwrite(e.block, 1, e.blockLength, e.out);
-    const bool whole = written == e.blockLength;
-    if (whole)
+    if (e.blockLength == 0)
+        return 0;
+    const int error = writeExportWhole(e.out, e.block, e.blockLength, e.whole);
+    if (error == 0)
         e.rowsWritten += e.rowsInBlock;
     e.blockLength = 0;
     e.rowsInBlock = 0;
-    return whole;
+    return error;
 }
 
-// Ends the export: the rest written, the file closed; the flash when all went well.
+// Ends the export: the rest written, the file closed, and a note of how it ended, the flash
+// when all went well. A failed write (failure, or one of the last block or the close) leaves
+// the file cut back to its last whole block: nothing, as Enter's export says, or the header
+// and the rows counted.
 void endChunks();
 
-void finish(const char* outcome)
+void finish(const char* outcome, int failure)
 {
     endChunks(); // no chunk of this export reads on
     ViewerState& s = viewer();
     WholeExportState& e = s.filter.wholeExport;
-    const bool written = writeBlock();
-    const bool closed = std::fclose(e.out) == 0;
+    const int written = failure != 0 ? failure : writeBlock();
+    const int error = closeExport(e.out, e.whole, written);
     e.out = nullptr;
     e.running = false;
     e.progress[0] = '\0';
     char note[StatusNoteCapacity];
-    if (!written || !closed) {
-        wholeExportNote(note, sizeof note, "export failed", e.rowsWritten, percentDone());
+    if (error != 0 && e.rowsWritten == 0) {
+        reportExportFailure(error);
+    } else if (error != 0) {
+        wholeExportFailureNote(note, sizeof note, e.rowsWritten, exportFailureReason(error));
         showStatusNote(note);
     } else if (outcome != nullptr) {
         wholeExportNote(note, sizeof note, outcome, e.rowsWritten, percentDone());
@@ -98,12 +107,15 @@ void finish(const char* outcome)
 }
 
 // Appends one row's stored bytes and its newline; the block is written first when full.
-bool addRow(const char* bytes, int32_t stored)
+// 0, or the error number of that write.
+int addRow(const char* bytes, int32_t stored)
 {
     WholeExportState& e = wholeExport();
     const auto needed = static_cast<size_t>(stored) + 1;
-    if (e.blockLength + needed > ExportBlockBytes && !writeBlock())
-        return false;
+    if (e.blockLength + needed > ExportBlockBytes) {
+        if (const int error = writeBlock(); error != 0)
+            return error;
+    }
     char* to = e.block + e.blockLength;
     for (int32_t k = 0; k < stored; ++k) {
         const auto b = static_cast<unsigned char>(bytes[k]);
@@ -112,47 +124,45 @@ bool addRow(const char* bytes, int32_t stored)
     to[stored] = '\n';
     e.blockLength += needed;
     ++e.rowsInBlock;
-    return true;
+    return 0;
 }
 
 enum class Step { Going, Done, Failed };
 
-// One read of the export's own scan: the rows from scanAt that start before `below` (a line
-// start, or the file's end); the read takes the byte at `below` too, which tells the line end
-// before it.
-Step exportStep(FileOffset below)
+// One read and its rows, those that start before `below` (a line start, or the file's end;
+// the read takes the byte at `below` too, which tells the line end before it); error gets the
+// error number of a failed write.
+Step exportStep(FileOffset below, int& error)
 {
     ViewerState& s = viewer();
     WholeExportState& e = s.filter.wholeExport;
     if (e.scanAt >= e.fileEnd)
         return Step::Done;
+    // A read holds two rows at least, so that it decides one, and leaves room for the byte
+    // after it.
+    const int32_t asked = e.readBytes > 0 ? e.readBytes : FilterBufferBytes;
+    const auto readBytes =
+        static_cast<FileOffset>(std::clamp(asked, 2 * e.rowBytes + 2, FilterBufferBytes - 1));
     const FileOffset readEnd = std::min(below + 1, e.fileEnd);
-    const auto want = static_cast<size_t>(
-        std::min(readEnd - e.scanAt, static_cast<FileOffset>(FilterBufferBytes)));
-    _fseeki64(s.document.file, static_cast<long long>(e.scanAt), SEEK_SET);
-    char* buffer = s.filter.buffer;
-    const size_t got = fread_s(buffer, FilterBufferBytes, 1, want, s.document.file);
+    const auto want = static_cast<size_t>(std::min(readEnd - e.scanAt, readBytes));
+    const FindBlock block =
+        readScanBlock(e.scanAt, want, e.fileEnd, BlockBuffer{s.filter.buffer, FilterBufferBytes});
+    const size_t got = block.length;
     if (got == 0)
         return Step::Done;
-    if (!e.anchorChosen) {
-        const FindText chosen =
-            chosenFindText(searchMatcher(), buffer, std::min(got, AnchorSampleBytes));
-        e.anchor = chosen.anchor;
-        e.partner = chosen.partner;
-        e.anchorChosen = true;
-    }
-    // The byte after the block tells whether a CR that ends it is lone; none past the end.
-    const int after = e.scanAt + got < e.fileEnd ? std::fgetc(s.document.file) : NoByte;
-    const FindBlock block{buffer, e.scanAt, got, after == EOF ? NoByte : after};
+    chooseFindTextOnce(searchMatcher(), block, e.anchor, e.partner, e.anchorChosen);
     const FileOffset fileEnd = got < want ? e.scanAt + got : e.fileEnd;
     const FilterRule rule = ruleTo(fileEnd);
     const FileOffset end = std::min(below, fileEnd);
     FileOffset rows[FilterRowsMost];
     for (;;) {
         const FilterScan scan = scanFilterRows(rule, block, e.scanAt, end, rows, FilterRowsMost);
-        for (int32_t k = 0; k < scan.kept; ++k)
-            if (!addRow(buffer + (rows[k] - block.start), filterStoredBytes(rule, block, rows[k])))
+        for (int32_t k = 0; k < scan.kept; ++k) {
+            error = addRow(block.bytes + (rows[k] - block.start),
+                           filterStoredBytes(rule, block, rows[k]));
+            if (error != 0)
                 return Step::Failed;
+        }
         e.scanAt = scan.next;
         if (scan.finished)
             return end >= fileEnd ? Step::Done : Step::Going;
@@ -167,14 +177,10 @@ void chooseAnchor()
 {
     ViewerState& s = viewer();
     WholeExportState& e = s.filter.wholeExport;
-    _fseeki64(s.document.file, 0, SEEK_SET);
-    const size_t got =
-        fread_s(s.filter.buffer, FilterBufferBytes, 1,
-                std::min(AnchorSampleBytes, static_cast<size_t>(e.fileEnd)), s.document.file);
-    const FindText chosen = chosenFindText(searchMatcher(), s.filter.buffer, got);
-    e.anchor = chosen.anchor;
-    e.partner = chosen.partner;
-    e.anchorChosen = true;
+    const FindBlock block =
+        readScanBlock(0, std::min(size_t{64} << 10, static_cast<size_t>(e.fileEnd)), e.fileEnd,
+                      BlockBuffer{s.filter.buffer, FilterBufferBytes});
+    chooseFindTextOnce(searchMatcher(), block, e.anchor, e.partner, e.anchorChosen);
 }
 
 // Ends the chunks' scan on the pool, when it still runs.
@@ -232,59 +238,55 @@ void postChunksAhead()
 }
 
 // Appends a chunk's area of whole rows; the block is written first when it would not fit.
-bool addArea(const char* bytes, uint32_t length, uint32_t rows)
+// 0, or the error number of that write.
+int addArea(const char* bytes, uint32_t length, uint32_t rows)
 {
     WholeExportState& e = wholeExport();
-    if (e.blockLength + length > ExportBlockBytes && !writeBlock())
-        return false;
+    if (e.blockLength + length > ExportBlockBytes) {
+        if (const int error = writeBlock(); error != 0)
+            return error;
+    }
     std::memcpy(e.block + e.blockLength, bytes, length);
     e.blockLength += length;
     e.rowsInBlock += rows;
-    return true;
+    return 0;
 }
 
 // One step on the pool: the export's own scan up to the waiting chunk's first row, that
 // chunk's rows, or the next answer taken; the rest scanned alone once every chunk is taken
-// or one could not be used. Waiting: no answer came within the wait.
-enum class PoolStep { Going, Done, Failed, Waiting };
-
-PoolStep stepOf(Step step)
-{
-    return step == Step::Done ? PoolStep::Done
-                              : (step == Step::Failed ? PoolStep::Failed : PoolStep::Going);
-}
-
-PoolStep pooledStep(int64_t sliceEnd)
+// or the file ended early. Going also when no answer came within the wait.
+Step pooledStep(int64_t sliceEnd, int& error)
 {
     WholeExportState& e = wholeExport();
     ExportChunks& c = e.chunks;
     if (c.alone || (c.scan != 0 && c.taken >= c.count && !c.waiting))
-        return stepOf(exportStep(e.fileEnd));
+        return exportStep(e.fileEnd, error);
     if (!e.anchorChosen)
         chooseAnchor();
     if (c.scan == 0 || !scanRunning(c.scan)) {
         // Another scan took the pool: the chunks begin again where the export stands.
         if (!beginChunks()) {
             c.alone = true;
-            return PoolStep::Going;
+            return Step::Going;
         }
     }
     if (c.waiting) {
         // Past the first row (a skip of the chunk before landed inside this one), no row
         // before scanAt was kept, so the area holds the kept rows from scanAt on.
         if (e.scanAt < c.waitingReply.firstRow)
-            return stepOf(exportStep(c.waitingReply.firstRow));
+            return exportStep(c.waitingReply.firstRow, error);
         c.waiting = false;
-        if (!addArea(exportArea(c.waitingArea), c.waitingReply.bytes, c.waitingReply.rows))
-            return PoolStep::Failed;
+        error = addArea(exportArea(c.waitingArea), c.waitingReply.bytes, c.waitingReply.rows);
+        if (error != 0)
+            return Step::Failed;
         e.scanAt = c.waitingReply.next;
-        return e.scanAt >= e.fileEnd ? PoolStep::Done : PoolStep::Going;
+        return e.scanAt >= e.fileEnd ? Step::Done : Step::Going;
     }
     postChunksAhead();
     const int64_t left = (sliceEnd - ticksNow()) * 1000000 / ticksPerSecond();
     ScanReply answer{};
     if (!takeScanReply(c.slots[c.taken % ScanSlots], answer, std::clamp<int64_t>(left, 0, 1000)))
-        return PoolStep::Waiting;
+        return Step::Going;
     ExportChunkReply reply{};
     std::memcpy(&reply, answer.bytes, sizeof reply);
     const auto area = static_cast<int32_t>(c.taken % ExportAreas);
@@ -293,14 +295,14 @@ PoolStep pooledStep(int64_t sliceEnd)
         // The file ended early: the export scans the rest alone and meets its new end.
         endChunks();
         c.alone = true;
-        return PoolStep::Going;
+        return Step::Going;
     }
     if (reply.noLineStart || reply.next <= e.scanAt)
-        return PoolStep::Going; // inside a line the export's own scan walks
+        return Step::Going; // inside a line the export's own scan walks
     c.waiting = true;
     c.waitingReply = reply;
     c.waitingArea = area;
-    return PoolStep::Going;
+    return Step::Going;
 }
 
 void showProgress()
@@ -324,7 +326,7 @@ void onWholeExportKey()
     s.search.enterDown = false;
     if (e.running || s.document.file == nullptr || s.document.fileSize == 0)
         return;
-    e.out = openExportForRows();
+    e.out = openExportForRows(e.whole);
     if (e.out == nullptr)
         return;
     e.running = true;
@@ -352,14 +354,15 @@ void runWholeExportSlice()
     const int64_t sliceEnd = sliceEndTicks();
     const ExportChunks& c = wholeExport().chunks;
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
-        const PoolStep step =
-            c.chunkBytes != 0 ? pooledStep(sliceEnd) : stepOf(exportStep(wholeExport().fileEnd));
-        if (step == PoolStep::Done) {
-            finish(nullptr);
+        int error = 0;
+        const Step step = c.chunkBytes != 0 ? pooledStep(sliceEnd, error)
+                                            : exportStep(wholeExport().fileEnd, error);
+        if (step == Step::Done) {
+            finish(nullptr, 0);
             return;
         }
-        if (step == PoolStep::Failed) {
-            finish("export failed");
+        if (step == Step::Failed) {
+            finish(nullptr, error);
             return;
         }
     }
@@ -369,7 +372,7 @@ void runWholeExportSlice()
 void stopWholeExport()
 {
     if (wholeExportRunning())
-        finish("export stopped");
+        finish("export stopped", 0);
 }
 
 void wholeExportNote(char* note, size_t capacity, const char* outcome, uint64_t rows,
@@ -377,4 +380,10 @@ void wholeExportNote(char* note, size_t capacity, const char* outcome, uint64_t 
 {
     std::snprintf(note, capacity, "%s: %llu rows, %d%%", outcome,
                   static_cast<unsigned long long>(rows), percent);
+}
+
+void wholeExportFailureNote(char* note, size_t capacity, uint64_t rows, const char* reason)
+{
+    std::snprintf(note, capacity, "export failed after %llu rows (%s)",
+                  static_cast<unsigned long long>(rows), reason);
 }

@@ -94,10 +94,12 @@ struct WholeExportState {
     FileOffset scanAt;  // the next row start to look at
     FileOffset fileEnd; // fileSize at the start
     int32_t rowBytes;   // lineLimit - 1 at the start
+    int32_t readBytes;  // bytes of one read; 0: the buffer (tests make it small)
     int32_t anchor;     // as the gathering's
     int32_t partner;
     bool anchorChosen;
     FILE* out;                    // the export file, open for appending while running
+    int64_t whole;                // its length up to the last block known written whole
     char block[ExportBlockBytes]; // whole rows waiting to be written
     size_t blockLength;
     uint64_t rowsInBlock; // rows in block

@@ -404,14 +404,15 @@ note_pixels() {
     count_client_colour 474 $((CLIENT_H - 22)) 200 18 FFFFFF
 }
 
-# expect_refused_enter WHAT: Enter on the shown page, as for an export that writes nothing:
-# no row flashes green and a status note shows; the note's screenshot stays in SHOT.
+# expect_refused_enter WHAT [KEY]: Enter (or KEY, such as ctrl+Return) on the shown page, as
+# for an export that writes nothing: no row flashes green and a status note shows; the note's
+# screenshot stays in SHOT.
 expect_refused_enter() {
     local quiet
     point_at 450 300
     screenshot "$1 before Enter"
     quiet=$(note_pixels)
-    xdotool key Return
+    xdotool key "${2:-Return}"
     snapshot_now "$1 after Enter"
     expect_pixel "$1: no green flash" 850 "$(row_y 0)" 000000
     sleep 0.3

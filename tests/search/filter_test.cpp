@@ -2,7 +2,9 @@
 // search texts, both modes and both views, every filtered page after every random move must be
 // exactly a run of the rows the normal page's loader and matcher keep, in file order, at the
 // place the move asks for, with "no more rows match" said only at the ends. Reads are made
-// small so that block edges fall everywhere, and so are the chunks of the skip on the pool.
+// small so that block edges fall everywhere, and so are the chunks of the scan pool; a log dense
+// with CR LF and lone CRs puts one at every read edge of the gathering and of the whole export
+// (Ctrl+Enter).
 #include <algorithm>
 #include <filesystem>
 #include <random>
@@ -10,11 +12,11 @@
 #include <vector>
 
 #include "paging/page_loader.h"
-#include "search/export_file.h"
 #include "search/filter_running.h"
 #include "search/filter_scan.h"
 #include "search/filter_view.h"
 #include "search/matcher.h"
+#include "search/export_file.h"
 #include "search/matching.h"
 #include "search/page_rows.h"
 #include "search/scan_workers.h"
@@ -31,6 +33,13 @@ struct ReferenceRow {
     FileOffset start;
     std::string stored;
 };
+
+void gatherAll()
+{
+    for (int slices = 0; filterGathering() && slices < 100000; ++slices)
+        runFilterSlice();
+    ASSERT_FALSE(filterGathering());
+}
 
 class FilterTest : public ViewerTest
 {
@@ -63,13 +72,6 @@ class FilterTest : public ViewerTest
         s.layout.rowCount = rowCount;
         s.page.pageStart = 0;
         return kept;
-    }
-
-    static void gatherAll()
-    {
-        for (int slices = 0; filterGathering() && slices < 100000; ++slices)
-            runFilterSlice();
-        ASSERT_FALSE(filterGathering());
     }
 
     // The page shows reference rows first..first + n - 1, as stored by the loader.
@@ -190,6 +192,163 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
             EXPECT_EQ(note == NoMoreBelowNote, stoppedBelow);
             EXPECT_EQ(note == NoMoreAboveNote, stoppedAbove);
         }
+    }
+}
+
+namespace
+{
+
+// Every kind of line after every kind of line end: empty lines, short ones with and without an
+// "a", and ones of exactly a row's 31 bytes (a cut right before the line end takes it along),
+// each ended by LF, CR LF and a lone CR in turn.
+std::string lineEndsLog()
+{
+    const std::string lines[] = {
+        "", "a", "ab", "b", std::string(31, 'a'), "ba", std::string(31, 'b')};
+    std::string text;
+    for (const char* end : {"\r\n", "\r", "\n", "\r"})
+        for (const std::string& line : lines)
+            text += line + end;
+    return text;
+}
+
+struct EdgeCase {
+    const char* name;
+    const char* text;
+    bool regex;
+    FilterView view;
+};
+
+// `^$` keeps the empty rows only: a row the loader does not store, such as one made of the LF
+// of a CR LF read as a lone CR and an LF, would show among them.
+const EdgeCase EdgeCases[] = {
+    {"rows with an a", "a", false, FilterView::Matching},
+    {"rows without an a", "a", false, FilterView::Opposite},
+    {"empty rows", "^$", true, FilterView::Matching},
+};
+
+} // namespace
+
+// The view's rows, a page at a time down from the start and then up from the end, are the
+// expected ones, each way; the view is switched on first and off after.
+void expectEveryPage(const std::vector<FileOffset>& expected, FilterView view)
+{
+    ViewerState& s = viewer();
+    s.input.shiftDown = view == FilterView::Opposite;
+    onFilterKeyDown();
+    onFilterKeyUp();
+    s.input.shiftDown = false;
+    gatherAll();
+    clearStatusNote();
+    std::vector<FileOffset> down;
+    std::vector<FileOffset> up;
+    for (size_t page = 0; page <= expected.size(); ++page) {
+        for (int32_t k = 0; k < s.filter.rowsFound; ++k)
+            if (down.empty() || s.filter.rowStarts[k] > down.back())
+                down.push_back(s.filter.rowStarts[k]);
+        if (std::string(statusNote()) == NoMoreBelowNote)
+            break;
+        viewPageDown();
+        gatherAll();
+    }
+    EXPECT_EQ(down, expected) << "going down";
+    viewGoToEnd();
+    gatherAll();
+    clearStatusNote();
+    for (size_t page = 0; page <= expected.size(); ++page) {
+        for (int32_t k = s.filter.rowsFound - 1; k >= 0; --k)
+            if (up.empty() || s.filter.rowStarts[k] < up.front())
+                up.insert(up.begin(), s.filter.rowStarts[k]);
+        if (std::string(statusNote()) == NoMoreAboveNote)
+            break;
+        viewPageUp();
+        gatherAll();
+    }
+    EXPECT_EQ(up, expected) << "going up";
+    s.input.shiftDown = view == FilterView::Opposite;
+    onFilterKeyDown();
+    onFilterKeyUp();
+    s.input.shiftDown = false;
+    ASSERT_EQ(s.filter.view, FilterView::Off);
+}
+
+TEST_F(FilterTest, ALineEndAtEveryReadEdgeKeepsTheLoadersRows)
+{
+    const std::string log = lineEndsLog();
+    // For the program's own reads, which start at 4 KiB edges before the rows they look for.
+    const std::string longLog = [&log] {
+        std::string copies;
+        while (copies.size() < (20u << 10))
+            copies += log;
+        return copies;
+    }();
+    for (const EdgeCase& c : EdgeCases) {
+        for (const std::string* text : {&log, &longLog}) {
+            resetViewerState();
+            ViewerState& s = viewer();
+            showFile(temp.write("edges.log", *text));
+            s.layout.lineLimit = 32;
+            s.layout.rowCount = 3;
+            s.layout.columnCount = 80;
+            s.search.regex = c.regex;
+            setSearch(c.text);
+            std::vector<FileOffset> expected;
+            for (const ReferenceRow& row : referenceRows(c.view))
+                expected.push_back(row.start);
+            ASSERT_GT(expected.size(), 2u) << c.name;
+            if (text == &longLog) {
+                SCOPED_TRACE(std::string(c.name) + ", the program's reads");
+                expectEveryPage(expected, c.view);
+                continue;
+            }
+            // Every read size from the least (two rows) to the whole log puts the first
+            // read's edge at every byte, and the later reads' edges after each row they stop
+            // at.
+            for (int32_t reads = 64; reads <= static_cast<int32_t>(log.size()); ++reads) {
+                SCOPED_TRACE(std::string(c.name) + ", reads of " + std::to_string(reads));
+                s.filter.readBytes = reads;
+                expectEveryPage(expected, c.view);
+            }
+        }
+    }
+}
+
+// Ctrl+Enter over the same log with every read size: the export file holds exactly the
+// stored bytes of the rows the loader keeps, each ending in CR LF, after the header.
+TEST_F(FilterTest, TheWholeExportWithALineEndAtEveryReadEdgeWritesTheLoadersRows)
+{
+    const std::string log = lineEndsLog();
+    for (const EdgeCase& c : EdgeCases) {
+        resetViewerState();
+        ViewerState& s = viewer();
+        const std::filesystem::path file = temp.write("edges.log", log);
+        showFile(file);
+        makeExportPath();
+        s.layout.lineLimit = 32;
+        s.layout.columnCount = 80;
+        s.search.regex = c.regex;
+        setSearch(c.text);
+        std::string expected;
+        for (const ReferenceRow& row : referenceRows(c.view))
+            expected += row.stored + "\r\n";
+        s.filter.view = c.view;
+        for (int32_t reads = 64; reads <= static_cast<int32_t>(log.size()); ++reads) {
+            SCOPED_TRACE(std::string(c.name) + ", reads of " + std::to_string(reads));
+            const std::filesystem::path exported = temp.path() / "Tavrune.txt";
+            std::filesystem::remove(exported);
+            s.search.exportHeaderWritten = false;
+            s.filter.wholeExport.readBytes = reads;
+            onWholeExportKey();
+            for (int slices = 0; wholeExportRunning() && slices < 100000; ++slices)
+                runWholeExportSlice();
+            ASSERT_FALSE(wholeExportRunning());
+            const std::string written = TempFolder::read(exported);
+            const size_t headerEnd = written.find("]\r\n\r\n");
+            ASSERT_NE(headerEnd, std::string::npos) << written;
+            EXPECT_EQ(written.substr(headerEnd + 5), expected);
+        }
+        if (s.filter.wholeExport.out != nullptr)
+            std::fclose(s.filter.wholeExport.out);
     }
 }
 
