@@ -6,14 +6,7 @@
 
 #include "paging/line_count.h"
 #include "state/line_ends.h"
-
-namespace
-{
-
-static_assert(sizeof(CountChunkJob) <= ScanRecordBytes);
-static_assert(sizeof(CountChunkReply) <= ScanRecordBytes);
-
-} // namespace
+#include "state/scan_records.h"
 
 CountChunkReply countedChunk(const char* bytes, size_t wanted, size_t got, int next)
 {
@@ -32,11 +25,10 @@ CountChunkReply countedChunk(const char* bytes, size_t wanted, size_t got, int n
 void runCountChunk(const void* /*context*/, const ScanJob& job, int32_t /*worker*/, char* buffer,
                    ScanReply& reply)
 {
-    CountChunkJob chunk{};
-    std::memcpy(&chunk, job.bytes, sizeof chunk);
+    const auto chunk = recordOf<CountChunkJob>(job);
     const auto wanted = static_cast<size_t>(chunk.end - chunk.start);
     const size_t got = readScanFile(chunk.start, buffer, wanted + 1);
     const int next = got > wanted ? static_cast<unsigned char>(buffer[wanted]) : NoByte;
     const CountChunkReply answer = countedChunk(buffer, wanted, got, next);
-    std::memcpy(reply.bytes, &answer, sizeof answer);
+    replyWith(answer, reply);
 }

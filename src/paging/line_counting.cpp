@@ -12,6 +12,7 @@
 #include "paging/goto_moves.h"
 #include "paging/line_count.h"
 #include "paging/line_count_chunks.h"
+#include "state/scan_records.h"
 #include "state/line_ends.h"
 #include "state/redraw.h"
 #include "state/ticks.h"
@@ -123,12 +124,9 @@ bool countScanRunning()
 void postCountAhead()
 {
     LineCountChunks& c = viewer().lineCount.chunks;
-    const int64_t ahead = 2 * static_cast<int64_t>(scanWorkerCount());
-    while (c.postedTo < viewer().document.fileSize && c.posted - c.taken < ahead) {
+    while (c.postedTo < viewer().document.fileSize && c.posted - c.taken < chunksAhead()) {
         const CountChunkJob chunk{c.postedTo, chunkEndAfter(c.postedTo, c.chunkBytes)};
-        ScanJob job{};
-        std::memcpy(job.bytes, &chunk, sizeof chunk);
-        const int32_t slot = postScanJob(job, false);
+        const int32_t slot = postRecord(chunk, false);
         if (slot < 0)
             return;
         c.slots[c.posted % ScanSlots] = slot;
@@ -165,8 +163,7 @@ bool runPooledSlice(int64_t sliceEnd, bool jumpWaits)
         const int64_t wait = now < sliceEnd ? (sliceEnd - now) * 1000000 / ticksPerSecond() : 0;
         if (!takeScanReply(c.slots[c.taken % ScanSlots], answer, wait))
             return true;
-        CountChunkReply chunk{};
-        std::memcpy(&chunk, answer.bytes, sizeof chunk);
+        const auto chunk = recordOf<CountChunkReply>(answer);
         const FileOffset chunkEnd = c.ends[c.taken % ScanSlots];
         if (chunkEnd > viewer().document.fileSize) {
             // Measured shorter since the chunk was posted: the chunks are posted again.

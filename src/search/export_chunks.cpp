@@ -13,8 +13,6 @@
 namespace
 {
 
-static_assert(sizeof(ExportChunkJob) <= ScanRecordBytes);
-static_assert(sizeof(ExportChunkReply) <= ScanRecordBytes);
 // Past the chunk: its last rows (at most two rows and a line end) and the next line start.
 constexpr FileOffset ExportTailBytes = 2 * ScanMarginBytes;
 static_assert(2 * RowBytes + 3 < ExportTailBytes, "a chunk's last rows fit its tail");
@@ -84,8 +82,7 @@ void runExportChunk(const void* context, const ScanJob& job, int32_t worker, cha
                     ScanReply& reply)
 {
     const auto& c = *static_cast<const ExportChunks*>(context);
-    ExportChunkJob chunk{};
-    std::memcpy(&chunk, job.bytes, sizeof chunk);
+    const auto chunk = recordOf<ExportChunkJob>(job);
     ExportChunkReply answer{};
     // A byte before the chunk, the rows that start in it with their line ends up to the next
     // line start after it, the byte after.
@@ -117,5 +114,5 @@ void runExportChunk(const void* context, const ScanJob& job, int32_t worker, cha
             writeRows(rule, block, answer.firstRow, below, exportArea(chunk.area), answer);
         }
     }
-    std::memcpy(reply.bytes, &answer, sizeof answer);
+    replyWith(answer, reply);
 }

@@ -16,9 +16,6 @@
 namespace
 {
 
-static_assert(sizeof(FilterSkipJob) <= ScanRecordBytes);
-static_assert(sizeof(FilterSkipReply) <= ScanRecordBytes);
-
 constexpr int64_t WaitMostMicroseconds = 1000;
 
 FilterSkip& skip()
@@ -53,25 +50,8 @@ bool lastLineStart(const FindBlock& block, FileOffset from, FileOffset last, Fil
 FilterSkipJob jobOf(int64_t index)
 {
     const FilterSkip& k = skip();
-    const FileOffset start = k.from + static_cast<FileOffset>(index) * k.chunkBytes;
+    const FileOffset start = k.pool.from + static_cast<FileOffset>(index) * k.chunkBytes;
     return FilterSkipJob{start, std::min(start + k.chunkBytes, k.fileEnd)};
-}
-
-// Keeps two chunks a worker posted ahead of the one taken next.
-void postAhead()
-{
-    FilterSkip& k = skip();
-    const int64_t ahead = 2 * static_cast<int64_t>(scanWorkerCount());
-    while (k.posted < k.count && k.posted - k.taken < ahead) {
-        const FilterSkipJob chunk = jobOf(k.posted);
-        ScanJob job{};
-        std::memcpy(job.bytes, &chunk, sizeof chunk);
-        const int32_t slot = postScanJob(job, false);
-        if (slot < 0)
-            return;
-        k.slots[k.posted % ScanSlots] = slot;
-        ++k.posted;
-    }
 }
 
 // Begins the skip's scan at scanAt; false when the pool cannot take it.
@@ -85,14 +65,15 @@ bool beginSkip()
     k.matcher = searchMatcher();
     k.anchor = f.anchor;
     k.partner = f.partner;
-    k.from = f.scanAt;
+    k.pool.from = f.scanAt;
     k.fileEnd = f.fileEnd;
-    k.count = static_cast<int64_t>((k.fileEnd - k.from + k.chunkBytes - 1) / k.chunkBytes);
-    k.posted = 0;
-    k.taken = 0;
-    k.scannedTo = k.from;
-    k.scan = beginScan(viewer().document.file, runFilterSkipChunk, &k);
-    return k.scan != 0;
+    k.pool.count =
+        static_cast<int64_t>((k.fileEnd - k.pool.from + k.chunkBytes - 1) / k.chunkBytes);
+    k.pool.posted = 0;
+    k.pool.taken = 0;
+    k.scannedTo = k.pool.from;
+    k.pool.scan = beginScan(viewer().document.file, runFilterSkipChunk, &k);
+    return k.pool.scan != 0;
 }
 
 // Moves the gathering's scan to a line start the skip found past it.
@@ -120,25 +101,24 @@ FilterSkipStep skipFilterScan(int64_t sliceEnd)
     FilterSkip& k = skip();
     if (f.scanAt < k.scannedTo)
         return FilterSkipStep::Scan;
-    if (k.scan == 0 || !scanRunning(k.scan)) {
-        if (k.scan != 0 && k.taken >= k.count)
+    if (k.pool.scan == 0 || !scanRunning(k.pool.scan)) {
+        if (k.pool.scan != 0 && k.pool.taken >= k.pool.count)
             return FilterSkipStep::Scan; // every chunk taken: the rest is the scan's own
         if (!beginSkip())
             return FilterSkipStep::Scan;
     }
     for (;;) {
-        postAhead();
-        if (k.taken >= k.count || f.scanAt < k.scannedTo)
+        postChunksAhead(k.pool, jobOf);
+        if (k.pool.taken >= k.pool.count || f.scanAt < k.scannedTo)
             return FilterSkipStep::Scan;
         if (ticksNow() >= sliceEnd)
             return FilterSkipStep::Waiting;
         ScanReply answer{};
-        if (!takeScanReply(k.slots[k.taken % ScanSlots], answer, WaitMostMicroseconds))
+        if (!takeScanReply(k.pool.slots[k.pool.taken % ScanSlots], answer, WaitMostMicroseconds))
             return FilterSkipStep::Waiting;
-        FilterSkipReply reply{};
-        std::memcpy(&reply, answer.bytes, sizeof reply);
-        const FilterSkipJob chunk = jobOf(k.taken);
-        ++k.taken;
+        const auto reply = recordOf<FilterSkipReply>(answer);
+        const FilterSkipJob chunk = jobOf(k.pool.taken);
+        ++k.pool.taken;
         if (chunk.end <= f.scanAt)
             continue; // the gathering's own scan has passed it
         if (reply.shortRead) {
@@ -158,17 +138,16 @@ FilterSkipStep skipFilterScan(int64_t sliceEnd)
 void endFilterSkip()
 {
     FilterSkip& k = skip();
-    if (k.scan != 0 && scanRunning(k.scan))
+    if (k.pool.scan != 0 && scanRunning(k.pool.scan))
         cancelScan();
-    k.scan = 0;
+    k.pool.scan = 0;
 }
 
 void runFilterSkipChunk(const void* context, const ScanJob& job, int32_t worker, char* buffer,
                         ScanReply& reply)
 {
     const auto& k = *static_cast<const FilterSkip*>(context);
-    FilterSkipJob chunk{};
-    std::memcpy(&chunk, job.bytes, sizeof chunk);
+    const auto chunk = recordOf<FilterSkipJob>(job);
     // A byte before the chunk (a line may start at its first byte), the bytes a match that
     // starts in it may take, and the byte after them.
     const FileOffset start = chunk.start > 0 ? chunk.start - 1 : 0;
@@ -188,5 +167,5 @@ void runFilterSkipChunk(const void* context, const ScanJob& job, int32_t worker,
         const FileOffset last = std::min(answer.matchFound ? match : chunk.end, k.fileEnd - 1);
         answer.lineStartFound = lastLineStart(block, chunk.start, last, answer.lineStart);
     }
-    std::memcpy(reply.bytes, &answer, sizeof answer);
+    replyWith(answer, reply);
 }

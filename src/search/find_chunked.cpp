@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "search/find_chunks.h"
+#include "state/scan_records.h"
 #include "state/ticks.h"
 
 namespace
@@ -51,36 +52,21 @@ int64_t chunkCount()
     return static_cast<int64_t>((range + size - 1) / size);
 }
 
-int32_t postJob(const FindChunkJob& chunk, bool urgent)
-{
-    ScanJob job{};
-    std::memcpy(job.bytes, &chunk, sizeof chunk);
-    return postScanJob(job, urgent);
-}
-
 // Keeps two chunks a worker posted ahead of the one taken next.
 void postAhead()
 {
-    FindChunks& c = chunks();
-    const int64_t ahead = 2 * static_cast<int64_t>(scanWorkerCount());
-    while (c.posted < c.count && c.posted - c.taken < ahead) {
-        const int32_t slot = postJob(jobOf(c.posted), false);
-        if (slot < 0)
-            return;
-        c.slots[c.posted % ScanSlots] = slot;
-        ++c.posted;
-    }
+    postChunksAhead(chunks().pool, jobOf);
 }
 
 // Moves the progress cursors to the start of the next chunk to take.
 void showTaken()
 {
     FindState& find = viewer().find;
-    const FindChunkJob next = jobOf(find.chunks.taken);
+    const FindChunkJob next = jobOf(find.chunks.pool.taken);
     if (find.direction == FindDirection::Forward)
         find.forward.next = std::min(next.start, find.fileEnd);
     else
-        find.backward.below = find.chunks.taken < find.chunks.count ? next.end : 0;
+        find.backward.below = find.chunks.pool.taken < find.chunks.pool.count ? next.end : 0;
 }
 
 FindStep foundOrDone(const FindChunkReply& reply, ScanResult& result)
@@ -101,7 +87,7 @@ FindStep settle(const FindChunkReply& reply, ScanResult& result)
     FindChunks& c = chunks();
     if (reply.originFound)
         c.origin = reply.origin;
-    ++c.taken;
+    ++c.pool.taken;
     showTaken();
     return FindStep::Going;
 }
@@ -111,8 +97,8 @@ FindStep takeForward(const FindChunkReply& reply, ScanResult& result)
     FindChunks& c = chunks();
     if (!reply.undecided)
         return settle(reply, result);
-    const FindChunkJob own = jobOf(c.taken);
-    c.rescanSlot = postJob(FindChunkJob{own.start, reply.settled, c.origin, true}, true);
+    const FindChunkJob own = jobOf(c.pool.taken);
+    c.rescanSlot = postRecord(FindChunkJob{own.start, reply.settled, c.origin, true}, true);
     c.waiting = reply;
     // Every slot taken cannot happen (one is kept for the rescan); the find then ends.
     return c.rescanSlot < 0 ? FindStep::Done : FindStep::Going;
@@ -151,12 +137,13 @@ bool beginChunkedFind()
     if (c.chunkBytes == 0)
         return false;
     c.chunkBytes = std::min(c.chunkBytes, chunkBytesMost(find, ScanBufferBytes));
-    if (!beginScan(viewer().document.file, runFindChunk, &find))
+    c.pool.scan = beginScan(viewer().document.file, runFindChunk, &find);
+    if (c.pool.scan == 0)
         return false;
     c.running = true;
-    c.count = chunkCount();
-    c.posted = 0;
-    c.taken = 0;
+    c.pool.count = chunkCount();
+    c.pool.posted = 0;
+    c.pool.taken = 0;
     c.origin = find.startOffset;
     c.rescanSlot = -1;
     postAhead();
@@ -169,18 +156,17 @@ FindStep runChunkedSlice(int64_t sliceEnd, ScanResult& result)
     const bool forward = viewer().find.direction == FindDirection::Forward;
     for (;;) {
         postAhead();
-        if (c.taken >= c.count)
+        if (c.pool.taken >= c.pool.count)
             return FindStep::Done;
         const bool rescanning = c.rescanSlot >= 0;
-        const int32_t slot = rescanning ? c.rescanSlot : c.slots[c.taken % ScanSlots];
+        const int32_t slot = rescanning ? c.rescanSlot : c.pool.slots[c.pool.taken % ScanSlots];
         ScanReply answer{};
         if (!takeScanReply(slot, answer, waitBefore(sliceEnd))) {
             if (ticksNow() >= sliceEnd)
                 return FindStep::Going;
             continue;
         }
-        FindChunkReply reply{};
-        std::memcpy(&reply, answer.bytes, sizeof reply);
+        const auto reply = recordOf<FindChunkReply>(answer);
         FindStep step = FindStep::Going;
         if (rescanning)
             step = takeRescan(reply, result);

@@ -10,12 +10,10 @@
 #include "search/find_scan.h"
 #include "search/scan_workers.h"
 #include "state/line_ends.h"
+#include "state/scan_records.h"
 
 namespace
 {
-
-static_assert(sizeof(FindChunkJob) <= ScanRecordBytes);
-static_assert(sizeof(FindChunkReply) <= ScanRecordBytes);
 
 FindText textOf(const FindState& find, MatchScratch& scratch)
 {
@@ -178,10 +176,9 @@ FindChunkReply findInChunk(const FindState& find, const FindChunkJob& job, Match
 void runFindChunk(const void* context, const ScanJob& job, int32_t worker, char* buffer,
                   ScanReply& reply)
 {
-    FindChunkJob chunk{};
-    std::memcpy(&chunk, job.bytes, sizeof chunk);
+    const auto chunk = recordOf<FindChunkJob>(job);
     const FindChunkReply answer =
         findInChunk(*static_cast<const FindState*>(context), chunk, workerScratch(worker),
                     readScanFile, buffer, ScanBufferBytes);
-    std::memcpy(reply.bytes, &answer, sizeof answer);
+    replyWith(answer, reply);
 }

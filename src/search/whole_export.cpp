@@ -187,9 +187,9 @@ void chooseAnchor()
 void endChunks()
 {
     ExportChunks& c = wholeExport().chunks;
-    if (c.scan != 0 && scanRunning(c.scan))
+    if (c.pool.scan != 0 && scanRunning(c.pool.scan))
         cancelScan();
-    c.scan = 0;
+    c.pool.scan = 0;
     c.waiting = false;
 }
 
@@ -209,32 +209,23 @@ bool beginChunks()
     c.keepAll = searchLength() == 0;
     c.anchor = e.anchor;
     c.partner = e.partner;
-    c.from = e.scanAt;
-    c.count = static_cast<int64_t>((e.fileEnd - c.from + c.chunkBytes - 1) / c.chunkBytes);
-    c.posted = 0;
-    c.taken = 0;
+    c.pool.from = e.scanAt;
+    c.pool.count =
+        static_cast<int64_t>((e.fileEnd - c.pool.from + c.chunkBytes - 1) / c.chunkBytes);
+    c.pool.posted = 0;
+    c.pool.taken = 0;
     c.waiting = false;
-    c.scan = beginScan(viewer().document.file, runExportChunk, &c);
-    return c.scan != 0;
+    c.pool.scan = beginScan(viewer().document.file, runExportChunk, &c);
+    return c.pool.scan != 0;
 }
 
-// Keeps two chunks a worker posted ahead of the one taken next, each with its own area.
-void postChunksAhead()
+// Chunk k of the export's scan, with its own area.
+ExportChunkJob chunkJob(int64_t index)
 {
-    ExportChunks& c = wholeExport().chunks;
-    const int64_t ahead = 2 * static_cast<int64_t>(scanWorkerCount());
-    while (c.posted < c.count && c.posted - c.taken < ahead) {
-        const FileOffset start = c.from + static_cast<FileOffset>(c.posted) * c.chunkBytes;
-        const ExportChunkJob chunk{start, std::min(start + c.chunkBytes, c.fileEnd),
-                                   static_cast<int32_t>(c.posted % ExportAreas)};
-        ScanJob job{};
-        std::memcpy(job.bytes, &chunk, sizeof chunk);
-        const int32_t slot = postScanJob(job, false);
-        if (slot < 0)
-            return;
-        c.slots[c.posted % ScanSlots] = slot;
-        ++c.posted;
-    }
+    const ExportChunks& c = wholeExport().chunks;
+    const FileOffset start = c.pool.from + static_cast<FileOffset>(index) * c.chunkBytes;
+    return ExportChunkJob{start, std::min(start + c.chunkBytes, c.fileEnd),
+                          static_cast<int32_t>(index % ExportAreas)};
 }
 
 // Appends a chunk's area of whole rows; the block is written first when it would not fit.
@@ -259,11 +250,11 @@ Step pooledStep(int64_t sliceEnd, int& error)
 {
     WholeExportState& e = wholeExport();
     ExportChunks& c = e.chunks;
-    if (c.alone || (c.scan != 0 && c.taken >= c.count && !c.waiting))
+    if (c.alone || (c.pool.scan != 0 && c.pool.taken >= c.pool.count && !c.waiting))
         return exportStep(e.fileEnd, error);
     if (!e.anchorChosen)
         chooseAnchor();
-    if (c.scan == 0 || !scanRunning(c.scan)) {
+    if (c.pool.scan == 0 || !scanRunning(c.pool.scan)) {
         // Another scan took the pool: the chunks begin again where the export stands.
         if (!beginChunks()) {
             c.alone = true;
@@ -282,15 +273,15 @@ Step pooledStep(int64_t sliceEnd, int& error)
         e.scanAt = c.waitingReply.next;
         return e.scanAt >= e.fileEnd ? Step::Done : Step::Going;
     }
-    postChunksAhead();
+    postChunksAhead(c.pool, chunkJob);
     const int64_t left = (sliceEnd - ticksNow()) * 1000000 / ticksPerSecond();
     ScanReply answer{};
-    if (!takeScanReply(c.slots[c.taken % ScanSlots], answer, std::clamp<int64_t>(left, 0, 1000)))
+    if (!takeScanReply(c.pool.slots[c.pool.taken % ScanSlots], answer,
+                       std::clamp<int64_t>(left, 0, 1000)))
         return Step::Going;
-    ExportChunkReply reply{};
-    std::memcpy(&reply, answer.bytes, sizeof reply);
-    const auto area = static_cast<int32_t>(c.taken % ExportAreas);
-    ++c.taken;
+    const auto reply = recordOf<ExportChunkReply>(answer);
+    const auto area = static_cast<int32_t>(c.pool.taken % ExportAreas);
+    ++c.pool.taken;
     if (reply.shortRead) {
         // The file ended early: the export scans the rest alone and meets its new end.
         endChunks();
@@ -341,7 +332,7 @@ void onWholeExportKey()
     e.rowsWritten = 0;
     e.startTicks = ticksNow();
     e.progress[0] = '\0';
-    e.chunks.scan = 0;
+    e.chunks.pool.scan = 0;
     e.chunks.alone = false;
     e.chunks.waiting = false;
     runWholeExportSlice();

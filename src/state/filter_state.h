@@ -8,6 +8,7 @@
 
 #include "platform/win32.h"
 #include "state/matcher_record.h"
+#include "state/scan_records.h"
 #include "state/status_note.h"
 
 using FileOffset = uint64_t;
@@ -67,12 +68,7 @@ struct ExportChunkReply {
 // reached them. The matcher and literal bytes are the workers' copy.
 struct ExportChunks {
     FileOffset chunkBytes; // 0: the export scans alone
-    uint64_t scan;         // the pool's scan of the chunks, 0 for none
-    FileOffset from;
-    int64_t count;
-    int64_t posted;
-    int64_t taken;
-    int32_t slots[ScanSlots];
+    PooledChunks pool;
     bool alone;   // the rest of this export is scanned without the pool
     bool waiting; // waitingReply is taken and waits for the scan to reach its first row
     ExportChunkReply waitingReply;
@@ -132,13 +128,8 @@ struct FilterSkipReply {
 // literal bytes are the workers' copy, unchanged while they run.
 struct FilterSkip {
     FileOffset chunkBytes; // 0: the gathering scans alone
-    uint64_t scan;         // the pool's scan of the chunks, 0 for none
-    FileOffset from;
+    PooledChunks pool;
     FileOffset fileEnd;
-    int64_t count;
-    int64_t posted;
-    int64_t taken;
-    int32_t slots[ScanSlots];
     FileOffset scannedTo;
     Matcher matcher;
     int32_t anchor;

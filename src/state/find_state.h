@@ -9,6 +9,7 @@
 
 #include "platform/win32.h"
 #include "state/matcher_record.h"
+#include "state/scan_records.h"
 #include "state/status_note.h"
 
 using FileOffset = uint64_t;
@@ -66,14 +67,11 @@ struct FindChunkReply {
 // in the order of the scan (rising forward, falling backward).
 struct FindChunks {
     bool running;
-    FileOffset chunkBytes; // bytes of one chunk; 0: the single-threaded scan runs
-    int64_t count;         // chunks in the range
-    int64_t posted;
-    int64_t taken;            // the next chunk to take
-    int32_t slots[ScanSlots]; // the pool's slot of chunk k at k % ScanSlots
-    FileOffset origin;        // forward: the origin at the start of chunk `taken`
-    int32_t rescanSlot;       // the rescan of chunk taken's first line, or -1
-    FindChunkReply waiting;   // chunk taken's own reply while its first line is rescanned
+    FileOffset chunkBytes;  // bytes of one chunk; 0: the single-threaded scan runs
+    PooledChunks pool;      // the chunks in the range; pool.taken is the next to take
+    FileOffset origin;      // forward: the origin at the start of chunk `taken`
+    int32_t rescanSlot;     // the rescan of chunk taken's first line, or -1
+    FindChunkReply waiting; // chunk taken's own reply while its first line is rescanned
 };
 
 struct FindState {

@@ -63,6 +63,16 @@ const CountCase CountCases[] = {
 // many bytes, down to one, so that every line end meets a chunk's edge.
 constexpr FileOffset CountWays[] = {0, 1, 2, 64, ScanChunkBytesMost};
 
+// Appends text to the file, as a writer of the followed log does.
+void appendTo(const fs::path& file, const char* text)
+{
+    FILE* out = nullptr;
+    _wfopen_s(&out, file.wstring().c_str(), L"ab");
+    ASSERT_NE(out, nullptr);
+    std::fputs(text, out);
+    std::fclose(out);
+}
+
 class LineCountTest : public ViewerTest
 {
   protected:
@@ -312,13 +322,7 @@ TEST_F(LineCountTest, AGrownFileIsCountedOnAndAShorterOneAfresh)
         open(file, chunkBytes);
         countAll();
         EXPECT_EQ(countedLines(), 2u);
-        {
-            FILE* out = nullptr;
-            _wfopen_s(&out, file.wstring().c_str(), L"ab");
-            ASSERT_NE(out, nullptr);
-            std::fputs("\nthree\nfour\n", out);
-            std::fclose(out);
-        }
+        appendTo(file, "\nthree\nfour\n");
         viewer().document.fileSize = 19; // as the follow takes a growth
         EXPECT_TRUE(lineCountRunning());
         countAll();
@@ -354,13 +358,7 @@ TEST_F(LineCountTest, ACarriageReturnAtTheEndIsTakenBackWhenAnLfFollows)
         countAll();
         EXPECT_EQ(viewer().lineCount.lineEnds, 1u);
         EXPECT_EQ(countedLines(), 1u);
-        {
-            FILE* out = nullptr;
-            _wfopen_s(&out, file.wstring().c_str(), L"ab");
-            ASSERT_NE(out, nullptr);
-            std::fputs("\ntwo\rthree", out);
-            std::fclose(out);
-        }
+        appendTo(file, "\ntwo\rthree");
         viewer().document.fileSize = 14;
         countAll();
         EXPECT_EQ(viewer().lineCount.lineEnds, 2u) << "the CR LF once, the lone CR";

@@ -109,6 +109,16 @@ std::string randomLog(std::mt19937& random)
     return text;
 }
 
+// A fresh state, the file of the last round closed, and the next random log.
+std::string freshRandomLog(std::mt19937& random)
+{
+    if (viewer().document.file != nullptr)
+        std::fclose(viewer().document.file);
+    viewer().document.file = nullptr;
+    resetViewerState();
+    return randomLog(random);
+}
+
 enum class Move { Down, Up, PageDown, PageUp, Start, End };
 
 } // namespace
@@ -119,12 +129,8 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
     const char* const texts[] = {"ab", "a", "b", "xa", "", "AB", "b a"};
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        if (viewer().document.file != nullptr)
-            std::fclose(viewer().document.file);
-        viewer().document.file = nullptr;
-        resetViewerState();
+        showFile(temp.write("random.log", freshRandomLog(random)));
         ViewerState& s = viewer();
-        showFile(temp.write("random.log", randomLog(random)));
         s.layout.lineLimit = 32 + static_cast<int32_t>(random() % 80);
         s.layout.rowCount = 1 + static_cast<int32_t>(random() % 9);
         s.layout.columnCount = 80;
@@ -363,12 +369,8 @@ TEST_F(FilterTest, CtrlEnterWritesTheKeptRowsInEveryChunking)
     const FileOffset chunkings[] = {0, 1, 7, 64, 4096};
     for (int round = 0; round < 120; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        if (viewer().document.file != nullptr)
-            std::fclose(viewer().document.file);
-        viewer().document.file = nullptr;
-        resetViewerState();
+        showFile(temp.write("random.log", freshRandomLog(random)));
         ViewerState& s = viewer();
-        showFile(temp.write("random.log", randomLog(random)));
         makeExportPath();
         s.layout.lineLimit = 32 + static_cast<int32_t>(random() % 80);
         s.search.anyCase = random() % 2 == 0;
