@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what is missing, builds the Linux program (with AddressSanitizer and
-# UndefinedBehaviorSanitizer), the scan pool's and the finds' tests with ThreadSanitizer, the
+# UndefinedBehaviorSanitizer), the scan pool's scans' tests with ThreadSanitizer, the
 # Windows program and both packages, and runs every test: the
 # checks of the sources (lint), unit, headless scenarios, the Linux program and its Debian
 # package under Xvfb, the Windows program and its zip under Wine. The configurations are the
@@ -21,9 +21,9 @@ cmake --preset linux-package >/dev/null
 cmake --build --preset linux-package -j "$jobs"
 (cd build-package && cpack -G DEB >/dev/null)
 
-# The scan pool's threads under ThreadSanitizer: its own tests and the finds' (the preset's
-# filter; the timed answer to a key is left to the other builds), from a build of the two
-# test programs alone.
+# The scan pool's threads under ThreadSanitizer: its own tests, the finds', the count's, the
+# filter's and Ctrl+Enter's (the preset's filter; the timed answer to a key is left to the
+# other builds), from a build of the two test programs alone.
 cmake --preset linux-threads >/dev/null
 cmake --build --preset linux-threads -j "$jobs"
 ctest --preset linux-threads -j "$jobs"
