@@ -1,7 +1,8 @@
 // Find benchmarks: a find through 8 GiB of real log lines with its only hit near the end,
 // against `cat FILE > /dev/null` in the same run (warm page cache); the same on 1 GiB of
-// lines longer than lineLimit; the time to a hit 1 MB below the page; and the worst time
-// from a key to its paint while a find runs through the 8 GiB, on the headless backend.
+// lines longer than lineLimit; a regular expression without a required literal through the
+// 8 GiB; the time to a hit 1 MB below the page; and the worst time from a key to its paint
+// while a find runs through the 8 GiB, on the headless backend.
 // The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md).
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,9 @@ constexpr const char* RareTextInCapitals = "SEGFAULT AT";
 constexpr const char* CommonTextInCapitals = "UPSTREAMED";
 constexpr const char* HitLine = "2026-12-22 23:59:59.999 ERROR worker-07 segfault at 0x7f3a"
                                 " after upstreamed retry\n";
+// A regular expression (F7) that holds no required literal, so the find asks the DFA about
+// every row: it matches "0x7f3a after" in the hit line alone (no other line has an x).
+constexpr const char* NoLiteralPattern = "\\d[xX][\\da-f]{4}\\s[a-z]+";
 
 // The 8 GiB log, made once and kept.
 const std::string& realLog()
@@ -67,7 +71,7 @@ const bench_logs::Log& wideLog()
 }
 
 void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const char* text,
-                       bool anyCase = false)
+                       bool anyCase = false, bool regex = false)
 {
     const uint64_t size = sizeOf(path);
     catSeconds(path); // warms the page cache
@@ -75,7 +79,7 @@ void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const c
     double catTotal = 0;
     for (auto _ : state) {
         catTotal += catSeconds(path);
-        if (!startOn(path, text, anyCase)) {
+        if (!startOn(path, text, anyCase, regex)) {
             state.SkipWithError("the viewer did not start");
             return;
         }
@@ -105,6 +109,12 @@ void BM_Find8GiB(benchmark::State& state, const char* text)
 void BM_Find8GiBAnyCase(benchmark::State& state, const char* text)
 {
     BM_FindAgainstCat(state, realLog(), text, true);
+}
+
+// The text as a regular expression through the whole log.
+void BM_Find8GiBRegex(benchmark::State& state, const char* pattern)
+{
+    BM_FindAgainstCat(state, realLog(), pattern, false, true);
 }
 
 void BM_Find1GiBWide(benchmark::State& state)
@@ -201,6 +211,11 @@ BENCHMARK_CAPTURE(BM_Find8GiBAnyCase, rare, RareTextInCapitals)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_Find8GiBAnyCase, common, CommonTextInCapitals)
     ->Name("find/8GiB/common/anycase")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find8GiBRegex, no_literal, NoLiteralPattern)
+    ->Name("find/8GiB/regex/no-literal")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -11,27 +11,30 @@
 namespace find_runs
 {
 
-// The viewer as the program starts it on the headless backend, with a search text and the
-// match mode.
-inline bool startOn(const std::string& path, const char* text, bool anyCase = false)
+// The viewer as the program starts it on the headless backend, with a search text, the
+// match mode and the syntax (F7).
+inline bool startOn(const std::string& path, const char* text, bool anyCase = false,
+                    bool regex = false)
 {
     if (!bench_viewer::start(path))
         return false;
     std::snprintf(viewer().search.searchText, SearchCapacity, "%s", text);
     viewer().search.anyCase = anyCase;
+    viewer().search.regex = regex;
     return true;
 }
 
-// Serves messages (the keys waiting first, which start the find) and runs slices of the
-// find, as the message loop does, until the find has ended and its paints are done; the line
-// count, which the loop would run next, is left out.
+// Serves messages and runs slices of the find, as the message loop does, until the find has
+// ended and its paints are done; the line count, which the loop would run next, is left out.
+// The first pump takes the key that starts the find (the backend queues keys).
 inline void runFindToItsEnd()
 {
     headlessPump();
     while (findRunning()) {
-        runFindSlice();
         headlessPump();
+        runFindSlice();
     }
+    headlessPump();
 }
 
 // F3 from the top, served with its slices and progress paints until it has landed and

@@ -43,9 +43,11 @@ void createMainWindow()
     // smallest size, so the outer rectangle is measured too.
     const int frameWidth = (outer.right - outer.left) - (client.right - client.left);
     const int frameHeight = (outer.bottom - outer.top) - (client.bottom - client.top);
-    // The caption and the top border: the frame's height less the bottom border, which is as
-    // wide as each side's (3 pixels without a sizing border, 4 or more with one).
-    layout.captionHeight = frameHeight - frameWidth / 2;
+    // Each side's border (3 pixels without a sizing border, 4 or more with one), which the
+    // pointer's column is counted from; and the caption with the top border: the frame's
+    // height less the bottom border, which is as wide as each side's.
+    layout.borderWidth = frameWidth / 2;
+    layout.captionHeight = frameHeight - layout.borderWidth;
     layout.clientWidth = fittedSize(layout.clientWidth, MinimumClientWidth, layout.screenWidth);
     layout.clientHeight = fittedSize(layout.clientHeight, MinimumClientHeight, layout.screenHeight);
     layout.windowWidth = layout.clientWidth + frameWidth;

@@ -8,7 +8,8 @@
 constexpr const wchar_t* WindowClassName = L"WindowsApp";
 
 // Creates the resizable window titled windowTitle at initialLeft, initialTop, measures its
-// frame (captionHeight takes the caption's difference from the usual one, windowWidth and
+// frame (borderWidth takes each side's border, captionHeight the caption's difference from the
+// usual one, windowWidth and
 // windowHeight the outer size of the normal client area: clientWidth x clientHeight, 900 x 619
 // unless the configuration kept another, fitted between the smallest size and the screen),
 // gives it that size and shows it with showCommand, then maximized when the configuration

@@ -50,13 +50,15 @@ void drawStatusTexts(const RECT& client, int width, const char* status)
         DrawTextW(dc, YearSpan, -1, &years, PlainFormat);
     }
     drawAnsi(status, RECT{client.left + 4, 0, width - 4, RowHeight}, PlainFormat);
-    wchar_t search[SearchLineCapacity] = {};
-    searchLine(layout, search);
     // The hint takes the empty search line's place, dimmer than the texts around it.
     if (const wchar_t* hint = searchHint()) {
-        copyWide(search, SearchLineCapacity, hint);
         SetTextColor(dc, HintTextColor);
+        RECT area{searchHintLeft(status, layout, hint), -1, width - 4, RowHeight};
+        DrawTextW(dc, hint, -1, &area, PlainFormat);
+        return;
     }
+    wchar_t search[SearchLineCapacity] = {};
+    searchLine(layout, search);
     if (layout.searchCentred) {
         RECT area{4, -1, layout.searchRight, RowHeight};
         DrawTextW(dc, search, -1, &area, DT_CENTER | PlainFormat);

@@ -4,6 +4,7 @@
 #include "display/status_bar.h"
 
 #include <cstdio>
+#include <cwchar>
 
 #include "display/line_mark.h"
 #include "display/status_marks.h"
@@ -156,6 +157,20 @@ const wchar_t* searchHint()
     if (searchLength() != 0 || findRunning() || statusNote()[0] != '\0')
         return nullptr;
     return L"type to search, F1 help";
+}
+
+int32_t searchHintLeft(const char* line, const StatusLayout& layout, const wchar_t* hint)
+{
+    constexpr int32_t TextLeft = 4; // pixels from the strip's edge to column 0
+    const auto width = static_cast<int32_t>(std::wcslen(hint)) * ColumnWidth;
+    const int32_t placed = layout.searchCentred
+                               ? TextLeft + (layout.searchRight - TextLeft - width) / 2
+                               : TextLeft + layout.searchColumn * ColumnWidth;
+    int32_t used = layout.searchFirst;
+    while (used > 0 && line[used - 1] == ' ')
+        --used;
+    const int32_t clear = TextLeft + (used + 1) * ColumnWidth;
+    return placed > clear ? placed : clear;
 }
 
 void searchLine(const StatusLayout& layout, wchar_t* line)

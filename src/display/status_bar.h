@@ -39,10 +39,9 @@ int32_t statusNoteColumn(int32_t columnCount);
 // The status bar's layout for the state now: the marks that are on, the search text's length,
 // whether a note or a find's progress shows, the size note, the window's width.
 StatusLayout currentStatusLayout();
-// What that layout is laid out from.
+// What that layout is laid out from. (statusNoteRoom, the note's columns by this layout, is
+// declared in state/status_note.h and defined in status_bar.cpp.)
 StatusLayoutInput currentStatusInput();
-// The columns a note that showed now would have, so a long one can be fitted to them.
-int32_t statusNoteRoom();
 
 // The 512-character status line and its NUL, into line (StatusLineLength + 1 bytes): both
 // percentages, the size note while sizeUnknown, the marks, and where the layout puts the
@@ -59,6 +58,11 @@ void searchLine(const StatusLayout& layout, wchar_t* line);
 // a find's progress shows, so a new user learns how to search and where help is; null when
 // it does not show (pure over the state).
 const wchar_t* searchHint();
+// Where hint starts, in pixels from the strip's left edge (pure over the status line and the
+// layout): centred where the search line goes (at the layout's column when it is not
+// centred), or further right, one column after what the status line holds left of the search
+// line (the marks and the line numbers), so neither covers the other.
+int32_t searchHintLeft(const char* line, const StatusLayout& layout, const wchar_t* hint);
 
 // The colour of line y (0..RowHeight - 1) of the gradient band: dark orange, brightest in
 // lines 8 and 9 and darkest at the top and bottom edges.

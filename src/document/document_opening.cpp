@@ -3,7 +3,6 @@
 // "Measuring" is the seek to the end and the position read there.
 #include "document/document_opening.h"
 
-#include "display/status_bar.h"
 #include "document/shared_open.h"
 #include "document/text_detection.h"
 #include "document/title.h"

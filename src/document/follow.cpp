@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "display/status_bar.h"
 #include "document/document_opening.h"
 #include "document/follow_change.h"
 #include "document/follow_wake.h"

@@ -71,7 +71,8 @@ void trackDrag()
     RECT outer{};
     GetCursorPos(&pointer);
     GetWindowRect(s.mainWindow, &outer);
-    const PointerCell cell = pointerCell(pointer, outer, s.layout.captionHeight);
+    const PointerCell cell =
+        pointerCell(pointer, outer, s.layout.borderWidth, s.layout.captionHeight);
     if (s.input.dragScrolling) {
         armDirections(cell);
         startTimerWhenArmed();

@@ -9,7 +9,6 @@
 namespace
 {
 
-constexpr int32_t FrameLeft = 3; // from the outer left edge to the first column
 constexpr int32_t RightZoneColumns = 14;
 constexpr int32_t LeftZoneColumns = 15;
 constexpr int32_t BottomZoneRows = 5;
@@ -17,9 +16,9 @@ constexpr int32_t TopZonePixels = 90;
 
 } // namespace
 
-PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight)
+PointerCell pointerCell(POINT pointer, RECT outer, int32_t borderWidth, int32_t captionHeight)
 {
-    const int32_t x = pointer.x - outer.left - FrameLeft;
+    const int32_t x = pointer.x - outer.left - borderWidth;
     const int32_t y = pointer.y - outer.top - captionHeight - RowTop;
     return {y, y / RowHeight, x / ColumnWidth};
 }

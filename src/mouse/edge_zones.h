@@ -27,8 +27,10 @@ struct DragZones {
     bool up;
 };
 
-// The cell under a pointer in screen coordinates, from the window's outer rectangle.
-PointerCell pointerCell(POINT pointer, RECT outer, int32_t captionHeight);
+// The cell under a pointer in screen coordinates, from the window's outer rectangle, the
+// width of its side border and the height of its caption with the top border (the frame
+// createMainWindow measures).
+PointerCell pointerCell(POINT pointer, RECT outer, int32_t borderWidth, int32_t captionHeight);
 
 // The directions a pointer at cell arms (pure): right only while the widest row is not shown
 // to its end (the column step's room), left only while the page is scrolled sideways; down

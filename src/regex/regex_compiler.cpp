@@ -39,6 +39,9 @@ int16_t& exitOf(RegexProgram& program, int16_t split, bool greedy)
 
 void emitNode(RegexProgram& program, int16_t index);
 
+// The emitter walks the parser's tree, one level per group or repetition, so it recurses at
+// most as deep as the parser allowed (RegexNestingMost groups).
+// NOLINTBEGIN(misc-no-recursion)
 void emitChildren(RegexProgram& program, int16_t first)
 {
     for (int16_t child = first; child >= 0; child = program.nodes[child].sibling)
@@ -142,6 +145,7 @@ void emitNode(RegexProgram& program, int16_t index)
         break;
     }
 }
+// NOLINTEND(misc-no-recursion)
 
 // Fixed bytes of a node: `exact` when the node matches these bytes alone, and the longest
 // bytes every match holds.
@@ -184,6 +188,8 @@ int32_t unitBytes(const RegexProgram& program, int32_t unit, unsigned char* out)
 
 LiteralFacts literalFacts(const RegexProgram& program, int16_t index);
 
+// The same walk over the tree as the emitter's, and as deep at most.
+// NOLINTBEGIN(misc-no-recursion)
 LiteralFacts concatFacts(const RegexProgram& program, const RegexNode& node)
 {
     LiteralFacts facts{};
@@ -245,6 +251,7 @@ LiteralFacts literalFacts(const RegexProgram& program, int16_t index)
     }
     return facts;
 }
+// NOLINTEND(misc-no-recursion)
 
 // Bytes act alike when every set and \b treat them alike; in UTF-8 mode bytes from 0x80 start
 // or continue a character and take the slow class.

@@ -301,6 +301,9 @@ Quantifier readQuantifier(Parser& parser)
 
 int16_t parseAlternation(Parser& parser);
 
+// The descent recurses once per group; parseGroup refuses a group deeper than
+// RegexNestingMost, so the stack holds at most that many rounds of these five functions.
+// NOLINTBEGIN(misc-no-recursion)
 int16_t parseGroup(Parser& parser)
 {
     const int32_t open = parser.at++;
@@ -427,6 +430,7 @@ int16_t parseAlternation(Parser& parser)
     }
     return failed(parser) ? static_cast<int16_t>(-1) : alternation;
 }
+// NOLINTEND(misc-no-recursion)
 
 } // namespace
 

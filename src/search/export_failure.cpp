@@ -14,9 +14,6 @@
 namespace
 {
 
-const char NotePrefix[] = "export not written: ";
-const char CutMark[] = "...";
-
 // The folder part of exportPath, or all of it without one, in the ANSI code page.
 void exportPlace(char* place, int capacity)
 {
@@ -31,30 +28,13 @@ void exportPlace(char* place, int capacity)
 
 } // namespace
 
-void exportFailureNote(char* note, size_t capacity, const char* place, const char* reason)
+void exportFailureNote(char* note, size_t capacity, const char* place, const char* reason,
+                       int32_t columns)
 {
-    if (capacity == 0)
-        return;
-    note[0] = '\0';
-    size_t prefix = sizeof NotePrefix - 1;
-    if (capacity <= prefix)
-        return;
-    std::memcpy(note, NotePrefix, prefix + 1);
     char suffix[StatusNoteCapacity] = {};
     if (reason[0] != '\0')
         std::snprintf(suffix, sizeof suffix, " (%s)", reason);
-    const size_t suffixLength = std::strlen(suffix);
-    if (capacity - 1 - prefix < suffixLength)
-        suffix[0] = '\0';
-    size_t room = capacity - 1 - prefix - std::strlen(suffix);
-    size_t length = std::strlen(place);
-    if (length <= room) {
-        std::memcpy(note + prefix, place, length + 1);
-    } else if (size_t mark = sizeof CutMark - 1; room >= mark) {
-        std::memcpy(note + prefix, CutMark, mark);
-        std::memcpy(note + prefix + mark, place + length - (room - mark), room - mark + 1);
-    }
-    std::strncat(note, suffix, capacity - 1 - std::strlen(note));
+    fitNote(note, capacity, "export not written: ", place, suffix, columns);
 }
 
 const char* exportFailureReason(int error)
@@ -71,7 +51,7 @@ void reportExportFailure(int error)
     char place[PathCapacity] = {};
     exportPlace(place, PathCapacity);
     char note[StatusNoteCapacity] = {};
-    exportFailureNote(note, sizeof note, place, exportFailureReason(error));
+    exportFailureNote(note, sizeof note, place, exportFailureReason(error), statusNoteRoom());
     ViewerState& s = viewer();
     s.search.exportFlash = false;
     showStatusNote(note);

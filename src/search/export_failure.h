@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // "export not written: ", the place and, when reason is not empty, " (reason)" into note
-// (pure); a place too long for the note keeps its end, after "...", and the reason whole.
-void exportFailureNote(char* note, size_t capacity, const char* place, const char* reason);
+// (pure), in at most `columns` characters (and capacity - 1): a place too long keeps its start
+// and its end around "...", as every note that names a path does (fitNote).
+void exportFailureNote(char* note, size_t capacity, const char* place, const char* reason,
+                       int32_t columns);
 
 // The words for the runtime's error number of a failed write (pure but for the runtime's
 // own texts): "disk full" for no space left, the runtime's text for any other error, and ""

@@ -333,6 +333,7 @@ void prepareGoal(FilterGoal goal, FileOffset scanAt)
     f.progress[0] = '\0';
     std::strcpy(f.keyText, s.search.searchText);
     f.keyAnyCase = s.search.anyCase;
+    f.keyRegex = s.search.regex;
     if (s.document.file == nullptr || s.document.fileSize == 0) {
         f.goal = FilterGoal::Idle;
         f.endReached = f.startReached = true;

@@ -172,7 +172,7 @@ void refilterWhenSearchChanged()
     if (!filterShown())
         return;
     if (std::strcmp(s.filter.keyText, s.search.searchText) == 0 &&
-        s.filter.keyAnyCase == s.search.anyCase)
+        s.filter.keyAnyCase == s.search.anyCase && s.filter.keyRegex == s.search.regex)
         return;
     forgetFilterPages();
     startFilterFill(firstFilteredRow(), false);

@@ -27,8 +27,8 @@ void viewGoToEnd();
 // wheel, by its lines a notch).
 void filterStepRows(int32_t rows);
 
-// Gathers the filtered page again from its first row when the search text or its mode has
-// changed since it was gathered (the table of seen pages is forgotten).
+// Gathers the filtered page again from its first row when the search text, its mode (F6) or
+// its syntax (F7) has changed since it was gathered (the table of seen pages is forgotten).
 void refilterWhenSearchChanged();
 
 // While a view is on, gathers the filtered page again from its first row (the page's height

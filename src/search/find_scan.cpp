@@ -274,6 +274,17 @@ ExpressionRow expressionRow(const FindText& text, const FindBlock& block, size_t
         length, rowAt + static_cast<size_t>(text.scratch->spans[lastMatch ? count - 1 : 0].start)};
 }
 
+// The candidate to go on from once the row at rowAt has been asked: its last stored byte, as
+// every later offset of the row asks the same row. Without a required literal every offset
+// is a candidate, and this keeps the scan to one step a row instead of several a byte; and
+// since the stored bytes hold no CR or LF, the look for line ends goes on after them.
+size_t pastAskedRow(size_t at, size_t rowAt, const ExpressionRow& row)
+{
+    if (row.length == 0)
+        return at;
+    return std::max(at, rowAt + static_cast<size_t>(row.length) - 1);
+}
+
 // Where the bytes a candidate may read end: the block's end, or the file's when sooner.
 size_t decidableEnd(const FindBlock& block, FileOffset fileEnd)
 {
@@ -420,8 +431,11 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
             const auto rowAt = static_cast<size_t>(rowStart - block.start);
             const ExpressionRow row = expressionRow(text, block, rowAt, end, rule.rowBytes, false,
                                                     rowStart == cursor.origin);
-            if (row.hit == NoIndex)
+            if (row.hit == NoIndex) {
+                candidate.at = pastAskedRow(at, rowAt, row);
+                from = std::clamp(rowAt + static_cast<size_t>(row.length), from, last + 1);
                 continue;
+            }
             cursor.next = block.start + row.hit + 1;
             return ScanResult{ScanOutcome::Found, rowStart, block.start + row.hit};
         }
@@ -485,6 +499,8 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
                 expressionRow(text, block, rowAt, end, rule.rowBytes, true, rowStart == origin);
             if (row.hit != NoIndex)
                 best = ScanResult{ScanOutcome::Found, rowStart, block.start + row.hit};
+            candidate.at = pastAskedRow(at, rowAt, row);
+            scanned = std::max(scanned, rowAt + static_cast<size_t>(row.length));
             continue;
         }
         if (rowStart < cursor.rowsBefore &&

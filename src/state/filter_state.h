@@ -174,6 +174,7 @@ struct FilterState {
     int32_t seenNext;             // the slot written next
     char keyText[SearchCapacity]; // the search text the rows were gathered for
     bool keyAnyCase;
+    bool keyRegex;                     // and whether F7 read it as a regular expression
     int64_t startTicks;                // performance counter when the goal started
     int64_t progressTicks;             // when progress was last shown
     FileOffset progressFrom;           // where the goal's scan started

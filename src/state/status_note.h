@@ -18,6 +18,12 @@ void showStatusNote(const char* text);
 void fitNote(char* note, size_t capacity, const char* prefix, const char* middle,
              const char* suffix, int32_t columns);
 
+// The columns a note that showed now would have, so a long one can be fitted to them. The
+// status bar's layout decides them: the rule's one home is display/status_bar.cpp, which
+// defines this; it is declared here so that a folder below the display (the export's note in
+// search) can fit its note too.
+int32_t statusNoteRoom();
+
 // Ends the note; true when one was shown, so the caller knows a redraw is due.
 bool clearStatusNote();
 

@@ -20,6 +20,7 @@ void setInitialValues(ViewerState& s)
     s.layout.clientWidth = 900;
     s.layout.clientHeight = 619;
     s.layout.captionHeight = 22;
+    s.layout.borderWidth = 3;
     s.layout.percentJumps = true;
     s.page.loadMode = LoadMode::Initial;
     s.lineCount.spacing = FirstCheckpointSpacing;

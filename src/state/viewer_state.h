@@ -53,6 +53,7 @@ struct LayoutState {
     int32_t clientWidth; // client area in the normal state, saved beyond the eleven lines
     int32_t clientHeight;
     int32_t captionHeight; // screen y to row distance
+    int32_t borderWidth;   // each side's frame: from the outer left edge to the client area
     int32_t screenWidth;   // full-screen client size
     int32_t screenHeight;
     int32_t initialLeft; // where the window is created

@@ -1,5 +1,6 @@
 // The decisions of the status bar: both percentages, the status line, the search line and
 // the gradient.
+#include <cstring>
 #include <string>
 
 #include "display/status_bar.h"
@@ -189,6 +190,40 @@ TEST_F(StatusBarTest, SearchLineIsTheTextsEndAndABar)
         wchar_t line[SearchLineCapacity];
         searchLine(layout, line);
         EXPECT_EQ(std::wstring(line), c.expected);
+    }
+}
+
+// The hint's 23 columns (230 pixels) stand centred in the search line's rectangle, 4..778 in
+// the normal window: from pixel 276; a line mark that reaches column 26 or further pushes it
+// to one column after the mark's end (column c starts at pixel 4 + 10 c).
+TEST_F(StatusBarTest, TheHintStandsCentredOrRightOfTheLineMark)
+{
+    struct Case {
+        const char* name;
+        const char* mark; // from column 18
+        bool centred;
+        int32_t left;
+    };
+    const Case cases[] = {
+        {"no mark", "", true, 276},
+        {"a short mark", "L1 /61", true, 276},
+        {"a mark ending in column 25", "L1 /6100", true, 276},
+        {"a mark ending in column 26", "L1 /61000", true, 284},
+        {"a long mark", "line 1 of 61", true, 314},
+        {"the layout's column when not centred", "", false, 404},
+        {"not centred, a mark up to the blank before it", "line 1 of 61000000000", false, 404},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string line(StatusLineLength, ' ');
+        line.replace(0, 9, "  0% 100%");
+        line.replace(18, std::strlen(c.mark), c.mark);
+        StatusLayout layout{};
+        layout.searchCentred = c.centred;
+        layout.searchRight = 778;
+        layout.searchColumn = 40;
+        layout.searchFirst = c.centred ? 38 : 40;
+        EXPECT_EQ(searchHintLeft(line.c_str(), layout, L"type to search, F1 help"), c.left);
     }
 }
 

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # The checks of both programs' help_mouse_drop_test.sh: F1 to the help text (its title
 # naming the way back) and back to the same page and column, holding F1, the left click on a
-# row, a right-button drag held at the bottom edge and one released below the window, and
-# files dropped on the window by X drag and drop (a folder first, which opens nothing).
+# row, a right-button drag held at the bottom edge, one released below the window and one
+# held at the left zone's edge, and files dropped on the window by X drag and drop (a folder
+# first, which opens nothing).
 # Sourced after the program's library; the script starts the viewer on help_log and then
 # calls help_mouse_drop_checks.
 
@@ -156,6 +157,36 @@ release_outside_checks() {
     point_at 450 200
 }
 
+# side_zone_hold X NAME: from the middle of row 15 a right-button drag to client x X on the
+# same row, held 0.6 s; the page before the hold is saved as before-NAME.png, the page held
+# as held-NAME.png.
+side_zone_hold() {
+    xdotool mousemove "$((CLIENT_X + 450))" "$((CLIENT_Y + $(row_y 15)))"
+    screenshot "before-$2"
+    save_page_region "$E2E_WORK/before-$2.png"
+    xdotool mousedown 3
+    sleep 0.1
+    xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $(row_y 15)))"
+    sleep 0.6
+    snapshot_now "held-$2"
+    save_page_region "$E2E_WORK/held-$2.png"
+    xdotool mouseup 3
+}
+
+# The left zone is the first 15 columns, client pixels 0 to 149, whatever the frame around
+# the client area (3 pixels on Linux, Windows' sizing border of 4): with the page scrolled
+# sideways, a drag held at pixel 150 scrolls nothing, one at 149 scrolls back left.
+side_zone_checks() {
+    press ctrl+Prior Home Right Right Right
+    side_zone_hold 150 left-zone-outside
+    same_page "a drag held in column 15 does not scroll left" \
+        "$E2E_WORK/before-left-zone-outside.png" "$E2E_WORK/held-left-zone-outside.png"
+    side_zone_hold 149 left-zone-inside
+    other_page "a drag held in column 14 scrolls left" \
+        "$E2E_WORK/before-left-zone-inside.png" "$E2E_WORK/held-left-zone-inside.png"
+    point_at 450 200
+}
+
 drop_checks() {
     local title quiet before
     # A dropped folder opens nothing: the title and the page stay, and a note says why.
@@ -193,5 +224,6 @@ help_mouse_drop_checks() {
     click_checks
     drag_checks
     release_outside_checks
+    side_zone_checks
     drop_checks
 }

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # The checks of both programs' regex_test.sh: a typed expression matches nothing as a literal
 # until F7, which shows "regex" in the status bar and colours the rows it matches; Enter
-# exports exactly those rows, F3 lands on the next one, a half-typed group shows where it goes
-# wrong with nothing matching while the window keeps taking keys, and the mode is saved.
+# exports exactly those rows, F4 shows them alone and Shift+F4 every other, F3 lands on the
+# next one, a half-typed group shows where it goes wrong with nothing matching while the
+# window keeps taking keys, and the mode is saved.
 # Sourced after the program's library; the script starts the viewer on regex_log and then
 # calls regex_checks.
 
@@ -46,6 +47,49 @@ expect_marked() {
         check_failed "$1: red before the match in row $2 (see $SHOT)"
 }
 
+# expect_empty_rows WHAT ROW...: the rows hold no text.
+expect_empty_rows() {
+    local what=$1 r
+    shift
+    for r in "$@"; do
+        [ "$(count_client_colour 0 $((2 + 18 * r)) 900 18 FFFFFF)" = 0 ] ||
+            check_failed "$what: row $r is not empty (see $SHOT)"
+    done
+}
+
+# The filter view by the expression: F4 shows rows 01, 02 and 04 alone, each with its mark,
+# and nothing below them; F7 gathers the view again by the literal, which no row holds, and
+# by the expression again; Shift+F4 the other 58 rows, none of them a match. Both off again,
+# the page is back at the log's top.
+regex_filter_checks() {
+    local r
+    press F4
+    screenshot regex-filter
+    expect_marked "F4: row 01" 0 10
+    expect_marked "F4: row 02" 1 7
+    expect_marked "F4: row 04" 2 11
+    expect_empty_rows "F4" 3 4 31
+    # F7 reads the text as a literal, which no row holds, and back.
+    press F7
+    screenshot regex-filter-literal
+    expect_empty_rows "F7 in the filter view" 0 1 2
+    press F7
+    screenshot regex-filter-again
+    expect_marked "F7 again: row 01" 0 10
+    expect_marked "F7 again: row 04" 2 11
+    press shift+F4
+    screenshot regex-filter-not
+    for r in 0 1 2 3 4 31; do
+        expect_pixel "Shift+F4: row $r does not match" 850 "$(row_y "$r")" 000000
+        [ "$(count_client_colour 0 $((2 + 18 * r)) 300 18 FFFFFF)" -gt 20 ] ||
+            check_failed "Shift+F4: row $r is empty (see $SHOT)"
+    done
+    press shift+F4 ctrl+Prior
+    screenshot regex-filter-off
+    expect_marked "filter off: row 01" 1 10
+    expect_pixel "filter off: row 00 is plain" 850 "$(row_y 0)" 000000
+}
+
 regex_checks() {
     local first r
     point_at 450 400
@@ -68,6 +112,8 @@ regex_checks() {
     first="$E2E_WORK/first-export.txt"
     { printf '\r\n'; cat "$rows"; } >"$first"
     expect_export "regex export" "$export_file" regex.log "$first"
+
+    regex_filter_checks
 
     press F3
     screenshot f3-first

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Linux program under Xvfb: F7 reads the search text as a regular expression; Enter
-# exports the rows it matches, F3 lands on the next, a fault shows in the status bar and the
-# mode is saved (tests/e2e/regex.sh).
+# exports the rows it matches, F4 shows them alone, F3 lands on the next, a fault shows in
+# the status bar and the mode is saved (tests/e2e/regex.sh).
 # Usage: regex_test.sh PATH_TO_TAVRUNE
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# The checks of both programs' search_export_test.sh: a typed search text colours the rows
+# The checks of both programs' search_export_test.sh: the empty search text's dim hint, which
+# the first typed character replaces; a typed search text colours the rows
 # that hold it, Enter writes them to the export file beside the log under a green flash, a
 # second Enter and a held one append them again, and a later run restores the search text and
 # starts a new block in the file. An export into a folder where the export file cannot be
@@ -94,13 +95,39 @@ press_enter_and_check_flash() {
     expect_pixel "$1: the flash ended on row 2" 850 "$(row_y 2)" F2AA19
 }
 
+# Pixels of colour RRGGBB in the status bar from client x X, W wide.
+status_pixels() {
+    count_client_colour "$1" $((CLIENT_H - 22)) "$2" 18 "$3"
+}
+
+# The 61 lines counted, the line mark "line 1 of 61" fills columns 18 to 29 (pixels 184 to
+# 303), which reach into the hint's centred place (276 to 505): the hint stands a column after
+# the mark instead, from pixel 314 to 543, grey, and nothing of it covers the mark. The first
+# typed character takes its place ("k|" centred at 386 to 405).
+hint_checks() {
+    [ "$(status_pixels 314 230 A0A0A0)" -gt 20 ] ||
+        check_failed "no dim hint with an empty search text (see $SHOT)"
+    [ "$(status_pixels 314 230 FFFFFF)" = 0 ] || check_failed "the hint is not dim (see $SHOT)"
+    [ "$(status_pixels 184 120 FFFFFF)" -gt 20 ] || check_failed "no line mark (see $SHOT)"
+    [ "$(status_pixels 104 210 A0A0A0)" = 0 ] ||
+        check_failed "the hint covers the line mark (see $SHOT)"
+    press k
+    screenshot first-character
+    [ "$(status_pixels 104 700 A0A0A0)" = 0 ] ||
+        check_failed "the hint stays after the first typed character (see $SHOT)"
+    [ "$(status_pixels 386 20 FFFFFF)" -gt 10 ] ||
+        check_failed "the typed k does not show in the search line (see $SHOT)"
+}
+
 search_export_checks() {
     local first second held size
     point_at 450 400
     screenshot before-search
     expect_pixel "no match without a search text" 850 "$(row_y 2)" 000000
 
-    press k i w i
+    hint_checks
+
+    press i w i
     screenshot searched
     expect_search_colours "typed kiwi"
 

@@ -8,6 +8,8 @@ namespace
 
 struct CellCase {
     const char* name;
+    int32_t borderWidth;
+    int32_t captionHeight;
     POINT pointer;
     int32_t y;
     int32_t row;
@@ -44,19 +46,27 @@ constexpr int32_t middleOf(int32_t row)
 
 TEST(EdgeZones, PointerCellFromTheOuterRectangle)
 {
-    // The outer rectangle at 100, 50 with a caption of 22: the first cell starts at 103, 74.
-    const RECT outer{100, 50, 1006, 694};
+    // The outer rectangle at 100, 50. With a border of 3 and a caption of 22 the first cell
+    // starts at 103, 74 (the client area at 103, 72 and the first row 2 pixels below its top);
+    // Windows' sizing border of 4 with a caption of 23 (19 and the top border) puts it at
+    // 104, 75, so a column starts one pixel further right.
+    const RECT outer{100, 50, 1008, 696};
     const CellCase cases[] = {
-        {"first cell", {103, 74}, 0, 0, 0},
-        {"one pixel above and left still counts as the first cell", {102, 73}, -1, 0, 0},
-        {"9 pixels left and 17 above", {94, 57}, -17, 0, 0},
-        {"10 pixels left and 18 above", {93, 56}, -18, -1, -1},
-        {"last cell of the normal grid", {992, 649}, 575, 31, 88},
-        {"top of row 5", {500, 164}, 90, 5, 39},
+        {"first cell", 3, 22, {103, 74}, 0, 0, 0},
+        {"one pixel above and left still counts as the first cell", 3, 22, {102, 73}, -1, 0, 0},
+        {"9 pixels left and 17 above", 3, 22, {94, 57}, -17, 0, 0},
+        {"10 pixels left and 18 above", 3, 22, {93, 56}, -18, -1, -1},
+        {"last cell of the normal grid", 3, 22, {992, 649}, 575, 31, 88},
+        {"top of row 5", 3, 22, {500, 164}, 90, 5, 39},
+        {"sizing border: first cell", 4, 23, {104, 75}, 0, 0, 0},
+        {"sizing border: column 14's last pixel", 4, 23, {253, 300}, 225, 12, 14},
+        {"sizing border: column 15's first pixel", 4, 23, {254, 300}, 225, 12, 15},
+        {"sizing border: column 74's last pixel", 4, 23, {853, 300}, 225, 12, 74},
+        {"sizing border: column 75's first pixel", 4, 23, {854, 300}, 225, 12, 75},
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const PointerCell cell = pointerCell(c.pointer, outer, 22);
+        const PointerCell cell = pointerCell(c.pointer, outer, c.borderWidth, c.captionHeight);
         EXPECT_EQ(cell.y, c.y);
         EXPECT_EQ(cell.row, c.row);
         EXPECT_EQ(cell.column, c.column);

@@ -39,6 +39,7 @@ TEST_F(AppScenario, TheFirstPaintShowsThePage)
     EXPECT_EQ(client.right, 900);
     EXPECT_EQ(client.bottom, 619);
     EXPECT_EQ(s.layout.captionHeight, 22);
+    EXPECT_EQ(s.layout.borderWidth, 3);
     EXPECT_EQ(s.layout.windowHeight, 644);
     EXPECT_GT(headlessPresentCount(), 0);
     EXPECT_EQ(rowText(0), "line 0000");

@@ -347,11 +347,15 @@ TEST_F(DisplayScenarioTest, ExportThatCannotBeWrittenShowsANoteAndNoFlash)
         SCOPED_TRACE(row);
         EXPECT_EQ(rowBackground(row), MatchBackground);
     }
-    std::string note = statusNote();
-    std::string folder = temp.path().string() + "/";
-    std::string folderEnd = folder.substr(folder.size() - 20);
-    EXPECT_EQ(note.rfind("export not written: ", 0), 0u) << note;
-    EXPECT_EQ(note.substr(note.size() - folderEnd.size()), folderEnd);
+    // The temporary folder is longer than the note's columns: it keeps its start and its
+    // end around "...", and the note fills exactly the columns the status bar draws.
+    const std::string note = statusNote();
+    const std::string folder = temp.path().string() + "/";
+    const std::string prefix = "export not written: ";
+    EXPECT_EQ(note.size(), static_cast<size_t>(statusNoteRoom())) << note;
+    EXPECT_EQ(note.rfind(prefix + folder.substr(0, 4), 0), 0u) << note;
+    EXPECT_NE(note.find("..."), std::string::npos) << note;
+    EXPECT_EQ(note.substr(note.size() - 8), folder.substr(folder.size() - 8)) << note;
     // The note stands right of the search line, where the status bar is otherwise plain.
     EXPECT_TRUE(statusInk(480, 600));
     headlessAdvance(600);

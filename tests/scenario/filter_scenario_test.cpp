@@ -214,6 +214,28 @@ TEST_F(FilterScenario, CtrlGMovesTheFilteredPageToTheLine)
     EXPECT_EQ(rowText(1), lineOf(112));
 }
 
+// F7 reads the text anew, and the view gathers its rows again by the new reading: "0102|err"
+// is in no row as a literal; as an expression it keeps the 15 marked lines up to line 98,
+// then line 102, then the marked line 105.
+TEST_F(FilterScenario, F7GathersThePageAgainByTheNewReading)
+{
+    ASSERT_TRUE(startOn(temp.write("app.log", log.text)));
+    headlessType(L"0102|err"); // typed characters alone: type() would take digits for keys
+    headlessPump();
+    press(VK_F4);
+    gatherAll();
+    EXPECT_EQ(rowText(0), "") << "as a literal the text is in no row";
+    press(VK_F7);
+    gatherAll();
+    EXPECT_EQ(rowText(0), lineOf(0));
+    EXPECT_EQ(rowText(14), lineOf(98));
+    EXPECT_EQ(rowText(15), lineOf(102));
+    EXPECT_EQ(rowText(16), lineOf(105));
+    press(VK_F7);
+    gatherAll();
+    EXPECT_EQ(rowText(0), "") << "a literal again";
+}
+
 TEST_F(FilterScenario, TheOppositeViewShowsTheOtherRows)
 {
     startOnMarked();

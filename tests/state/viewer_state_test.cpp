@@ -13,6 +13,7 @@ TEST_F(InitialState, HasTheStartValues)
     EXPECT_EQ(s.layout.cursorRow, -1);
     EXPECT_EQ(s.layout.windowHeight, 644);
     EXPECT_EQ(s.layout.captionHeight, 22);
+    EXPECT_EQ(s.layout.borderWidth, 3);
     EXPECT_TRUE(s.layout.percentJumps);
     EXPECT_EQ(s.page.loadMode, LoadMode::Initial);
     EXPECT_EQ(s.document.file, nullptr);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in Xvfb: F7 reads the search text as a regular expression;
-# Enter exports the rows it matches, F3 lands on the next, a fault shows in the status bar
-# and the mode is saved (tests/e2e/regex.sh).
+# Enter exports the rows it matches, F4 shows them alone, F3 lands on the next, a fault
+# shows in the status bar and the mode is saved (tests/e2e/regex.sh).
 # Usage: regex_test.sh BUILD_WINDOWS_DIR
 set -u
 # shellcheck source=tests/wine/lib.sh
