@@ -116,17 +116,31 @@ inline bool useExisting(Log& log, const char* path)
     return true;
 }
 
+// The ASCII text as UTF-16LE code units.
+inline std::string asUtf16(const std::string& text)
+{
+    std::string units;
+    units.reserve(2 * text.size());
+    for (const char c : text)
+        units.append(1, c).append(1, '\0');
+    return units;
+}
+
 // Writes a stretch of real lines covering [from, to), starting with a LF so that the first
 // line begins cleanly after the hole; the last stretch of a file ends exactly at its size.
+// In UTF-16 (from and to even) the lines are UTF-16LE units.
 inline void writeStretch(int fd, uint64_t from, uint64_t to, uint64_t fileSize, uint32_t& seed,
-                         size_t wideBytes)
+                         size_t wideBytes, bool utf16 = false)
 {
+    const uint64_t unit = utf16 ? 2 : 1;
     std::string text = from == 0 ? "" : "\n";
-    appendLines(text, to - from - text.size(), seed, wideBytes);
+    appendLines(text, (to - from) / unit - text.size(), seed, wideBytes);
     if (to >= fileSize) {
-        text.resize(fileSize - from);
+        text.resize((fileSize - from) / unit);
         text.back() = '\n';
     }
+    if (utf16)
+        text = asUtf16(text);
     if (pwrite(fd, text.data(), text.size(), static_cast<off64_t>(from)) < 0)
         std::perror("tavrune_bench: writing a log");
 }
@@ -134,7 +148,8 @@ inline void writeStretch(int fd, uint64_t from, uint64_t to, uint64_t fileSize, 
 // A log of size bytes of real lines (of wideBytes each when not 0), or a sparse one with
 // real lines only in the stretches of stretchBytes around each given offset.
 inline void generate(Log& log, const char* name, uint64_t size, size_t wideBytes,
-                     const std::vector<uint64_t>& offsets, uint64_t stretchBytes)
+                     const std::vector<uint64_t>& offsets, uint64_t stretchBytes,
+                     bool utf16 = false)
 {
     log.path = tempPath(name);
     log.size = size;
@@ -143,7 +158,7 @@ inline void generate(Log& log, const char* name, uint64_t size, size_t wideBytes
         return;
     uint32_t seed = 12345;
     if (offsets.empty()) {
-        writeStretch(fd, 0, size, size, seed, wideBytes);
+        writeStretch(fd, 0, size, size, seed, wideBytes, utf16);
     } else {
         if (ftruncate(fd, static_cast<off_t>(size)) != 0) {
             close(fd);
@@ -152,7 +167,7 @@ inline void generate(Log& log, const char* name, uint64_t size, size_t wideBytes
         for (uint64_t offset : offsets) {
             const uint64_t from = offset > stretchBytes ? offset - stretchBytes : 0;
             const uint64_t to = offset + stretchBytes < size ? offset + stretchBytes : size;
-            writeStretch(fd, from, to, size, seed, wideBytes);
+            writeStretch(fd, from, to, size, seed, wideBytes, utf16);
         }
     }
     close(fd);
@@ -230,6 +245,26 @@ inline void writeLog(const std::string& path, uint64_t size, size_t wideBytes, c
         // Chunks end where the hit line goes, so that it lands HitFromEnd before the end.
         const uint64_t goal = hitWritten ? left : left - HitFromEnd;
         appendLines(text, std::min<uint64_t>(goal, 8u << 20), seed, wideBytes);
+    });
+}
+
+// The same lines as UTF-16LE after the byte-order mark, size bytes (even), the hit line about
+// HitFromEnd bytes before the end.
+inline void writeUtf16Log(const std::string& path, uint64_t size, const char* hitLine)
+{
+    uint32_t seed = 20261222;
+    bool hitWritten = false;
+    writeLogFile(path, size, [&](std::string& text, uint64_t written) {
+        const uint64_t left = size - written;
+        std::string lines;
+        if (!hitWritten && left <= HitFromEnd) {
+            lines = hitLine;
+            hitWritten = true;
+        }
+        const uint64_t goal = (hitWritten ? left : left - HitFromEnd) / 2;
+        appendLines(lines, std::min<uint64_t>(goal, 4u << 20), seed, 0);
+        text.assign(written == 0 ? "\xFF\xFE" : "");
+        text.append(asUtf16(lines));
     });
 }
 

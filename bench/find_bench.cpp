@@ -3,7 +3,8 @@
 // lines longer than lineLimit; a regular expression without a required literal through the
 // 8 GiB; the time to a hit 1 MB below the page; and the worst time from a key to its paint
 // while a find runs through the 8 GiB, on the headless backend.
-// The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md).
+// The 8 GiB log is kept at /tmp/tavrune-bench/real-8g.log for later runs (bench/README.md),
+// and so is the 4 GiB UTF-16LE log of the same kind of lines that F3 crosses the same way.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -35,6 +36,8 @@ using find_runs::runFindToItsEnd;
 using find_runs::startOn;
 
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
+constexpr const char* Utf16LogPath = "/tmp/tavrune-bench/utf16-4g.log";
+constexpr uint64_t Utf16LogSize = 4ull << 30;
 constexpr uint64_t RealLogSize = 8ull << 30;
 constexpr uint64_t WideLogSize = 1ull << 30;
 constexpr size_t WideLineBytes = 6000;
@@ -55,6 +58,16 @@ constexpr const char* NoLiteralPattern = "\\d[xX][\\da-f]{4}\\s[a-z]+";
 const std::string& realLog()
 {
     static const std::string path = bench_logs::keptLog(RealLogPath, RealLogSize, HitLine);
+    return path;
+}
+
+// The 4 GiB UTF-16LE log, made once and kept.
+const std::string& utf16Log()
+{
+    static const std::string path =
+        bench_logs::keptLogWrittenBy(Utf16LogPath, [](const std::string& temporary) {
+            bench_logs::writeUtf16Log(temporary, Utf16LogSize, HitLine);
+        });
     return path;
 }
 
@@ -109,6 +122,11 @@ void BM_Find8GiB(benchmark::State& state, const char* text)
 void BM_Find8GiBAnyCase(benchmark::State& state, const char* text)
 {
     BM_FindAgainstCat(state, realLog(), text, true);
+}
+
+void BM_Find4GiBUtf16(benchmark::State& state, const char* text)
+{
+    BM_FindAgainstCat(state, utf16Log(), text);
 }
 
 // The text as a regular expression through the whole log.
@@ -211,6 +229,16 @@ BENCHMARK_CAPTURE(BM_Find8GiBAnyCase, rare, RareTextInCapitals)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_Find8GiBAnyCase, common, CommonTextInCapitals)
     ->Name("find/8GiB/common/anycase")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find4GiBUtf16, rare, RareText)
+    ->Name("find/4GiB-utf16/rare")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find4GiBUtf16, common, CommonText)
+    ->Name("find/4GiB-utf16/common")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -179,6 +179,36 @@ const bench_logs::Log& utf8PaintLog()
     return log;
 }
 
+// The same text as the UTF-8 log's, as UTF-16LE after its byte-order mark, the way Windows
+// tools write it.
+const bench_logs::Log& utf16PaintLog()
+{
+    static bench_logs::Log log;
+    if (!log.path.empty())
+        return log;
+    std::string text;
+    if (FILE* in = std::fopen(utf8PaintLog().path.c_str(), "rb")) {
+        char block[65536];
+        for (size_t got = 0; (got = std::fread(block, 1, sizeof block, in)) > 0;)
+            text.append(block, got);
+        std::fclose(in);
+    }
+    std::string units = "\xFF\xFE";
+    for (size_t at = 0; at < text.size();) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data() + at);
+        const DecodedCharacter c = decodeUtf8(bytes, static_cast<int32_t>(text.size() - at));
+        units.append(1, static_cast<char>(c.code & 0xFF)).append(1, static_cast<char>(c.code >> 8));
+        at += static_cast<size_t>(c.bytes);
+    }
+    log.path = bench_logs::tempPath("paint-utf16.log");
+    log.size = units.size();
+    if (FILE* out = std::fopen(log.path.c_str(), "wb")) {
+        std::fwrite(units.data(), 1, units.size(), out);
+        std::fclose(out);
+    }
+    return log;
+}
+
 // The viewer as the program starts it on the log (quoted path, then a pump), maximised on
 // request; its first paints at that size are done when this returns.
 bool startViewerOn(const bench_logs::Log& log, WindowSize size)
@@ -349,6 +379,10 @@ const bool registered = [] {
          true, false, utf8PaintLog},
         {"paint/maximised/current/utf8", WindowSize::Maximised, Load::Current, "", false, false,
          utf8PaintLog},
+        {"paint/normal/current/utf16", WindowSize::Normal, Load::Current, "", false, false,
+         utf16PaintLog},
+        {"paint/normal/reload/utf16", WindowSize::Normal, Load::Reload, "", false, false,
+         utf16PaintLog},
         // A regular expression every row matches, against the literal paint above.
         {"paint/normal/current/match/regex", WindowSize::Normal, Load::Current,
          "worker-\\d+|\\bfail[a-z]+", false, true, paintLog},

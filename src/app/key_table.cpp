@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "display/row_drawing.h"
+#include "document/encoding_choice.h"
 #include "document/follow.h"
 #include "document/help_toggle.h"
 #include "paging/column_moves.h"
@@ -68,7 +69,7 @@ void releaseInsert()
 
 using enum KeyModifier;
 
-constexpr std::array<KeyBinding, 36> Bindings{{
+constexpr std::array<KeyBinding, 37> Bindings{{
     {VK_BACK, Ctrl, clearSearchText, nullptr, true, false, "Ctrl+Backspace"},
     {VK_BACK, Any, eraseSearchChar, nullptr, true, false, "Backspace"},
     {VK_RETURN, Ctrl, onWholeExportKey, nullptr, false, false, "Ctrl+Enter"},
@@ -104,6 +105,7 @@ constexpr std::array<KeyBinding, 36> Bindings{{
     {VK_F5, Any, toggleFollow, releaseFollowKey, true, true, "F5"},
     {VK_F6, Any, toggleAnyCase, nullptr, true, true, "F6"},
     {VK_F7, Any, toggleRegex, nullptr, true, true, "F7"},
+    {VK_F8, Any, cycleEncoding, nullptr, true, true, "F8"},
     {'G', Ctrl, toggleGotoPrompt, nullptr, true, false, "Ctrl+G"},
 }};
 

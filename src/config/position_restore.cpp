@@ -8,6 +8,7 @@
 
 #include "config/config_reading.h"
 #include "config/fingerprint.h"
+#include "document/text_detection.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
 
@@ -100,7 +101,10 @@ void restorePosition()
         readSamples(s.document.file, fingerprintOffsets(pageStart, stored.storedSize));
     if (!fingerprintMatches(config.lines[FingerprintLine], now))
         return;
-    s.page.pageStart = pageStart;
+    // F8's choice saved with the page comes back with it, and the page aligns to its units.
+    if (s.document.storedEncodingChosen)
+        useEncoding(s.document.storedEncoding, true);
+    s.page.pageStart = alignedOffset(pageStart, s.document.encoding);
     // A negative column would point before the row's first byte.
     int32_t column = leadingNumber(config.lines[ColumnLine]);
     s.layout.columnOffset = column > 0 ? column : 0;

@@ -31,7 +31,8 @@ bool expectedSamples(const char* line, FingerprintSamples& values);
 bool fingerprintMatches(const char* line, const FingerprintSamples& now);
 
 // Moves to the stored page start and column when the configuration read at start describes
-// this file unchanged. Needs the lines split by readConfig and the document open and
+// this file unchanged, putting the encoding F8 chose for it back in force (the start aligned
+// down to its code unit). Needs the lines split by readConfig and the document open and
 // measured; nothing once configDone, helpSwitching or dropOpening is set. Moves the file's
 // position, which every page load sets again.
 void restorePosition();

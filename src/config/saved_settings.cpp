@@ -97,13 +97,29 @@ void applyRegex(const char* value)
     viewer().search.regex = std::strcmp(value, "1") == 0;
 }
 
+// "encoding=UTF-16LE" (an encoding's status-bar name) while F8's choice is in force; left out
+// while the detected one is. Applied with the stored page only (restorePosition).
+void writeEncoding(char* value, size_t capacity)
+{
+    const DocumentState& document = viewer().document;
+    std::snprintf(value, capacity, "%s",
+                  document.encodingChosen ? encodingName(document.encoding) : "");
+}
+
+void applyEncoding(const char* value)
+{
+    DocumentState& document = viewer().document;
+    document.storedEncodingChosen = encodingOfName(value, document.storedEncoding);
+}
+
 // Every setting the program keeps beyond the eleven lines, one row each.
-constexpr std::array<SavedSetting, 5> Settings{{
+constexpr std::array<SavedSetting, 6> Settings{{
     {"anycase", writeAnyCase, applyAnyCase},
     {"regex", writeRegex, applyRegex},
     {"width", writeClientWidth, applyClientWidth},
     {"height", writeClientHeight, applyClientHeight},
     {"filter", writeFilter, applyFilter},
+    {"encoding", writeEncoding, applyEncoding},
 }};
 
 // Where the bytes after the eleventh LF begin, or length when there are none.

@@ -1,4 +1,5 @@
-// The mode marks of the status line: "UTF-8" while the shown file is shown as UTF-8 text,
+// The mode marks of the status line: the encoding in force ("UTF-8", "UTF-16LE", "1252
+// chosen"),
 // "follow" while F5 keeps the page at the file's end, "any case" while F6 folds case,
 // "regex" while F7 reads the search text as a regular expression (with where it goes wrong)
 // and the filter view's mark while F4 or Shift+F4 shows only some rows.
@@ -11,7 +12,7 @@
 #include "search/matcher.h"
 #include "state/viewer_state.h"
 
-const char Utf8Mark[] = "UTF-8";
+const char ChosenMark[] = " chosen";
 const char FollowMark[] = "follow";
 const char AnyCaseMark[] = "any case";
 const char RegexMark[] = "regex";
@@ -64,6 +65,15 @@ void regexMarkText(const Matcher& matcher, char* text, size_t capacity)
                   static_cast<int>(error.position) + 1);
 }
 
+void encodingMarkText(TextEncoding encoding, bool chosen, bool sampleAscii, char* text,
+                      size_t capacity)
+{
+    const bool named =
+        chosen || isUtf16(encoding) || (encoding == TextEncoding::Utf8 && !sampleAscii);
+    std::snprintf(text, capacity, "%s%s", named ? encodingName(encoding) : "",
+                  chosen ? ChosenMark : "");
+}
+
 int32_t placeStatusMark(char* line, int32_t column, int32_t limit, const char* text)
 {
     if (text[0] == '\0')
@@ -77,8 +87,10 @@ int32_t placeStatusMarks(char* line, int32_t columnCount)
 {
     const ViewerState& s = viewer();
     int32_t column = StatusMarkColumn;
-    if (s.document.utf8)
-        column = placeStatusMark(line, column, columnCount, Utf8Mark);
+    char encoding[EncodingMarkCapacity];
+    encodingMarkText(s.document.encoding, s.document.encodingChosen, s.document.sampleAscii,
+                     encoding, sizeof encoding);
+    column = placeStatusMark(line, column, columnCount, encoding);
     if (s.follow.on)
         column = placeStatusMark(line, column, columnCount, FollowMark);
     if (s.search.anyCase)

@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "state/matcher_record.h"
+#include "state/text_encoding.h"
 
-extern const char Utf8Mark[];
+extern const char ChosenMark[];
 extern const char FollowMark[];
 extern const char AnyCaseMark[];
 extern const char RegexMark[];
@@ -17,6 +18,13 @@ extern const char RegexMark[];
 // fault and the character (from 1) where it goes wrong, as "regex: missing ) at 2" (pure).
 constexpr size_t RegexMarkCapacity = 48;
 void regexMarkText(const Matcher& matcher, char* text, size_t capacity);
+
+// The encoding mark (pure): the name of the encoding in force, followed by " chosen" when F8
+// chose it; a detected one is named when it is UTF-16, or UTF-8 unless the first bytes are
+// ASCII alone (nothing to tell); otherwise empty.
+constexpr size_t EncodingMarkCapacity = 24;
+void encodingMarkText(TextEncoding encoding, bool chosen, bool sampleAscii, char* text,
+                      size_t capacity);
 
 // Writes a mark at column, after a blank when an earlier mark stands before it; gives the
 // column after it. An empty text writes nothing.

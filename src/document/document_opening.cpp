@@ -31,7 +31,8 @@ bool openAndMeasure()
     DocumentState& document = viewer().document;
     document.sizeUnknown = false;
     closeDocument();
-    document.utf8 = false;
+    // F8's choice was for the file shown before.
+    useEncoding(TextEncoding::Windows1252, false);
     if (!openShownFile())
         return false;
     measureShownFile();

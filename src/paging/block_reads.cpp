@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "state/line_ends.h"
+#include "state/utf16_decoding.h"
 
 BlockBuffer scanBuffer()
 {
@@ -22,6 +23,13 @@ size_t readBlockAt(FileOffset start, size_t length, BlockBuffer into)
 
 size_t readBlockWithNext(FileOffset start, size_t length, int& next, BlockBuffer into)
 {
+    const TextEncoding encoding = viewer().document.encoding;
+    if (isUtf16(encoding)) {
+        const size_t got = readBlockAt(start, length + 2, into);
+        const auto* after = reinterpret_cast<const unsigned char*>(into.bytes + length);
+        next = got >= length + 2 ? utf16Unit(after, encoding == TextEncoding::Utf16Be) : NoByte;
+        return got > length ? length : got;
+    }
     const size_t got = readBlockAt(start, length + 1, into);
     next = got > length ? static_cast<unsigned char>(into.bytes[length]) : NoByte;
     return got > length ? length : got;

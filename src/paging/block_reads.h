@@ -28,6 +28,8 @@ size_t readBlockAt(FileOffset start, size_t length, BlockBuffer into = scanBuffe
 // The same, and the byte after the block into next (one more byte read, so length is below
 // into.capacity), or NoByte at the end of the file; what is given is the bytes of the block
 // alone. The byte after tells whether a CR that ends the block is lone (state/line_ends.h).
+// In a UTF-16 file next is the code unit after the block (two more bytes read, so length is
+// at least two below into.capacity).
 size_t readBlockWithNext(FileOffset start, size_t length, int& next,
                          BlockBuffer into = scanBuffer());
 

@@ -2,12 +2,14 @@
 // rule (state/line_ends.h: after an LF, or after a CR that no LF follows), so a byte ends a
 // line when it is an LF or a lone CR, and whether a CR is lone takes the byte after it. The
 // bytes are taken sixteen at a time (eight in the searches for the n-th line end), each line
-// end giving a one in its lane, and the lanes summed before they can overflow.
+// end giving a one in its lane, and the lanes summed before they can overflow. A UTF-16
+// block is taken a code unit at a time.
 #include "paging/line_count.h"
 
 #include <cstring>
 
 #include "state/line_ends.h"
+#include "state/utf16_decoding.h"
 
 namespace
 {
@@ -64,10 +66,56 @@ uint64_t wordLineEnds(const char* bytes, size_t length, size_t k, int next)
     return laneSum(lanesEqual(word, LineFeed) | loneCarriageReturns);
 }
 
+// The unit at byte k of a UTF-16 block, or next past its whole units.
+int unitOf(const char* bytes, size_t length, size_t k, int next, TextEncoding encoding)
+{
+    if (k + 1 >= length)
+        return next;
+    return utf16Unit(reinterpret_cast<const unsigned char*>(bytes + k),
+                     encoding == TextEncoding::Utf16Be);
+}
+
+// Whether the unit at byte k of a UTF-16 block ends a line.
+bool unitEndsLineAt(const char* bytes, size_t length, size_t k, int next, TextEncoding encoding)
+{
+    return startsLine(unitOf(bytes, length, k, next, encoding),
+                      unitOf(bytes, length, k + 2, next, encoding));
+}
+
+uint64_t countUnitLineEnds(const char* bytes, size_t length, int next, TextEncoding encoding)
+{
+    uint64_t ends = 0;
+    for (size_t k = 0; k + 1 < length; k += 2)
+        ends += unitEndsLineAt(bytes, length, k, next, encoding) ? 1 : 0;
+    return ends;
+}
+
+size_t afterUnitLineEnds(const char* bytes, size_t length, int next, uint64_t wanted,
+                         uint64_t& passed, TextEncoding encoding)
+{
+    passed = 0;
+    for (size_t k = 0; k + 1 < length; k += 2)
+        if (unitEndsLineAt(bytes, length, k, next, encoding) && ++passed == wanted)
+            return k + 2;
+    return length;
+}
+
+size_t beforeUnitLineEnds(const char* bytes, size_t length, int next, uint64_t wanted,
+                          uint64_t& passed, TextEncoding encoding)
+{
+    passed = 0;
+    for (size_t k = length / 2 * 2; k >= 2; k -= 2)
+        if (unitEndsLineAt(bytes, length, k - 2, next, encoding) && ++passed == wanted)
+            return k;
+    return 0;
+}
+
 } // namespace
 
-uint64_t countLineEnds(const char* bytes, size_t length, int next)
+uint64_t countLineEnds(const char* bytes, size_t length, int next, TextEncoding encoding)
 {
+    if (isUtf16(encoding))
+        return countUnitLineEnds(bytes, length, next, encoding);
     const Lanes lineFeeds = Lanes{} + LineFeed;
     const Lanes carriageReturns = Lanes{} + CarriageReturn;
     uint64_t ends = 0;
@@ -93,8 +141,11 @@ uint64_t countLineEnds(const char* bytes, size_t length, int next)
     return ends;
 }
 
-size_t afterLineEnds(const char* bytes, size_t length, int next, uint64_t wanted, uint64_t& passed)
+size_t afterLineEnds(const char* bytes, size_t length, int next, uint64_t wanted, uint64_t& passed,
+                     TextEncoding encoding)
 {
+    if (isUtf16(encoding))
+        return afterUnitLineEnds(bytes, length, next, wanted, passed, encoding);
     passed = 0;
     size_t k = 0;
     // Whole words while the wanted line end lies beyond them, then byte by byte.
@@ -113,8 +164,11 @@ size_t afterLineEnds(const char* bytes, size_t length, int next, uint64_t wanted
     return length;
 }
 
-size_t beforeLineEnds(const char* bytes, size_t length, int next, uint64_t wanted, uint64_t& passed)
+size_t beforeLineEnds(const char* bytes, size_t length, int next, uint64_t wanted, uint64_t& passed,
+                      TextEncoding encoding)
 {
+    if (isUtf16(encoding))
+        return beforeUnitLineEnds(bytes, length, next, wanted, passed, encoding);
     passed = 0;
     size_t k = length;
     for (; k >= 8; k -= 8) {
@@ -132,9 +186,26 @@ size_t beforeLineEnds(const char* bytes, size_t length, int next, uint64_t wante
     return 0;
 }
 
-bool endsWithLineEnd(const char* bytes, size_t length, int next)
+bool endsWithLineEnd(const char* bytes, size_t length, int next, TextEncoding encoding)
 {
+    if (isUtf16(encoding))
+        return length >= 2 && unitEndsLineAt(bytes, length, length / 2 * 2 - 2, next, encoding);
     return length > 0 && endsLineAt(bytes, length, length - 1, next);
+}
+
+bool endsWithCarriageReturn(const char* bytes, size_t length, TextEncoding encoding)
+{
+    if (isUtf16(encoding))
+        return length >= 2 &&
+               unitOf(bytes, length, length / 2 * 2 - 2, NoByte, encoding) == CarriageReturn;
+    return length > 0 && bytes[length - 1] == CarriageReturn;
+}
+
+bool startsWithLineFeed(const char* bytes, size_t length, TextEncoding encoding)
+{
+    if (isUtf16(encoding))
+        return unitOf(bytes, length, 0, NoByte, encoding) == LineFeed;
+    return length > 0 && bytes[0] == LineFeed;
 }
 
 uint64_t linesOfFile(uint64_t lineEnds, bool lastEndsLine, bool empty)

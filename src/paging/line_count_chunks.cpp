@@ -8,17 +8,18 @@
 #include "state/line_ends.h"
 #include "state/scan_records.h"
 
-CountChunkReply countedChunk(const char* bytes, size_t wanted, size_t got, int next)
+CountChunkReply countedChunk(const char* bytes, size_t wanted, size_t got, int next,
+                             TextEncoding encoding)
 {
     CountChunkReply reply{};
     reply.complete = got >= wanted && wanted > 0;
     if (!reply.complete)
         return reply;
-    reply.firstByte = static_cast<unsigned char>(bytes[0]);
-    reply.lineEnds = countLineEnds(bytes, wanted, next);
-    reply.lastEndsLine = endsWithLineEnd(bytes, wanted, next);
+    reply.startsWithLineFeed = startsWithLineFeed(bytes, wanted, encoding);
+    reply.lineEnds = countLineEnds(bytes, wanted, next, encoding);
+    reply.lastEndsLine = endsWithLineEnd(bytes, wanted, next, encoding);
     // A CR at the end of the file is lone until the file grows.
-    reply.loneCrAtEnd = next == NoByte && bytes[wanted - 1] == '\r';
+    reply.loneCrAtEnd = next == NoByte && endsWithCarriageReturn(bytes, wanted, encoding);
     return reply;
 }
 
@@ -29,6 +30,6 @@ void runCountChunk(const void* /*context*/, const ScanJob& job, int32_t /*worker
     const auto wanted = static_cast<size_t>(chunk.end - chunk.start);
     const size_t got = readScanFile(chunk.start, buffer, wanted + 1);
     const int next = got > wanted ? static_cast<unsigned char>(buffer[wanted]) : NoByte;
-    const CountChunkReply answer = countedChunk(buffer, wanted, got, next);
+    const CountChunkReply answer = countedChunk(buffer, wanted, got, next, chunk.encoding);
     replyWith(answer, reply);
 }

@@ -9,8 +9,10 @@
 #include "state/line_count_state.h"
 
 // The reply for a chunk of `wanted` bytes of which `got` arrived in bytes, with the byte after
-// it in next (NoByte at the file's end): complete only when every byte came.
-CountChunkReply countedChunk(const char* bytes, size_t wanted, size_t got, int next);
+// it in next (NoByte at the file's end), by the line ends of the encoding: complete only when
+// every byte came.
+CountChunkReply countedChunk(const char* bytes, size_t wanted, size_t got, int next,
+                             TextEncoding encoding);
 
 // The scan pool's work for a job of the count: the job a CountChunkJob (at most
 // ScanBufferBytes - 1 bytes), the reply a CountChunkReply; context and worker are not used.

@@ -55,11 +55,11 @@ void recordCheckpoint()
 
 // A CR the count took as lone at the old end of a file that has grown by an LF was the CR of
 // a CR LF: its line end goes, from the count, the checkpoint there and the numbers worked
-// out from it. The chunk taken starts at the old end with firstByte.
-void takeBackLoneCarriageReturn(int firstByte)
+// out from it. startsWithLf: the chunk taken, which starts at the old end, starts with an LF.
+void takeBackLoneCarriageReturn(bool startsWithLf)
 {
     LineCountState& count = viewer().lineCount;
-    if (!count.loneCrAtEnd || firstByte != '\n')
+    if (!count.loneCrAtEnd || !startsWithLf)
         return;
     --count.lineEnds;
     LineCheckpoint& last = count.checkpoints[count.checkpointCount - 1];
@@ -86,7 +86,7 @@ bool takeChunk(const CountChunkReply& chunk, FileOffset chunkEnd)
         count.stalledSize = viewer().document.fileSize;
         return false;
     }
-    takeBackLoneCarriageReturn(chunk.firstByte);
+    takeBackLoneCarriageReturn(chunk.startsWithLineFeed);
     count.lineEnds += chunk.lineEnds;
     count.lastEndsLine = chunk.lastEndsLine;
     count.loneCrAtEnd = chunk.loneCrAtEnd;
@@ -103,7 +103,8 @@ bool countChunk()
     const auto wanted = static_cast<size_t>(chunkEnd - counted);
     int next = NoByte;
     const size_t got = readBlockWithNext(counted, wanted, next);
-    return takeChunk(countedChunk(blockBytes(), wanted, got, next), chunkEnd);
+    return takeChunk(countedChunk(blockBytes(), wanted, got, next, viewer().document.encoding),
+                     chunkEnd);
 }
 
 // The count's scan on the pool, begun again from `counted` when it is not running (another
@@ -125,7 +126,8 @@ void postCountAhead()
 {
     LineCountChunks& c = viewer().lineCount.chunks;
     while (c.postedTo < viewer().document.fileSize && c.posted - c.taken < chunksAhead()) {
-        const CountChunkJob chunk{c.postedTo, chunkEndAfter(c.postedTo, c.chunkBytes)};
+        const CountChunkJob chunk{c.postedTo, chunkEndAfter(c.postedTo, c.chunkBytes),
+                                  viewer().document.encoding};
         const int32_t slot = postRecord(chunk, false);
         if (slot < 0)
             return;
@@ -307,7 +309,9 @@ void runLineCountSlice()
     const FileOffset countedBefore = s.lineCount.counted;
     const bool jumpWaits = s.lineCount.pendingLine != 0;
     const int64_t sliceEnd = ticksAfter(jumpWaits ? JumpSliceMicroseconds : IdleSliceMicroseconds);
-    const bool pooled = s.lineCount.chunks.chunkBytes != 0 && runPooledSlice(sliceEnd, jumpWaits);
+    // A UTF-16 file is counted in the loop: its chunks would have to end on code units.
+    const bool pooled = s.lineCount.chunks.chunkBytes != 0 && !isUtf16(s.document.encoding) &&
+                        runPooledSlice(sliceEnd, jumpWaits);
     for (int32_t reads = 0; !pooled && reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         if (!lineCountRunning() || !countChunk())
             break;

@@ -50,7 +50,7 @@ bool countBetween(FileOffset from, FileOffset to, uint64_t& ends)
         const size_t got = readBlockWithNext(from, wanted, next);
         if (got < wanted)
             return false;
-        ends += countLineEnds(blockBytes(), got, next);
+        ends += countLineEnds(blockBytes(), got, next, viewer().document.encoding);
         from += got;
     }
     return true;
@@ -66,7 +66,8 @@ bool scanForward(FileOffset from, uint64_t left, FileOffset to, FileOffset& star
         if (readBlockWithNext(from, length, next) < length)
             return false;
         uint64_t passed = 0;
-        const size_t after = afterLineEnds(blockBytes(), length, next, left, passed);
+        const size_t after =
+            afterLineEnds(blockBytes(), length, next, left, passed, viewer().document.encoding);
         if (passed == left) {
             start = from + after;
             return true;
@@ -87,7 +88,8 @@ bool scanBackward(FileOffset end, uint64_t left, FileOffset floor, FileOffset& s
         if (readBlockWithNext(from, length, next) < length)
             return false;
         uint64_t passed = 0;
-        const size_t after = beforeLineEnds(blockBytes(), length, next, left, passed);
+        const size_t after =
+            beforeLineEnds(blockBytes(), length, next, left, passed, viewer().document.encoding);
         if (passed == left) {
             start = from + after;
             return true;

@@ -4,7 +4,9 @@
 // A "line read" is one seek and one fgets of at most lineLimit - 1 bytes; a "row" is the
 // stored, sanitised bytes of one line read, up to its CR, LF or the measured end of the file;
 // the next line starts after its LF, CR LF or lone CR.
-// A read that gets no byte is the end of the file, wherever the measured size puts it.
+// A read that gets no byte is the end of the file, wherever the measured size puts it. A
+// UTF-16 file's rows are read by the row rule of utf16_rows.h instead, from offsets aligned to
+// its code units, and stored in their UTF-8 form.
 #include "paging/page_loader.h"
 
 #include <algorithm>
@@ -12,7 +14,9 @@
 
 #include "paging/page_moves.h"
 #include "paging/row_columns.h"
+#include "paging/utf16_rows.h"
 #include "state/line_ends.h"
+#include "state/utf16_decoding.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -93,6 +97,62 @@ int32_t cleanLine(FileOffset pos, int32_t limit)
     return written - 1;
 }
 
+// One row read at pos: whether any byte was there, the bytes stored in cleanBuffer and where
+// the next row starts.
+struct RowRead {
+    bool gotBytes;
+    int32_t stored;
+    FileOffset next;
+};
+
+// A row of a UTF-16 file: its units and line end, cut by the UTF-16 row rule at the measured
+// end of the file. A short row is decided by a first read of Utf16FirstReadBytes, which the
+// runtime's stream buffer serves as it serves a byte row's line read; only a longer row reads
+// a whole row's units.
+constexpr int32_t Utf16FirstReadBytes = 512;
+
+// Cuts the row at pos from the `got` bytes read into unitBuffer.
+Utf16Row cutReadRow(FileOffset pos, size_t got, int32_t limit)
+{
+    ViewerState& s = viewer();
+    PageState& page = s.page;
+    const FileOffset left = pos < s.document.fileSize ? s.document.fileSize - pos : 0;
+    const auto available = static_cast<int32_t>(std::min(static_cast<FileOffset>(got), left));
+    std::memset(page.cleanBuffer, Blank, RowBytes);
+    return cutUtf16Row(page.unitBuffer, available, s.document.encoding == TextEncoding::Utf16Be,
+                       pos == 0, limit - 1, page.cleanBuffer);
+}
+
+RowRead readUtf16Row(FileOffset pos, int32_t limit)
+{
+    ViewerState& s = viewer();
+    FILE* file = s.document.file;
+    const auto whole = static_cast<size_t>(utf16RowReadBytes(limit - 1));
+    const size_t first = std::min(whole, static_cast<size_t>(Utf16FirstReadBytes));
+    _fseeki64(file, static_cast<long long>(pos), SEEK_SET);
+    size_t got = std::fread(s.page.unitBuffer, 1, first, file);
+    if (got == 0)
+        return {false, 0, pos};
+    Utf16Row row = cutReadRow(pos, got, limit);
+    // Decided when the read reaches past the units the rule looked at (a line end's next
+    // unit, or the two after a cut), or stopped at the file's end.
+    if (got == first && first<whole&& static_cast<size_t>(row.length) + 4> got) {
+        got += std::fread(s.page.unitBuffer + got, 1, whole - got, file);
+        row = cutReadRow(pos, got, limit);
+    }
+    return {true, row.stored, pos + widen(row.length)};
+}
+
+// One row at pos by the shown file's encoding.
+RowRead readRow(FileOffset pos, int32_t limit)
+{
+    if (isUtf16(viewer().document.encoding))
+        return readUtf16Row(pos, limit);
+    const LineRead read = readLine(pos, limit);
+    const int32_t stored = read.gotBytes ? cleanLine(pos, limit) : 0;
+    return {read.gotBytes, stored, nextLineStart(pos, read, limit)};
+}
+
 // Stores the cleaned line as row `row`. The widest row counts columns, which are bytes unless
 // the file is UTF-8.
 void storeRow(int32_t row, int32_t stored)
@@ -132,15 +192,14 @@ void loadRows(int32_t limit, int32_t firstRow, FileOffset pos, bool recordOffset
     PageState& page = s.page;
     const int32_t rowCount = std::min(s.layout.rowCount, MaxRows);
     for (int32_t row = firstRow; row < rowCount; ++row) {
-        const LineRead read = readLine(pos, limit);
+        const RowRead read = readRow(pos, limit);
         if (!read.gotBytes) {
             noteEarlyEnd(pos);
             endPage(row);
             return;
         }
-        const int32_t stored = cleanLine(pos, limit);
         page.rowStart[row] = pos;
-        const FileOffset tell = nextLineStart(pos, read, limit);
+        const FileOffset tell = read.next;
         page.rowEnd[row] = tell;
         if (recordOffsets) {
             if (row == 0)
@@ -148,7 +207,7 @@ void loadRows(int32_t limit, int32_t firstRow, FileOffset pos, bool recordOffset
             else if (row == rowCount - 1)
                 page.pageEnd = tell;
         }
-        storeRow(row, stored);
+        storeRow(row, read.stored);
         if (tell + 1 > s.document.fileSize) {
             endPage(row + 1);
             return;
@@ -166,11 +225,11 @@ void findPrevious(int32_t limit)
     ViewerState& s = viewer();
     PageState& page = s.page;
     const FileOffset fileSize = s.document.fileSize;
-    FileOffset pos = page.pageStart;
+    FileOffset pos = alignedOffset(page.pageStart, s.document.encoding);
     for (int32_t linesRead = 1;; ++linesRead) {
         const bool guardLine = linesRead > limit;
-        const LineRead read = readLine(pos, limit);
-        FileOffset next = nextLineStart(pos, read, limit) + 1;
+        const RowRead read = readRow(pos, limit);
+        FileOffset next = read.next + 1;
         // A read near the recorded end that made no progress counts as reaching it.
         if (pos + widen(limit) >= fileSize && next - pos < 2)
             next = fileSize;
@@ -222,6 +281,41 @@ bool readBytesBefore(FileOffset pageStart, FileOffset count, BytesBefore& bytes)
     return true;
 }
 
+// The row above a UTF-16 page from one read of `count` bytes before it and the unit at it;
+// false when they cannot all be read. Sets `decided` unless the read held neither the line's
+// start nor a row's worth of its characters, when only more bytes before it can tell.
+bool rowAboveFrom(FileOffset pageStart, FileOffset count, int32_t limit, FileOffset& rowStart,
+                  bool& decided)
+{
+    ViewerState& s = viewer();
+    const FileOffset from = pageStart - count;
+    _fseeki64(s.document.file, static_cast<long long>(from), SEEK_SET);
+    const size_t wanted = static_cast<size_t>(count) + 2;
+    const size_t got = std::fread(s.page.unitBuffer, 1, wanted, s.document.file);
+    if (got < static_cast<size_t>(count))
+        return false;
+    const unsigned char* units = s.page.unitBuffer;
+    const bool bigEndian = s.document.encoding == TextEncoding::Utf16Be;
+    const int atPage = got == wanted ? utf16Unit(units + count, bigEndian) : NoByte;
+    const FileOffset back = widen(
+        utf16RowAbove(units, static_cast<int32_t>(count), atPage, from == 0, bigEndian, limit - 1));
+    rowStart = pageStart - back;
+    decided = back < count || from == 0;
+    return true;
+}
+
+// rowAboveStart in a UTF-16 file: a first read of Utf16FirstReadBytes before the page, which
+// the stream buffer serves, and a read of a whole row's units when the row reaches further.
+bool utf16RowAboveStart(FileOffset pageStart, int32_t limit, FileOffset& rowStart)
+{
+    const FileOffset whole = std::min(pageStart, widen(utf16BytesBeforeRow(limit - 1)));
+    const FileOffset first = std::min(whole, widen(Utf16FirstReadBytes));
+    bool decided = false;
+    if (!rowAboveFrom(pageStart, first, limit, rowStart, decided))
+        return false;
+    return decided || rowAboveFrom(pageStart, whole, limit, rowStart, decided);
+}
+
 // The filtered page: the rows at the filter's row starts, each read as any row is, so a
 // filtered row shows and exports exactly as on the normal page.
 void loadFilteredRows(int32_t limit)
@@ -238,11 +332,10 @@ void loadFilteredRows(int32_t limit)
             continue;
         }
         const FileOffset pos = filter.rowStarts[row];
-        const LineRead read = readLine(pos, limit);
-        const int32_t stored = read.gotBytes ? cleanLine(pos, limit) : 0;
+        const RowRead read = readRow(pos, limit);
         page.rowStart[row] = pos;
-        page.rowEnd[row] = nextLineStart(pos, read, limit);
-        storeRow(row, stored);
+        page.rowEnd[row] = read.next;
+        storeRow(row, read.stored);
         if (!read.gotBytes)
             page.rowLength[row] = 0;
     }
@@ -255,6 +348,7 @@ void loadPage()
     ViewerState& s = viewer();
     if (s.document.file == nullptr || s.document.fileSize == 0)
         return;
+    s.page.pageStart = alignedOffset(s.page.pageStart, s.document.encoding);
     s.page.widestRow = widen(s.layout.columnCount);
     s.page.pageBytes = 0;
     if (s.layout.rowCount <= 0)
@@ -307,10 +401,12 @@ void loadPageUnlessCurrent()
 bool rowAboveStart(FileOffset& rowStart)
 {
     ViewerState& s = viewer();
-    const FileOffset pageStart = s.page.pageStart;
+    const FileOffset pageStart = alignedOffset(s.page.pageStart, s.document.encoding);
     const int32_t limit = readLimit();
     if (s.document.file == nullptr || pageStart == 0 || limit < 2)
         return false;
+    if (isUtf16(s.document.encoding))
+        return utf16RowAboveStart(pageStart, limit, rowStart);
     const FileOffset rowBytes = widen(limit - 1);
     BytesBefore bytes{};
     if (!readBytesBefore(pageStart, std::min(pageStart, rowBytes + 2), bytes))

@@ -48,15 +48,15 @@ void writeRows(const FilterRule& rule, const FindBlock& block, FileOffset at, Fi
     for (;;) {
         const FilterScan scan = scanFilterRows(rule, block, at, below, rows, FilterRowsMost);
         for (int32_t k = 0; k < scan.kept; ++k) {
-            const int32_t stored = filterStoredBytes(rule, block, rows[k]);
+            int32_t stored = 0;
+            const unsigned char* from = filterRowText(rule, block, rows[k], stored);
             if (reply.bytes + static_cast<uint32_t>(stored) + 1 > ExportAreaBytes) {
                 reply.next = rows[k];
                 return;
             }
-            const char* from = block.bytes + (rows[k] - block.start);
             char* to = area + reply.bytes;
             for (int32_t b = 0; b < stored; ++b) {
-                const auto c = static_cast<unsigned char>(from[b]);
+                const unsigned char c = from[b];
                 to[b] = static_cast<char>(c <= LastControl ? Blank : c);
             }
             to[stored] = '\n';

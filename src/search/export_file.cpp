@@ -44,6 +44,9 @@ void writeHeader(FILE* file, bool afterEarlierRun)
         std::fputs("\n\n\n", file);
     fputws(viewer().document.documentName, file);
     std::fputs(stamp, file);
+    char note[ExportEncodingNoteCapacity] = {};
+    exportEncodingNote(note, sizeof note, viewer().document.encoding);
+    std::fputs(note, file);
     std::fputs("\n\n", file);
 }
 
@@ -105,6 +108,16 @@ void exportStamp(char* stamp, size_t capacity, const char* date, const char* tim
     if (capacity == 0)
         return;
     std::snprintf(stamp, capacity, " [%s %s]", date, time);
+}
+
+void exportEncodingNote(char* note, size_t capacity, TextEncoding encoding)
+{
+    if (capacity == 0)
+        return;
+    note[0] = '\0';
+    if (isUtf16(encoding))
+        std::snprintf(note, capacity, " (%s, written as %s)", encodingName(encoding),
+                      encodingName(TextEncoding::Utf8));
 }
 
 void exportMatches()

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "state/text_encoding.h"
+
 constexpr int ExportStampCapacity = 200;
 
 // The export file's name, in the folder of the shown file.
@@ -52,3 +54,9 @@ void exportedNote(char* note, size_t capacity, int32_t rows);
 
 // The header's stamp " [date time]" into a buffer (pure).
 void exportStamp(char* stamp, size_t capacity, const char* date, const char* time);
+
+// What the header says after the stamp of a file whose rows are written in another encoding
+// than its own, into a buffer (pure): " (UTF-16LE, written as UTF-8)" for UTF-16, empty for
+// every other.
+constexpr size_t ExportEncodingNoteCapacity = 40;
+void exportEncodingNote(char* note, size_t capacity, TextEncoding encoding);

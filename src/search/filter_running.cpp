@@ -10,6 +10,7 @@
 
 #include "search/filter_scan.h"
 #include "search/filter_skip.h"
+#include "state/utf16_decoding.h"
 #include "search/find_progress.h"
 #include "search/find_scan.h"
 #include "search/matcher.h"
@@ -46,6 +47,7 @@ FilterRule ruleTo(FileOffset fileEnd)
     rule.keepAll = searchLength() == 0;
     rule.anchor = f.anchor;
     rule.partner = f.partner;
+    rule.encoding = viewer().document.encoding;
     return rule;
 }
 
@@ -56,8 +58,9 @@ FileOffset readSize()
 {
     const FilterState& f = viewer().filter;
     const int32_t asked = f.readBytes > 0 ? f.readBytes : f.readNow;
-    return static_cast<FileOffset>(
-        std::clamp(asked - 1, 2 * f.rowBytes + 2, FilterBufferBytes - 1));
+    // Two rows' reads in the shown file's encoding, and room for the byte after the block.
+    const int32_t least = 2 * filterRowReach(ruleTo(f.fileEnd));
+    return static_cast<FileOffset>(std::clamp(asked - 1, least, FilterBufferBytes - 1));
 }
 
 // Reads wanted bytes at start into the buffer, with the byte after them, readShort telling
@@ -171,7 +174,7 @@ Step forwardStep(int64_t sliceEnd)
         return Step::AtEnd;
     if (f.originNeeded) {
         FileOffset origin = 0;
-        if (!lineOriginFrom(block, f.scanAt, origin)) {
+        if (!lineOriginFrom(block, f.scanAt, viewer().document.encoding, origin)) {
             f.scanAt = f.afterLast = blockEnd;
             return blockEnd >= fileEnd ? Step::AtEnd : Step::Going;
         }
@@ -220,7 +223,8 @@ Step seekStep()
     }
     const FindBlock block = readBlock(start, below - 1);
     FileOffset origin = 0;
-    if (block.length == below - 1 - start && lineOriginFrom(block, start + 1, origin))
+    if (block.length == below - 1 - start &&
+        lineOriginFrom(block, start + 1, viewer().document.encoding, origin))
         startRegion(origin);
     else {
         f.upPhase = FilterUpPhase::BackSeek;
@@ -238,11 +242,19 @@ Step backSeekStep()
     const FindBlock block = readBlock(start, end);
     if (block.length < end - start)
         return Step::AtStart;
-    for (size_t k = block.length; k > 0; --k)
-        if (block.bytes[k - 1] == '\n') {
+    // In a UTF-16 file the line feed is a code unit.
+    const TextEncoding encoding = viewer().document.encoding;
+    const size_t unit = isUtf16(encoding) ? 2 : 1;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes);
+    for (size_t k = block.length / unit * unit; k >= unit; k -= unit) {
+        const bool feed = unit == 2
+                              ? utf16Unit(bytes + k - 2, encoding == TextEncoding::Utf16Be) == '\n'
+                              : bytes[k - 1] == '\n';
+        if (feed) {
             startRegion(start + k);
             return Step::Going;
         }
+    }
     if (start == 0)
         startRegion(0);
     else

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "paging/utf16_rows.h"
 #include "search/matcher.h"
 #include "state/line_ends.h"
+#include "state/utf16_decoding.h"
 
 namespace
 {
@@ -73,12 +75,29 @@ bool pastLineEnd(const FilterRule& rule, const FindBlock& block, FileOffset end,
     return true;
 }
 
+// The UTF-16 row at `at`, decoded into the scratch when the block holds what decides it (a
+// line read and its line end, or the file's end); false otherwise.
+bool decodeUtf16Row(const FilterRule& rule, const FindBlock& block, FileOffset at, Utf16Row& row)
+{
+    const FileOffset held = std::min(blockEnd(block), rule.fileEnd);
+    if (at >= held)
+        return false;
+    const FileOffset available = held - at;
+    if (available < static_cast<FileOffset>(filterRowReach(rule)) && held < rule.fileEnd)
+        return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes + (at - block.start));
+    row = cutUtf16Row(bytes, static_cast<int32_t>(std::min(available, FileOffset{1} << 30)),
+                      rule.encoding == TextEncoding::Utf16Be, at == 0, rule.rowBytes,
+                      rule.scratch->decoded);
+    return true;
+}
+
 // The first row start at or after `at` that a kept row of the matching view can begin at:
 // the row of the find's next hit, or, when the block holds none it can decide, the start of
 // the line it stopped in. `at` when there is nothing to skip.
 FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileOffset at)
 {
-    if (rule.keepAll || !rule.keepMatching)
+    if (rule.keepAll || !rule.keepMatching || isUtf16(rule.encoding))
         return at;
     const bool wholeFile = blockEnd(block) >= rule.fileEnd;
     if (!rule.matcher->findable)
@@ -97,8 +116,20 @@ FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileO
 
 } // namespace
 
+int32_t filterRowReach(const FilterRule& rule)
+{
+    return isUtf16(rule.encoding) ? utf16RowReadBytes(rule.rowBytes) : rule.rowBytes + 1;
+}
+
 bool filterRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at, FileOffset& end)
 {
+    if (isUtf16(rule.encoding)) {
+        Utf16Row row{};
+        if (!decodeUtf16Row(rule, block, at, row))
+            return false;
+        end = at + static_cast<FileOffset>(row.length);
+        return true;
+    }
     const FileOffset reach = std::min(at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd);
     const FileOffset held = std::min(reach, blockEnd(block));
     const FileOffset lineEnd = lineEndIn(block, at, held);
@@ -119,25 +150,30 @@ bool filterRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at,
     return pastLineEnd(rule, block, reach, end);
 }
 
-int32_t filterStoredBytes(const FilterRule& rule, const FindBlock& block, FileOffset at)
+const unsigned char* filterRowText(const FilterRule& rule, const FindBlock& block, FileOffset at,
+                                   int32_t& stored)
 {
+    if (isUtf16(rule.encoding)) {
+        Utf16Row row{};
+        stored = decodeUtf16Row(rule, block, at, row) ? row.stored : 0;
+        return reinterpret_cast<const unsigned char*>(rule.scratch->decoded);
+    }
     const FileOffset reach =
         std::min({at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd, blockEnd(block)});
-    FileOffset stored = at;
-    while (stored < reach && byteAt(block, stored) != LineFeed &&
-           byteAt(block, stored) != CarriageReturn)
-        ++stored;
-    return static_cast<int32_t>(stored - at);
+    FileOffset end = at;
+    while (end < reach && byteAt(block, end) != LineFeed && byteAt(block, end) != CarriageReturn)
+        ++end;
+    stored = static_cast<int32_t>(end - at);
+    return reinterpret_cast<const unsigned char*>(block.bytes + (at - block.start));
 }
 
 bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at)
 {
     if (rule.keepAll)
         return true;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes + (at - block.start));
-    const bool matches =
-        rowMatches(*rule.matcher, *rule.scratch, bytes, filterStoredBytes(rule, block, at));
-    return matches == rule.keepMatching;
+    int32_t stored = 0;
+    const unsigned char* bytes = filterRowText(rule, block, at, stored);
+    return rowMatches(*rule.matcher, *rule.scratch, bytes, stored) == rule.keepMatching;
 }
 
 FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOffset at,
@@ -168,11 +204,26 @@ FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOf
     return scan;
 }
 
-bool lineOriginFrom(const FindBlock& block, FileOffset from, FileOffset& origin)
+bool lineOriginFrom(const FindBlock& block, FileOffset from, TextEncoding encoding,
+                    FileOffset& origin)
 {
     if (from == 0) {
         origin = 0;
         return true;
+    }
+    if (isUtf16(encoding)) {
+        const bool bigEndian = encoding == TextEncoding::Utf16Be;
+        const FileOffset first = alignedOffset(block.start + 1, encoding);
+        for (FileOffset at = std::max(alignedOffset(from - 1, encoding), first);
+             at + 1 < blockEnd(block); at += 2) {
+            const auto* unit =
+                reinterpret_cast<const unsigned char*>(block.bytes + (at - block.start));
+            if (utf16Unit(unit, bigEndian) == LineFeed) {
+                origin = at + 2;
+                return true;
+            }
+        }
+        return false;
     }
     const FileOffset look = std::max(from - 1, block.start);
     const FileOffset feed = lineFeedIn(block, look, blockEnd(block));

@@ -3,13 +3,16 @@
 // the view wants. A block is FindBlock (bytes with the offset of the first); rows are told
 // apart as the loader reads them: up to a line end (LF, CR LF or a lone CR, line_ends.h) or
 // rowBytes bytes, a cut right before a line's end taking that end along, the stored bytes
-// ending at the first CR or LF.
+// ending at the first CR or LF. In a UTF-16 file (`encoding`) rows are the loader's UTF-16 rows
+// (paging/utf16_rows.h), read from offsets aligned to the code units, and the matcher is asked
+// about their UTF-8 form.
 #pragma once
 
 #include <cstdint>
 
 #include "search/find_scan.h"
 #include "state/matcher_record.h"
+#include "state/text_encoding.h"
 
 struct FilterRule {
     const Matcher* matcher;
@@ -22,7 +25,12 @@ struct FilterRule {
     int32_t anchor;
     int32_t partner;
     MatchScratch* scratch; // the matcher's working memory for a row's verdict
+    TextEncoding encoding; // a UTF-16 file's rows are walked by code units
 };
+
+// The bytes a block must hold past a row's start for the row to be decided: a line read and
+// its line end, in the rule's encoding.
+int32_t filterRowReach(const FilterRule& rule);
 
 struct FilterScan {
     FileOffset next; // the first row start not looked at (`below` when a skip passed it)
@@ -38,8 +46,10 @@ struct FilterScan {
 bool filterRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at, FileOffset& end);
 
 // The stored bytes of the row at `at` (wholly inside the block): up to its first CR or LF,
-// rowBytes or the file's end.
-int32_t filterStoredBytes(const FilterRule& rule, const FindBlock& block, FileOffset at);
+// rowBytes or the file's end; in a UTF-16 file the row's UTF-8 form, decoded into the
+// scratch. Gives them and writes their count.
+const unsigned char* filterRowText(const FilterRule& rule, const FindBlock& block, FileOffset at,
+                                   int32_t& stored);
 
 // Whether the row at `at` (wholly inside the block) is kept by the rule.
 bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at);
@@ -51,5 +61,7 @@ FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOf
                           FileOffset below, FileOffset* kept, int32_t keptMost);
 
 // The first row start at or after `from`: the byte after the next line feed at or after
-// from - 1 (from itself at 0); false when the block holds no such line feed.
-bool lineOriginFrom(const FindBlock& block, FileOffset from, FileOffset& origin);
+// from - 1 (from itself at 0), in a UTF-16 file after the next LF unit at or after the unit
+// before `from`; false when the block holds no such line feed.
+bool lineOriginFrom(const FindBlock& block, FileOffset from, TextEncoding encoding,
+                    FileOffset& origin);

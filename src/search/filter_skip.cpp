@@ -90,8 +90,9 @@ bool filterSkipUsable()
 {
     const ViewerState& s = viewer();
     const FilterState& f = s.filter;
-    return f.skip.chunkBytes != 0 && f.view == FilterView::Matching && searchLength() > 0 &&
-           f.anchorChosen && f.anchor >= 0 && !f.originNeeded &&
+    return f.skip.chunkBytes != 0 && !isUtf16(s.document.encoding) &&
+           f.view == FilterView::Matching && searchLength() > 0 && f.anchorChosen &&
+           f.anchor >= 0 && !f.originNeeded &&
            (f.goal == FilterGoal::Fill || f.goal == FilterGoal::Down);
 }
 

@@ -132,7 +132,7 @@ FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, Mat
                              ChunkRead read, char* buffer, size_t capacity)
 {
     FindChunkReply reply{};
-    BackwardCursor cursor{find.startOffset, job.end, false, 0, 0, 0};
+    BackwardCursor cursor{find.startOffset, job.end, false, 0, 0, 0, 0, false, 0};
     const FileOffset start = blockStartOf(find, job.start);
     while (cursor.below > job.start) {
         const FileOffset end = std::min(

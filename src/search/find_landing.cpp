@@ -38,10 +38,14 @@ void landOnHit(FileOffset rowStart, FileOffset hit)
     // Columns, not bytes: a tab, or in a UTF-8 file a character, before the hit may take fewer
     // or more.
     const char* row = s.page.rowText[0];
-    const auto before = static_cast<int32_t>(hit - rowStart);
-    const auto hitColumn = static_cast<int32_t>(storedColumns(row, before));
     const auto* bytes = reinterpret_cast<const unsigned char*>(row);
     const int32_t stored = storedLength(0);
+    // A UTF-16 row is stored in its UTF-8 form: its first match is the hit.
+    const int32_t before = !isUtf16(s.document.encoding) ? static_cast<int32_t>(hit - rowStart)
+                           : rowMatchSpans(s.find.matcher, s.find.scratch, bytes, stored) > 0
+                               ? s.find.scratch.spans[0].start
+                               : 0;
+    const auto hitColumn = static_cast<int32_t>(storedColumns(row, before));
     const int32_t length =
         before < stored ? rowMatchLengthAt(s.find.matcher, s.find.scratch, bytes, stored, before)
                         : 0;

@@ -1,6 +1,7 @@
 // The find's driver: one fixed buffer, one read per step, each read seeking first (the page
 // loader shares the file handle), steps grouped into slices bounded by time and by reads.
-// Touches FindState, and the page only through the landing.
+// Touches FindState, and the page only through the landing. A UTF-16 file's rows are walked
+// one by one with the filter's row rule (filter_scan.h), decoded and asked of the matcher.
 #include "search/find_running.h"
 
 #include <algorithm>
@@ -8,22 +9,28 @@
 #include "search/find_chunked.h"
 #include "search/find_landing.h"
 #include "search/find_progress.h"
+#include "paging/utf16_rows.h"
+#include "search/filter_scan.h"
 #include "search/find_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
 #include "search/scan_blocks.h"
+#include "search/utf16_needle.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
 #include "state/ticks.h"
+#include "state/utf16_decoding.h"
 
 namespace
 {
 
 constexpr const char* StoppedNote = "find stopped";
 
-// The bytes where the scan begins that the literal bytes are picked from (chooseFindTextOnce
-// looks at as many), read before the chunks go to the workers.
-constexpr FileOffset AnchorSampleBytes = FileOffset{64} << 10;
+constexpr size_t AnchorSampleBytes = size_t{64}
+                                     << 10; // the bytes the needle's anchor is picked from
+constexpr int LineFeed = 0x0A;
+
+enum class Step { Going, Found, Done };
 
 FindText findText()
 {
@@ -37,12 +44,15 @@ RowRule rowRule()
     return RowRule{find.rowBytes, find.fileEnd};
 }
 
-// The bytes of one read: room for the look-back of a row and two matches, at most the buffer
-// less the byte after the block.
+// The bytes of one read: room for the look-back of a row and two matches (in a UTF-16 file
+// for two rows' reads), at most the buffer less the byte after the block.
 FileOffset readSize()
 {
     const FindState& find = viewer().find;
-    const int32_t least = find.rowBytes + 2 * std::max(MatchBytesMost, find.matcher.longestMatch);
+    const int32_t least =
+        isUtf16(viewer().document.encoding)
+            ? 2 * utf16RowReadBytes(find.rowBytes)
+            : find.rowBytes + 2 * std::max(MatchBytesMost, find.matcher.longestMatch);
     return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes - 1));
 }
 
@@ -117,6 +127,151 @@ FindStep backwardStep(ScanResult& result)
     return cursor.below == 0 ? FindStep::Done : FindStep::Going;
 }
 
+// The rows of a UTF-16 file as the loader reads them, each asked whether it matches.
+FilterRule utf16Rule(FileOffset fileEnd)
+{
+    FindState& find = viewer().find;
+    FilterRule rule{};
+    rule.matcher = &find.matcher;
+    rule.scratch = &find.scratch;
+    rule.rowBytes = find.rowBytes;
+    rule.fileEnd = fileEnd;
+    rule.keepMatching = true;
+    rule.anchor = -1;
+    rule.partner = -1;
+    rule.encoding = viewer().document.encoding;
+    return rule;
+}
+
+// The line start after the last line feed unit of a UTF-16 block that lies in from..to - 1
+// (file offsets inside the block, from even); false for none.
+bool lastLineStartIn(const FindBlock& block, FileOffset from, FileOffset to, FileOffset& origin)
+{
+    const bool bigEndian = viewer().document.encoding == TextEncoding::Utf16Be;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes);
+    const size_t first = from - block.start;
+    for (size_t k = (to - block.start) / 2 * 2; k >= first + 2; k -= 2) {
+        if (utf16Unit(bytes + k - 2, bigEndian) == LineFeed) {
+            origin = block.start + k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Forward in a UTF-16 file: the first matching row from cursor.next (a row start) on, the
+// find's own first row left out. With a needle, the lines before its next place are passed
+// unasked and the rows of the line that holds it are asked, up to that place.
+Step utf16ForwardStep(ScanResult& result)
+{
+    FindState& find = viewer().find;
+    ForwardCursor& cursor = find.forward;
+    Utf16Needle& needle = find.utf16Needle;
+    if (cursor.next >= find.fileEnd)
+        return Step::Done;
+    const bool firstRead = !find.anchorChosen;
+    const FindBlock block = readBlock(cursor.next, find.fileEnd);
+    const bool shortRead = block.length < std::min(find.fileEnd - cursor.next, readSize());
+    const FileOffset fileEnd = shortRead ? block.start + block.length : find.fileEnd;
+    const FileOffset blockEnd = block.start + block.length;
+    if (firstRead && needle.length > 0)
+        chooseUtf16Anchor(needle, block.bytes, std::min(block.length, AnchorSampleBytes));
+    FileOffset walkFrom = cursor.next;
+    FileOffset below = fileEnd;
+    if (needle.length > 0) {
+        const size_t at = nextUtf16Needle(needle, block.bytes, 0, block.length);
+        if (at == block.length) {
+            if (blockEnd >= fileEnd)
+                return Step::Done;
+            // No row before the last line start that a needle across the block's end could
+            // reach holds one.
+            FileOffset origin = 0;
+            const FileOffset reach = blockEnd - static_cast<FileOffset>(needle.length);
+            if (lastLineStartIn(block, cursor.next, reach, origin) && origin > cursor.next) {
+                cursor.next = origin;
+                return Step::Going;
+            }
+        } else {
+            const FileOffset place = block.start + at;
+            FileOffset origin = 0;
+            walkFrom = lastLineStartIn(block, cursor.next, place, origin) ? origin : cursor.next;
+            below = place + 1;
+        }
+    }
+    FileOffset kept[2] = {};
+    const FilterScan scan = scanFilterRows(utf16Rule(fileEnd), block, walkFrom, below, kept, 2);
+    for (int32_t k = 0; k < scan.kept; ++k) {
+        if (kept[k] != cursor.firstRow) {
+            result = ScanResult{ScanOutcome::Found, kept[k], kept[k]};
+            return Step::Found;
+        }
+    }
+    cursor.next = scan.next;
+    const bool atEnd = scan.finished && below >= fileEnd;
+    return atEnd || shortRead ? Step::Done : Step::Going;
+}
+
+// Backward in a UTF-16 file, one read a step: the rows before cursor.below are walked from a
+// line start (the first after a line feed in the read before below, or further back for a
+// line longer than a read) up to below, the last matching one a hit; without one, below
+// moves up to that line start.
+Step utf16BackwardStep(ScanResult& result)
+{
+    FindState& find = viewer().find;
+    BackwardCursor& cursor = find.backward;
+    const TextEncoding encoding = viewer().document.encoding;
+    const auto rowReach = static_cast<FileOffset>(utf16RowReadBytes(find.rowBytes));
+    if (!cursor.originKnown) {
+        const FileOffset end =
+            find.phase == FindPhase::BackwardOrigin ? cursor.seekFrom : cursor.below;
+        if (end == 0 && find.phase != FindPhase::BackwardOrigin)
+            return Step::Done;
+        const FileOffset start = end > readSize() ? alignedOffset(end - readSize(), encoding) : 0;
+        const FindBlock block = readBlock(start, end);
+        if (block.length < end - start)
+            return Step::Done;
+        FileOffset origin = 0;
+        const bool found = find.phase == FindPhase::BackwardOrigin
+                               ? lastLineStartIn(block, start, end, origin)
+                               : lineOriginFrom(block, start + 1, encoding, origin) && origin < end;
+        if (!found && start > 0) {
+            find.phase = FindPhase::BackwardOrigin;
+            cursor.seekFrom = start;
+            return Step::Going;
+        }
+        find.phase = FindPhase::Backward;
+        cursor.origin = found ? origin : 0;
+        cursor.walkAt = cursor.origin;
+        cursor.originKnown = true;
+        cursor.hitKnown = false;
+        return Step::Going;
+    }
+    const FileOffset end = std::min(cursor.below + rowReach, find.fileEnd);
+    const FindBlock block = readBlock(cursor.walkAt, end);
+    if (block.length == 0)
+        return Step::Done;
+    // A read that stops short of what it asked for meets the file's end (it shrank).
+    const bool shortRead = block.length < std::min(end - cursor.walkAt, readSize());
+    const FilterRule rule = utf16Rule(shortRead ? block.start + block.length : find.fileEnd);
+    FileOffset kept[FilterRowsMost];
+    const FilterScan scan =
+        scanFilterRows(rule, block, cursor.walkAt, cursor.below, kept, FilterRowsMost);
+    if (scan.kept > 0) {
+        cursor.hitKnown = true;
+        cursor.lastHit = kept[scan.kept - 1];
+    }
+    cursor.walkAt = scan.next;
+    if (!scan.finished)
+        return Step::Going;
+    if (cursor.hitKnown) {
+        result = ScanResult{ScanOutcome::Found, cursor.lastHit, cursor.lastHit};
+        return Step::Found;
+    }
+    cursor.below = cursor.origin;
+    cursor.originKnown = false;
+    return cursor.below == 0 ? Step::Done : Step::Going;
+}
+
 // Bytes of the range the scan has passed, and the range's size.
 FileOffset coveredBytes()
 {
@@ -166,6 +321,7 @@ void prepareFind(FindDirection direction)
     find.anchor = -1;
     find.partner = -1;
     find.anchorChosen = false;
+    utf16NeedleOf(find.matcher, s.document.encoding == TextEncoding::Utf16Be, find.utf16Needle);
     find.rowBytes = std::min(s.layout.lineLimit, RowBytes) - 1;
     find.readBytes = FindBufferBytes;
     find.fileEnd = s.document.fileSize;
@@ -173,9 +329,22 @@ void prepareFind(FindDirection direction)
     find.forward = ForwardCursor{s.page.pageStart, s.page.pageStart, s.page.pageStart};
     // A row that starts above the page may reach rowBytes - 1 bytes into it.
     const FileOffset reach = s.page.pageStart + static_cast<FileOffset>(find.rowBytes);
-    find.backward = BackwardCursor{s.page.pageStart, reach, false, 0, 0, 0};
+    // In a UTF-16 file the rows above the page are walked up to its start.
+    const FileOffset below = isUtf16(s.document.encoding) ? s.page.pageStart : reach;
+    find.backward = BackwardCursor{s.page.pageStart, below, false, 0, 0, 0, 0, false, 0};
     find.startTicks = ticksNow();
     find.progress[0] = '\0';
+}
+
+// One read of the find in the message loop, by the rows of the file's encoding.
+FindStep singleStep(ScanResult& result)
+{
+    const bool forward = viewer().find.direction == FindDirection::Forward;
+    if (!isUtf16(viewer().document.encoding))
+        return forward ? forwardStep(result) : backwardStep(result);
+    const Step step = forward ? utf16ForwardStep(result) : utf16BackwardStep(result);
+    return step == Step::Found ? FindStep::Found
+                               : (step == Step::Done ? FindStep::Done : FindStep::Going);
 }
 
 } // namespace
@@ -203,12 +372,16 @@ void startFind(FindDirection direction)
         return;
     }
     prepareFind(direction);
+    // A UTF-16 file is searched in the loop: its chunks would have to end on code units.
+    if (isUtf16(s.document.encoding))
+        return;
     // The byte to look for is picked from the bytes where the scan begins, then the chunks go
     // to the workers; without them the single scan reads on in the slices.
     const FindState& find = s.find;
-    const FileOffset sampleEnd = direction == FindDirection::Forward
-                                     ? std::min(find.startOffset + AnchorSampleBytes, find.fileEnd)
-                                     : std::min(find.startOffset, find.fileEnd);
+    const FileOffset sampleEnd =
+        direction == FindDirection::Forward
+            ? std::min(find.startOffset + static_cast<FileOffset>(AnchorSampleBytes), find.fileEnd)
+            : std::min(find.startOffset, find.fileEnd);
     const FileOffset sampleStart =
         direction == FindDirection::Forward
             ? find.startOffset
@@ -225,14 +398,12 @@ void runFindSlice()
     const int64_t sliceEnd = sliceEndTicks();
     ScanResult result{ScanOutcome::Continue, 0, 0};
     FindStep step = FindStep::Going;
-    if (find.chunks.running) {
+    if (find.chunks.running)
         step = runChunkedSlice(sliceEnd, result);
-    } else {
+    else
         for (int32_t reads = 0;
              step == FindStep::Going && reads < SliceReads && ticksNow() < sliceEnd; ++reads)
-            step = find.direction == FindDirection::Forward ? forwardStep(result)
-                                                            : backwardStep(result);
-    }
+            step = singleStep(result);
     if (step == FindStep::Found) {
         stopFind();
         landOnHit(result.rowStart, result.hit);

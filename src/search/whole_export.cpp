@@ -47,6 +47,7 @@ FilterRule ruleTo(FileOffset fileEnd)
     rule.keepAll = searchLength() == 0;
     rule.anchor = e.anchor;
     rule.partner = e.partner;
+    rule.encoding = viewer().document.encoding;
     return rule;
 }
 
@@ -141,8 +142,8 @@ Step exportStep(FileOffset below, int& error)
     // A read holds two rows at least, so that it decides one, and leaves room for the byte
     // after it.
     const int32_t asked = e.readBytes > 0 ? e.readBytes : FilterBufferBytes;
-    const auto readBytes =
-        static_cast<FileOffset>(std::clamp(asked, 2 * e.rowBytes + 2, FilterBufferBytes - 1));
+    const auto readBytes = static_cast<FileOffset>(
+        std::clamp(asked, 2 * filterRowReach(ruleTo(e.fileEnd)), FilterBufferBytes - 1));
     const FileOffset readEnd = std::min(below + 1, e.fileEnd);
     const auto want = static_cast<size_t>(std::min(readEnd - e.scanAt, readBytes));
     const FindBlock block =
@@ -158,8 +159,9 @@ Step exportStep(FileOffset below, int& error)
     for (;;) {
         const FilterScan scan = scanFilterRows(rule, block, e.scanAt, end, rows, FilterRowsMost);
         for (int32_t k = 0; k < scan.kept; ++k) {
-            error = addRow(block.bytes + (rows[k] - block.start),
-                           filterStoredBytes(rule, block, rows[k]));
+            int32_t stored = 0;
+            const unsigned char* text = filterRowText(rule, block, rows[k], stored);
+            error = addRow(reinterpret_cast<const char*>(text), stored);
             if (error != 0)
                 return Step::Failed;
         }
@@ -346,8 +348,10 @@ void runWholeExportSlice()
     const ExportChunks& c = wholeExport().chunks;
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         int error = 0;
-        const Step step = c.chunkBytes != 0 ? pooledStep(sliceEnd, error)
-                                            : exportStep(wholeExport().fileEnd, error);
+        // A UTF-16 file is exported in the loop: its chunks would have to end on code units.
+        const bool pooled = c.chunkBytes != 0 && !isUtf16(viewer().document.encoding);
+        const Step step =
+            pooled ? pooledStep(sliceEnd, error) : exportStep(wholeExport().fileEnd, error);
         if (step == Step::Done) {
             finish(nullptr, 0);
             return;

@@ -37,6 +37,19 @@ struct BackwardCursor {
     FileOffset origin;     // a line origin found by the origin search
     FileOffset originUpTo; // the candidate the origin search was for
     FileOffset seekFrom;   // origin search: no line end in seekFrom..originUpTo
+    // A UTF-16 file's rows are walked from a line start (origin) up to below: where the walk
+    // stands, and the last matching row it met.
+    FileOffset walkAt;
+    bool hitKnown;
+    FileOffset lastHit;
+};
+
+// What a find in a UTF-16 file looks for before it asks the matcher about a row: code units
+// every match holds, as bytes in the file's order, and the index of the byte memchr looks for.
+struct Utf16Needle {
+    unsigned char bytes[4 * SearchLimit];
+    int32_t length; // 0: none, every row is asked
+    int32_t anchor;
 };
 
 // A job of the chunked find over the file bytes start..end - 1; a forward job knows the origin
@@ -90,6 +103,7 @@ struct FindState {
     ForwardCursor forward;
     BackwardCursor backward;
     FindChunks chunks;
+    Utf16Needle utf16Needle;           // a UTF-16 file's forward filter
     int64_t startTicks;                // performance counter at the start
     int64_t progressTicks;             // performance counter when progress was last shown
     char progress[StatusNoteCapacity]; // the status bar's progress text while it runs

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/win32.h"
+#include "state/text_encoding.h"
 
 using FileOffset = uint64_t;
 
@@ -23,14 +24,15 @@ struct LineCheckpoint {
 struct CountChunkJob {
     FileOffset start;
     FileOffset end;
+    TextEncoding encoding; // the line ends' rule
 };
 
-// What a chunk holds: its line ends, its first byte (which takes back a CR counted as lone at
-// the old end of a grown file), whether its last byte ends a line and is a CR with no byte
-// after it; complete is false when the file ended before the chunk did.
+// What a chunk holds: its line ends, whether it starts with an LF (which takes back a CR
+// counted as lone at the old end of a grown file), whether its last byte ends a line and is a
+// CR with no byte after it; complete is false when the file ended before the chunk did.
 struct CountChunkReply {
     uint64_t lineEnds;
-    int32_t firstByte;
+    bool startsWithLineFeed;
     bool complete;
     bool lastEndsLine;
     bool loneCrAtEnd;

@@ -1,7 +1,8 @@
 // Where lines end, the one rule every reader of the shown file follows (the page loader, line
 // steps and page moves, the find and the follow): a line ends at LF, at CR LF, or at a CR
 // that no LF follows (a lone CR, as classic Mac files and progress lines end). CR LF is one
-// line end, never two.
+// line end, never two. In a UTF-16 file the same rule holds over code units: the functions
+// take a unit's value where they take a byte's.
 #pragma once
 
 #include <cstdint>

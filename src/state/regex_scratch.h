@@ -70,9 +70,11 @@ struct RegexSpan {
 constexpr int32_t MatchSpansMost = 8192;
 
 // The scratch of one scan by the matcher: a row read with its control bytes (tabs too) as
-// blanks, the DFA's cache, the span search's threads and the spans found.
+// blanks, a UTF-16 row decoded, the DFA's cache, the span search's threads and the spans found.
 struct MatchScratch {
     unsigned char row[MatchSpansMost];
+    char decoded[MatchSpansMost]; // a UTF-16 row of a block in its UTF-8 form, as stored
+
     RegexDfaCache dfa;
     RegexThreads threads;
     RegexSpan spans[MatchSpansMost];

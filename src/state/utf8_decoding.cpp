@@ -93,20 +93,16 @@ bool isUtf8Sample(const unsigned char* sample, int32_t length)
 {
     if (length >= 3 && sample[0] == 0xEF && sample[1] == 0xBB && sample[2] == 0xBF)
         return true;
-    bool multiByte = false;
     for (int32_t at = 0; at < length;) {
         const DecodedCharacter c = decodeUtf8(sample + at, length - at);
         if (!c.valid) {
             const LeadRule rule = leadRule(sample[at]);
             // A sequence cut by the sample's end is valid as far as it goes.
-            const bool cutAtEnd =
-                rule.length > length - at && isValidPrefix(sample + at, length - at, rule);
-            return cutAtEnd && multiByte;
+            return rule.length > length - at && isValidPrefix(sample + at, length - at, rule);
         }
-        multiByte = multiByte || c.bytes > 1;
         at += c.bytes;
     }
-    return multiByte;
+    return true;
 }
 
 int32_t wideUnits(char32_t code, wchar_t* out)

@@ -25,9 +25,11 @@ char32_t windows1252Character(unsigned char byte);
 // UTF-8 file, else the byte's own Windows-1252 character, taken as valid (pure).
 DecodedCharacter rowCharacter(const unsigned char* bytes, int32_t available, bool utf8);
 
-// Whether a file whose first bytes are `sample` is shown as UTF-8 (pure): it starts with the
-// byte-order mark, or the sample is valid UTF-8 holding a multi-byte sequence. A sequence
-// cut by the sample's end counts as valid, since the file goes on or is still being written.
+// Whether a file whose first bytes are `sample` reads as UTF-8 (pure): it starts with the
+// byte-order mark, or the sample holds no invalid UTF-8 sequence (plain ASCII and an empty
+// sample are UTF-8: a letter may come later, and an invalid byte still shows as its
+// Windows-1252 character). A sequence cut by the sample's end counts as valid, since the file
+// goes on or is still being written.
 bool isUtf8Sample(const unsigned char* sample, int32_t length);
 
 // Writes a valid character (not a surrogate, at most U+10FFFF) as 1 to 4 UTF-8 bytes; gives

@@ -14,6 +14,7 @@
 #include "state/line_count_state.h"
 #include "state/matcher_record.h"
 #include "state/status_note.h"
+#include "state/text_encoding.h"
 #include "state/utf8_decoding.h"
 
 using FileOffset = uint64_t;
@@ -86,7 +87,13 @@ struct DocumentState {
     // Set by the first drop or F1 switch and never cleared: from then on the configuration
     // file is neither read nor used to restore a page in this run (saving is unaffected).
     bool configDone;
-    bool utf8;                                 // the shown file is shown as UTF-8 text
+    TextEncoding detectedEncoding; // told by the first bytes (detectTextEncoding)
+    TextEncoding encoding;         // in force: the detected one, or F8's choice
+    bool encodingChosen;           // F8 chose `encoding`; held until another file is shown
+    TextEncoding storedEncoding;   // the choice saved with the page, for the restore at start
+    bool storedEncodingChosen;     // a choice was saved with the page
+    bool utf8;                     // rows hold UTF-8 text: storesUtf8Rows(encoding)
+    bool sampleAscii;              // the first bytes are ASCII alone (isAsciiSample)
     unsigned char utf8Sample[Utf8SampleBytes]; // the file's first bytes, read once at opening
 };
 
@@ -106,6 +113,8 @@ struct PageState {
     bool endMetEarly;           // a read met the file's end before fileSize (it shrank)
     char lineBuffer[RowBytes];  // one line read
     char cleanBuffer[RowBytes]; // one line sanitised
+    // A UTF-16 read: a row's code units and its line end, or the units before the page.
+    unsigned char unitBuffer[2 * RowBytes + 16];
 };
 
 struct SearchState {

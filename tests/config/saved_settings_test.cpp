@@ -149,6 +149,27 @@ TEST_F(SavedSettings, AnyCaseAndTheRegexModeComeBackFromTheirLines)
     }
 }
 
+// F8's choice keeps one line while it is in force, with the encoding's name, and comes back
+// as the stored choice that the restore applies with the page; another name is no choice.
+TEST_F(SavedSettings, TheChosenEncodingKeepsItsNameOnALine)
+{
+    viewer().document.encoding = TextEncoding::Utf16Be;
+    char text[64] = "L\n";
+    settingsText(savedSettings(), text, 2, sizeof text);
+    EXPECT_EQ(std::string(text), "L\n") << "a detected encoding is not written";
+    viewer().document.encodingChosen = true;
+    settingsText(savedSettings(), text, 2, sizeof text);
+    EXPECT_EQ(std::string(text), "L\nencoding=UTF-16BE\n");
+    for (const auto& [line, chosen] :
+         {std::pair{"encoding=UTF-16BE\n", true}, std::pair{"encoding=utf16\n", false}}) {
+        viewer().document.storedEncodingChosen = false;
+        const std::string file = ElevenLines + line;
+        applySettings(savedSettings(), file.data(), file.size());
+        EXPECT_EQ(viewer().document.storedEncodingChosen, chosen) << line;
+    }
+    EXPECT_EQ(viewer().document.storedEncoding, TextEncoding::Utf16Be);
+}
+
 // The program's own rows: the normal window's client area as "width" and "height", written
 // only when it is not the first window's 900 x 619, applied when it is a size in pixels.
 TEST_F(SavedSettings, TheNormalWindowsSizeIsKeptAsWidthAndHeight)

@@ -48,7 +48,7 @@ TEST_F(StatusMarksTest, AMarkFollowsAnEarlierOneAfterABlankAndStopsAtTheLimit)
 
 TEST_F(StatusMarksTest, EveryMarkShowsInTheNormalWindowAndTheSearchLineMovesAside)
 {
-    viewer().document.utf8 = true;
+    viewer().document.encoding = TextEncoding::Utf8;
     viewer().follow.on = true;
     viewer().search.anyCase = true;
     char line[StatusLineLength + 1];
@@ -97,7 +97,7 @@ TEST_F(StatusMarksTest, TheRegexMarkSaysWhereTheTextGoesWrong)
 
 TEST_F(StatusMarksTest, UTF8ComesFirstThenFollowAfterABlank)
 {
-    viewer().document.utf8 = true;
+    viewer().document.encoding = TextEncoding::Utf8;
     viewer().follow.on = true;
     char line[StatusLineLength + 1];
     statusLine(100, 100, line);

@@ -22,11 +22,12 @@ TEST_F(TextDetection, OpeningDecidesFromTheFirst64KiB)
     const FileCase cases[] = {
         {"UTF-8 text", "Z\xC3\xBCrich\n", true},
         {"byte-order mark", "\xEF\xBB\xBFplain\n", true},
-        {"pure ASCII", "plain\n", false},
+        {"pure ASCII", "plain\n", true},
         {"Windows-1252", "Z\xFCrich\n", false},
-        {"empty", "", false},
-        {"a letter past the first 64 KiB", ascii64k + "\xC3\xBC", false},
-        {"a letter cut by the 64 KiB", std::string(65535, 'a') + "\xC3\xBC", false},
+        {"empty", "", true},
+        {"a letter past the first 64 KiB", ascii64k + "\xC3\xBC", true},
+        {"a letter cut by the 64 KiB", std::string(65535, 'a') + "\xC3\xBC", true},
+        {"Windows-1252 past the first 64 KiB", ascii64k + "\xFC", true},
         {"a letter before a cut one", "\xC3\xBC" + std::string(65533, 'a') + "\xC3\xBC", true},
     };
     for (const FileCase& c : cases) {

@@ -13,6 +13,7 @@
 #include "state/line_ends.h"
 #include "support/fixture.h"
 #include "support/numbered_lines.h"
+#include "support/utf16_text.h"
 
 namespace fs = std::filesystem;
 using namespace paging_test;
@@ -102,6 +103,45 @@ TEST(LineCountRule, CountsLineEndsAsTheLoaderReadsThem)
         EXPECT_EQ(countLineEnds(c.bytes.data(), c.bytes.size(), NoByte), c.lineEnds);
         const bool lastEnds = c.bytes.empty() || c.bytes.back() == '\n' || c.bytes.back() == '\r';
         EXPECT_EQ(linesOfFile(c.lineEnds, lastEnds, c.bytes.empty()), c.lines);
+    }
+}
+
+// The same rule over UTF-16 code units: a 0x0A or 0x0D byte inside another unit ends nothing,
+// and a cut between the units of a CR LF takes the unit after the block.
+TEST(LineCountRule, CountsUtf16LineEndsInCodeUnits)
+{
+    struct Case {
+        const char* name;
+        std::u16string text;
+        uint64_t lineEnds;
+    };
+    const Case cases[] = {
+        {"CR LF ends", u"alpha\r\nbravo\r\n", 2},
+        {"LF and a lone CR", u"a\nb\rc", 2},
+        {"a lone CR at the end", u"ab\r", 1},
+        {"line-end bytes inside other units", u"\u010A\u0D0D\u0A0A\u0D0A", 0},
+        {"CR CR LF", u"a\r\r\nb", 2},
+    };
+    for (const TextEncoding encoding : {TextEncoding::Utf16Le, TextEncoding::Utf16Be}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string bytes = utf16Bytes(c.text, encoding == TextEncoding::Utf16Be);
+            EXPECT_EQ(countLineEnds(bytes.data(), bytes.size(), NoByte, encoding), c.lineEnds);
+        }
+        const std::string text = utf16Bytes(u"ab\r\ncd\r", encoding == TextEncoding::Utf16Be);
+        const int lineFeed = 0x0A;
+        EXPECT_EQ(countLineEnds(text.data(), 6, lineFeed, encoding) +
+                      countLineEnds(text.data() + 6, text.size() - 6, NoByte, encoding),
+                  2u)
+            << "the CR of a CR LF cut from its LF";
+        uint64_t passed = 0;
+        EXPECT_EQ(afterLineEnds(text.data(), text.size(), NoByte, 2, passed, encoding), 14u);
+        EXPECT_EQ(beforeLineEnds(text.data(), text.size(), NoByte, 1, passed, encoding), 14u);
+        EXPECT_EQ(beforeLineEnds(text.data(), text.size(), NoByte, 2, passed, encoding), 8u);
+        EXPECT_TRUE(endsWithLineEnd(text.data(), text.size(), NoByte, encoding));
+        EXPECT_FALSE(endsWithLineEnd(text.data(), text.size(), lineFeed, encoding));
+        EXPECT_TRUE(endsWithCarriageReturn(text.data(), text.size(), encoding));
+        EXPECT_FALSE(startsWithLineFeed(text.data(), text.size(), encoding));
     }
 }
 

@@ -77,7 +77,8 @@ TEST_F(AnyCaseScenario, CtrlBackspaceClearsTheWholeText)
 
 TEST_F(AnyCaseScenario, ACharacterBeyondWindows1252FindsNothingAndSaysSo)
 {
-    ASSERT_TRUE(startOn(temp.write("cases.log", CaseLines)));
+    ASSERT_TRUE(startOn(temp.write("cases.log", CaseLines + std::string("caf\xE9\n"))));
+    ASSERT_EQ(viewer().document.encoding, TextEncoding::Windows1252);
     ASSERT_TRUE(appendSearchCharacter(U'\u0416'));
     press(VK_F3);
     EXPECT_STREQ(statusNote(), "not found: a character is not in Windows-1252");

@@ -16,6 +16,7 @@
 #include "search/export_flash.h"
 #include "state/status_note.h"
 #include "state/text.h"
+#include "support/utf16_text.h"
 
 namespace fs = std::filesystem;
 
@@ -458,15 +459,17 @@ TEST_P(FollowWakeScenario, ADroppedLogIsFollowedInTurn)
     EXPECT_EQ(rowText(Rows - 1), lineText(351));
 }
 
-TEST_P(FollowWakeScenario, ALogStartedEmptyIsToldUtf8OnceItsTextArrives)
+TEST_P(FollowWakeScenario, ALogStartedEmptyIsToldItsEncodingOnceItsTextArrives)
 {
     log = temp.write("new.log", "");
     ASSERT_TRUE(startOn(log));
     switchFollowOn();
-    EXPECT_FALSE(viewer().document.utf8);
-    append(log, "Z\xC3\xBCrich \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\n");
+    EXPECT_EQ(viewer().document.encoding, TextEncoding::Utf8) << "nothing invalid yet";
+    append(log, "\xFF\xFE" + utf16Bytes(u"Z\u00FCrich \u041C\u043E\u0441\u043A\u0432\u0430\r\n"));
     tick();
-    EXPECT_TRUE(viewer().document.utf8);
+    EXPECT_EQ(viewer().document.encoding, TextEncoding::Utf16Le);
+    EXPECT_EQ(rowText(0), "Z\xC3\xBCrich \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0")
+        << "the page reads the new encoding";
 }
 
 TEST_F(FollowScenario, NoticesWithinAFrameMergeIntoOneLookAtItsEnd)

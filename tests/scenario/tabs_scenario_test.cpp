@@ -32,8 +32,9 @@ TEST_F(TabsScenario, FieldsAfterATabStartAtTheNextTabStop)
     for (const char* name : {"bytes.tsv", "utf8.tsv"}) {
         SCOPED_TRACE(name);
         const bool utf8 = std::string(name) == "utf8.tsv";
-        // In the UTF-8 file the first field is "é" and a combining acute: one column.
-        const std::string first = utf8 ? "e\xCC\x81" : "e";
+        // The first field is "é", one column: in the UTF-8 file an e and a combining acute,
+        // in the Windows-1252 one its byte.
+        const std::string first = utf8 ? "e\xCC\x81" : "\xE9";
         headlessStart();
         resetViewerState();
         ASSERT_TRUE(startOn(

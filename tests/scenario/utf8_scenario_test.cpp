@@ -86,7 +86,8 @@ bool utf8MarkShown()
 {
     char line[StatusLineLength + 1];
     statusLine(verticalPercent(), horizontalPercent(), line);
-    return std::string(line + 18, 5) == Utf8Mark && statusInk(4 + 10 * 18, 4 + 10 * 23);
+    return std::string(line + 18, 5) == encodingName(TextEncoding::Utf8) &&
+           statusInk(4 + 10 * 18, 4 + 10 * 23);
 }
 
 class Utf8Scenario : public ScenarioTest
@@ -213,7 +214,7 @@ TEST_F(Utf8Scenario, ACombiningMarkIsDrawnOverItsLetterInOneCell)
     EXPECT_EQ(cellPixels(0, 5, 1), glyphAlone(U'o', 1));
 }
 
-TEST_F(Utf8Scenario, TheHelpTextIsShownAsBytesAndF1BackShowsTheLogAsUtf8Again)
+TEST_F(Utf8Scenario, TheHelpTextNamesNoEncodingAndF1BackShowsTheLogAsUtf8Again)
 {
     ASSERT_TRUE(startOn(temp.write("utf8.log", utf8Log())));
     for (int k = 0; k < 11; ++k)
@@ -221,8 +222,8 @@ TEST_F(Utf8Scenario, TheHelpTextIsShownAsBytesAndF1BackShowsTheLogAsUtf8Again)
     headlessPump();
     headlessKeyPress(VK_F1);
     headlessPump();
-    EXPECT_FALSE(viewer().document.utf8) << "the help text is plain ASCII";
-    EXPECT_FALSE(utf8MarkShown());
+    EXPECT_TRUE(viewer().document.sampleAscii) << "the help text is plain ASCII";
+    EXPECT_FALSE(utf8MarkShown()) << "nothing tells its encoding";
     headlessKeyPress(VK_F1);
     headlessPump();
     EXPECT_TRUE(viewer().document.utf8);

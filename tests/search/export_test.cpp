@@ -253,6 +253,21 @@ TEST_F(ExportTest, StampJoinsDateAndTime)
     EXPECT_EQ(std::string(small), " [12/22");
 }
 
+TEST_F(ExportTest, TheHeaderSaysWhenRowsAreWrittenInAnotherEncoding)
+{
+    const std::pair<TextEncoding, const char*> cases[] = {
+        {TextEncoding::Utf16Le, " (UTF-16LE, written as UTF-8)"},
+        {TextEncoding::Utf16Be, " (UTF-16BE, written as UTF-8)"},
+        {TextEncoding::Utf8, ""},
+        {TextEncoding::Windows1252, ""},
+    };
+    for (const auto& [encoding, note] : cases) {
+        char text[ExportEncodingNoteCapacity] = "x";
+        exportEncodingNote(text, sizeof text, encoding);
+        EXPECT_STREQ(text, note);
+    }
+}
+
 TEST_F(ExportTest, ExportNeverWritesIntoTheShownFile)
 {
     const std::string log = "a log named like the export\n";

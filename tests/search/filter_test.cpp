@@ -23,6 +23,7 @@
 #include "search/whole_export.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
+#include "support/utf16_text.h"
 
 using rows_test::setSearch;
 
@@ -119,6 +120,24 @@ std::string freshRandomLog(std::mt19937& random)
     return randomLog(random);
 }
 
+// The log as a UTF-16LE file with its mark, each x a wide 東 (3 bytes of UTF-8 in a row).
+std::string asUtf16(const std::string& text)
+{
+    std::u16string units;
+    for (const char c : text)
+        units += c == 'x' ? u'\u6771' : static_cast<char16_t>(static_cast<unsigned char>(c));
+    return "\xFF\xFE" + utf16Bytes(units);
+}
+
+// A search text with each x as 東 in UTF-8, for the UTF-16 rounds.
+std::string withTokyo(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == 'x' ? std::string("\xE6\x9D\xB1") : std::string(1, c);
+    return out;
+}
+
 enum class Move { Down, Up, PageDown, PageUp, Start, End };
 
 } // namespace
@@ -129,13 +148,22 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
     const char* const texts[] = {"ab", "a", "b", "xa", "", "AB", "b a"};
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        showFile(temp.write("random.log", freshRandomLog(random)));
         ViewerState& s = viewer();
+        // Every third round is a UTF-16 log, whose rows the loader and the filter read in
+        // code units.
+        const bool utf16 = round % 3 == 2;
+        const std::string log = freshRandomLog(random);
+        showFile(temp.write("random.log", utf16 ? asUtf16(log) : log));
+        if (utf16) {
+            s.document.encoding = TextEncoding::Utf16Le;
+            s.document.utf8 = true;
+        }
         s.layout.lineLimit = 32 + static_cast<int32_t>(random() % 80);
         s.layout.rowCount = 1 + static_cast<int32_t>(random() % 9);
         s.layout.columnCount = 80;
         s.search.anyCase = random() % 2 == 0;
-        setSearch(texts[random() % (sizeof texts / sizeof texts[0])]);
+        const std::string searched = texts[random() % (sizeof texts / sizeof texts[0])];
+        setSearch(utf16 ? withTokyo(searched) : searched);
         const int32_t reads[] = {1, 300, 0}; // the least, a few rows, the reads of the program
         s.filter.readBytes = reads[random() % 3];
         // The matching view's skip on the pool, in chunks down to a byte, or none.

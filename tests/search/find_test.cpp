@@ -16,6 +16,7 @@
 #include "support/fixture.h"
 #include "support/numbered_lines.h"
 #include "support/row_model.h"
+#include "support/utf16_text.h"
 
 using paging_test::Base;
 using rows_test::setSearch;
@@ -64,7 +65,9 @@ class FindTest : public ViewerTest
         startFind(direction);
         if (readBytes != FindBufferBytes)
             s.find.readBytes = readBytes;
-        EXPECT_EQ(s.find.chunks.running, chunkBytes != SingleScan && findRunning());
+        // A UTF-16 file is searched in the loop whatever the chunks.
+        EXPECT_EQ(s.find.chunks.running,
+                  chunkBytes != SingleScan && findRunning() && !isUtf16(s.document.encoding));
         for (int slices = 0; findRunning() && slices < 1000000; ++slices)
             runFindSlice();
         EXPECT_FALSE(findRunning());
@@ -210,18 +213,21 @@ void FindTest::expectAgreement(int round, FileOffset pageStart)
 
 } // namespace
 
+// Texts whose forms differ in length, for the agreement in every mode and in UTF-16.
+static const char* const ModeTexts[] = {"ab",
+                                        "A",
+                                        "\xC3\xA9"
+                                        "b",
+                                        "K",
+                                        "a k",
+                                        "\xC3\x89",
+                                        "b\xC3\xA9"};
+constexpr int ModeTextCount = sizeof ModeTexts / sizeof ModeTexts[0];
+
 // The same agreement in the four modes: exact and any case, over a file shown as UTF-8 and
 // one that is not, with texts whose forms differ in length.
 TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
 {
-    const char* const texts[] = {"ab",
-                                 "A",
-                                 "\xC3\xA9"
-                                 "b",
-                                 "K",
-                                 "a k",
-                                 "\xC3\x89",
-                                 "b\xC3\xA9"};
     uint32_t seed = 11;
     for (int round = 0; round < 400; ++round) {
         freshState();
@@ -230,8 +236,67 @@ TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
         showFile(temp.write("random.log", bytes));
         viewer().document.utf8 = round % 4 >= 2;
         viewer().search.anyCase = round % 4 == 1 || round % 4 == 3;
-        setSearch(texts[round % 7]);
+        setSearch(ModeTexts[round % ModeTextCount]);
         expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)));
+    }
+}
+
+// The same agreement over UTF-16 files: random pieces as UTF-16LE or BE (the lone lead byte
+// left out), found in their UTF-8 form row by row, from a page start aligned to a unit.
+TEST_F(FindTest, AgreesWithTheLoaderInUtf16Files)
+{
+    uint32_t seed = 13;
+    for (int round = 0; round < 300; ++round) {
+        freshState();
+        viewer().layout.lineLimit = round % 2 == 0 ? 32 : 40;
+        std::u16string units;
+        const std::string pieces = randomPieces(seed, 1 + seed % 200);
+        for (size_t k = 0; k < pieces.size();) {
+            const auto* at = reinterpret_cast<const unsigned char*>(pieces.data() + k);
+            const DecodedCharacter c = decodeUtf8(at, static_cast<int32_t>(pieces.size() - k));
+            if (c.valid)
+                units += static_cast<char16_t>(c.code);
+            k += static_cast<size_t>(c.bytes);
+        }
+        const bool bigEndian = round % 3 == 1;
+        const std::string bytes = utf16Bytes(units, bigEndian);
+        showFile(temp.write("random.log", bytes));
+        viewer().document.encoding = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
+        viewer().document.utf8 = true;
+        viewer().search.anyCase = round % 2 == 1;
+        setSearch(ModeTexts[round % ModeTextCount]);
+        expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)) & ~1ull);
+    }
+}
+
+// A UTF-16 file many reads long, with a line longer than a row: finds both ways cross the
+// reads' edges and land on the loader's rows.
+TEST_F(FindTest, Utf16FindsCrossManyReads)
+{
+    std::u16string text = u"\uFEFF";
+    for (int k = 0; k < 4000; ++k) {
+        const std::string number = std::to_string(10000 + k);
+        text += u"line " + std::u16string(number.begin(), number.end());
+        text += k == 7 || k == 3990 ? u" \u6771 mark\r\n" : u" ok\r\n";
+        if (k == 2000)
+            text += std::u16string(100, u'.') + u"\r\n";
+    }
+    showFile(temp.write("many.log", utf16Bytes(text)));
+    viewer().document.encoding = TextEncoding::Utf16Le;
+    viewer().document.utf8 = true;
+    setSearch("\xE6\x9D\xB1 mark");
+    // Lines of 15 units (30 bytes) after the mark's 2, 8 bytes longer for the marked two, and
+    // the line of dots (102 units) after line 2000.
+    const FileOffset seventh = 2 + 7 * 30;
+    const FileOffset last = 2 + 3990 * 30 + 8 + 204;
+    for (const int32_t reads : {FindBufferBytes, SmallestReads}) {
+        SCOPED_TRACE(reads);
+        EXPECT_EQ(find(Forward, 0, reads), static_cast<int64_t>(seventh));
+        EXPECT_EQ(find(Forward, seventh, reads), static_cast<int64_t>(last));
+        EXPECT_EQ(find(Backward, viewer().document.fileSize - 30, reads),
+                  static_cast<int64_t>(last));
+        EXPECT_EQ(find(Backward, last, reads), static_cast<int64_t>(seventh));
+        EXPECT_EQ(find(Backward, seventh, reads), NotFound);
     }
 }
 

@@ -91,11 +91,11 @@ struct SampleCase {
     bool utf8;
 };
 
-TEST(Utf8Detection, ABomOrValidTextWithAMultiByteSequenceIsUtf8)
+TEST(Utf8Detection, ABomOrTextWithoutAnInvalidSequenceIsUtf8)
 {
     const SampleCase cases[] = {
-        {"empty", "", false},
-        {"pure ASCII", "plain log line\r\nanother\n", false},
+        {"empty", "", true},
+        {"pure ASCII", "plain log line\r\nanother\n", true},
         {"byte-order mark alone", "\xEF\xBB\xBF", true},
         {"byte-order mark before Windows-1252 text", "\xEF\xBB\xBFZ\xFCrich", true},
         {"one two-byte letter", "Z\xC3\xBCrich\n", true},
@@ -105,7 +105,7 @@ TEST(Utf8Detection, ABomOrValidTextWithAMultiByteSequenceIsUtf8)
         {"overlong form", "a\xC0\xAF", false},
         {"surrogate", "a\xED\xA0\x80", false},
         {"a sequence cut by the sample's end", "Z\xC3\xBCrich \xE2\x86", true},
-        {"only a cut sequence", "plain \xE2\x86", false},
+        {"only a cut sequence", "plain \xE2\x86", true},
         {"a cut sequence that could never be valid", "Z\xC3\xBC \xE0\x80", false},
         {"control bytes and NUL are valid", "a\tb\x01\x00\xC3\xBC"s, true},
     };

@@ -1,0 +1,24 @@
+// Decoding UTF-16 text one character at a time, in either byte order: a character is one code
+// unit, or the two of a surrogate pair; an unpaired surrogate, or a last byte without its
+// pair, is one U+FFFD.
+#pragma once
+
+#include <cstdint>
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+constexpr char32_t ByteOrderMark = 0xFEFF;
+
+struct DecodedUnits {
+    char32_t code; // the character, ReplacementCharacter for an invalid unit
+    int32_t bytes; // bytes taken: 2, 4 for a surrogate pair, 1 for a lone last byte
+};
+
+// The code unit at bytes[0] and bytes[1] (pure).
+int32_t utf16Unit(const unsigned char* bytes, bool bigEndian);
+
+// The character at bytes[0] of a text of `available` bytes (at least 1) (pure). A high
+// surrogate whose low half lies past `available` is unpaired.
+DecodedUnits decodeUtf16(const unsigned char* bytes, int32_t available, bool bigEndian);
+
+// The bytes of the UTF-8 form of a character (pure): 1 to 4; U+FFFD takes 3.
+int32_t utf8Length(char32_t code);

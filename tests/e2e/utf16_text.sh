@@ -1,0 +1,105 @@
+# shellcheck shell=bash
+# The checks of both programs' utf16_text_test.sh: a UTF-16LE log written the way PowerShell
+# writes one (its mark, CR LF, "Zürich" and CJK) renders each row in the same cells as the
+# UTF-8 log of the same text, with "UTF-16LE" in the status bar; F3 finds a typed word below
+# the first page, Enter exports the rows that hold it as UTF-8 after a header that says so,
+# and F8 cycles the encodings back to the detected one. Sourced after the program's library;
+# the script calls utf16_text_checks.
+
+folder="$E2E_WORK/logs"
+mkdir -p "$folder"
+utf16_log="$folder/setup.log"
+same_utf8_log="$folder/same.log"
+{
+    printf 'Z\xc3\xbcrich\r\n'
+    printf '\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9eabc\r\n' # 日本語abc
+    printf 'Z\xc3\xbcrich \xe6\x9d\xb1\xe4\xba\xac ok\r\n' # Zürich 東京 ok
+    for i in $(seq 3 49); do printf 'line %d plain\r\n' "$i"; done
+    printf 'line 50 kiwi in Z\xc3\xbcrich\r\n'
+    for i in $(seq 51 80); do printf 'line %d plain\r\n' "$i"; done
+} >"$same_utf8_log"
+{
+    printf '\xff\xfe'
+    iconv -f UTF-8 -t UTF-16LE "$same_utf8_log"
+} >"$utf16_log"
+utf16_export="$folder/Tavrune.txt"
+
+# A digest of the pixels of the first ROWS page rows of the last screenshot.
+rows_digest() {
+    convert "$SHOT" -crop "${CLIENT_W}x$((18 * $1))+$CLIENT_X+$((CLIENT_Y + 2))" +repage \
+        -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# White text pixels over the status line's positions 18 to 33 (x = 4 + 10 p), where the
+# encoding's name and " chosen" stand.
+encoding_mark_ink() {
+    count_client_colour 184 $((CLIENT_H - 22)) 160 18 FFFFFF
+}
+
+utf16_render_checks() {
+    open_window "$same_utf8_log" 900 619
+    point_at 450 300
+    screenshot utf16-reference
+    utf8_rows=$(rows_digest 3)
+    save_mark_cells "$E2E_WORK/utf8-mark.png"
+    expect_escape_ends_viewer
+
+    open_window "$utf16_log" 900 619
+    point_at 450 300
+    screenshot utf16-opened
+    [ "$(rows_digest 3)" = "$utf8_rows" ] ||
+        check_failed "the UTF-16 rows differ from the UTF-8 rows of the same text (see $SHOT)"
+    [ "$(encoding_mark_ink)" -gt 20 ] || check_failed "no UTF-16LE mark in the status bar (see $SHOT)"
+    save_mark_cells "$E2E_WORK/utf16-mark.png"
+    other_cells "the UTF-16 mark reads as the UTF-8 one" "$E2E_WORK/utf8-mark.png" "$E2E_WORK/utf16-mark.png"
+}
+
+utf16_find_export_checks() {
+    local header expected
+    rm -f "$utf16_export"
+    press k i w i F3
+    screenshot utf16-found
+    expect_pixel "F3: row 0 holds kiwi" 880 "$(row_y 0)" F2AA19
+    [ "$(count_client_colour 85 2 40 18 FF0000)" -gt 20 ] ||
+        check_failed "F3: no red in cells 8 to 11 of row 0 (see $SHOT)"
+    expect_pixel "F3: row 1 is plain" 880 "$(row_y 1)" 000000
+    press Return
+    sleep 1
+    if [ ! -f "$utf16_export" ]; then
+        check_failed "Enter wrote no export file"
+        return
+    fi
+    header=$(head -n 1 "$utf16_export")
+    [[ "$header" =~ ^setup\.log\ \[[0-9/]+\ [0-9:]+\]\ \(UTF-16LE,\ written\ as\ UTF-8\)$'\r'$ ]] ||
+        check_failed "the export's header is '$header'"
+    expected="$E2E_WORK/utf16-rows.txt"
+    printf '\r\nline 50 kiwi in Z\xc3\xbcrich\r\n' >"$expected"
+    tail -c +$((${#header} + 2)) "$utf16_export" | cmp -s - "$expected" ||
+        check_failed "the exported rows are not the UTF-8 row ($utf16_export)"
+}
+
+utf16_cycle_checks() {
+    local found_rows
+    screenshot utf16-before-f8
+    found_rows=$(rows_digest 1)
+    press F8
+    screenshot utf16-as-utf8
+    [ "$(rows_digest 1)" != "$found_rows" ] || check_failed "F8: the row still reads as UTF-16 (see $SHOT)"
+    save_mark_cells "$E2E_WORK/chosen-mark.png"
+    other_cells "F8: the mark still names the detected encoding" "$E2E_WORK/utf16-mark.png" \
+        "$E2E_WORK/chosen-mark.png"
+    press F8 F8 F8 F8
+    screenshot utf16-detected-again
+    [ "$(rows_digest 1)" = "$found_rows" ] ||
+        check_failed "F8 five times: the row does not read as UTF-16 again (see $SHOT)"
+    save_mark_cells "$E2E_WORK/detected-mark.png"
+    same_page "F8 five times: the mark names the detected encoding again" \
+        "$E2E_WORK/utf16-mark.png" "$E2E_WORK/detected-mark.png"
+    expect_escape_ends_viewer
+}
+
+utf16_text_checks() {
+    utf16_render_checks
+    utf16_find_export_checks
+    utf16_cycle_checks
+}

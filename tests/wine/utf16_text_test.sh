@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The Windows program under Wine in Xvfb: a UTF-16LE log written as PowerShell writes one
+# renders as its UTF-8 twin, F3 finds a typed word, Enter exports it as UTF-8, F8 cycles the
+# encodings (tests/e2e/utf16_text.sh).
+# Usage: utf16_text_test.sh BUILD_WINDOWS_DIR
+set -u
+# shellcheck source=tests/wine/lib.sh
+source "$(dirname "$0")/lib.sh"
+# shellcheck source=tests/e2e/utf16_text.sh
+source "$(dirname "$0")/../e2e/utf16_text.sh"
+use_program "${1:?usage: utf16_text_test.sh BUILD_WINDOWS_DIR}"
+
+start_xvfb
+prepare_program
+utf16_text_checks
+finish
