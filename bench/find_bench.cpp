@@ -16,6 +16,7 @@
 
 #include "app/entry.h"
 #include "bench_logs.h"
+#include "find_runs.h"
 #include "headless_viewer.h"
 #include "key_waits.h"
 #include "document/document_opening.h"
@@ -30,6 +31,9 @@ using bench_logs::catSeconds;
 using bench_logs::Clock;
 using bench_logs::secondsSince;
 using bench_logs::sizeOf;
+using find_runs::findFromTop;
+using find_runs::runFindToItsEnd;
+using find_runs::startOn;
 
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
 constexpr const char* Utf16LogPath = "/tmp/tavrune-bench/utf16-4g.log";
@@ -77,40 +81,6 @@ const bench_logs::Log& wideLog()
         bench_logs::writeLog(log.path, WideLogSize, WideLineBytes, HitLine);
     }
     return log;
-}
-
-// The viewer as the program starts it on the headless backend, with a search text, the
-// match mode and the syntax (F7).
-bool startOn(const std::string& path, const char* text, bool anyCase = false, bool regex = false)
-{
-    if (!bench_viewer::start(path))
-        return false;
-    std::snprintf(viewer().search.searchText, SearchCapacity, "%s", text);
-    viewer().search.anyCase = anyCase;
-    viewer().search.regex = regex;
-    return true;
-}
-
-// Serves messages and runs slices of the find, as the message loop does, until the find has
-// ended and its paints are done; the line count, which the loop would run next, is left out.
-// The first pump takes the key that starts the find (the backend queues keys).
-void runFindToItsEnd()
-{
-    headlessPump();
-    while (findRunning()) {
-        headlessPump();
-        runFindSlice();
-    }
-    headlessPump();
-}
-
-// F3 from the top, served with its slices and progress paints until it has landed and
-// painted; true on a hit.
-bool findFromTop()
-{
-    headlessKeyPress(VK_F3);
-    runFindToItsEnd();
-    return viewer().page.pageStart != 0 && !findRunning();
 }
 
 void BM_FindAgainstCat(benchmark::State& state, const std::string& path, const char* text,

@@ -9,7 +9,10 @@ file(GLOB TAVRUNE_POSIX_SOURCES CONFIGURE_DEPENDS src/platform/posix/*.cpp
 add_library(tavrune_posix STATIC ${TAVRUNE_POSIX_SOURCES})
 target_include_directories(tavrune_posix PUBLIC src)
 target_compile_options(tavrune_posix PRIVATE ${TAVRUNE_WARNINGS})
-target_link_libraries(tavrune_posix PUBLIC PkgConfig::FREETYPE PkgConfig::FONTCONFIG)
+# The scan pool's worker threads.
+find_package(Threads REQUIRED)
+target_link_libraries(tavrune_posix PUBLIC PkgConfig::FREETYPE PkgConfig::FONTCONFIG
+    Threads::Threads)
 target_link_libraries(tavrune_core PUBLIC tavrune_posix)
 
 file(GLOB TAVRUNE_HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/posix/headless/*.cpp)

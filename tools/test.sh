@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds the Linux program (with AddressSanitizer and
-# UndefinedBehaviorSanitizer), the Windows program and both packages, and runs every test: the
+# UndefinedBehaviorSanitizer), the scan pool's scans' tests with ThreadSanitizer, the
+# Windows program and both packages, and runs every test: the
 # checks of the sources (lint), unit, headless scenarios, the Linux program and its Debian
 # package under Xvfb, the Windows program and its zip under Wine. The configurations are the
 # presets of CMakePresets.json.
@@ -19,6 +20,13 @@ cmake --build --preset windows-cross -j "$jobs"
 cmake --preset linux-package >/dev/null
 cmake --build --preset linux-package -j "$jobs"
 (cd build-package && cpack -G DEB >/dev/null)
+
+# The scan pool's threads under ThreadSanitizer: its own tests, the finds', the count's, the
+# filter's and Ctrl+Enter's (the preset's filter; the timed answer to a key is left to the
+# other builds), from a build of the two test programs alone.
+cmake --preset linux-threads >/dev/null
+cmake --build --preset linux-threads -j "$jobs"
+ctest --preset linux-threads -j "$jobs"
 
 cmake --preset linux-sanitized >/dev/null
 cmake --build --preset linux-sanitized -j "$jobs"

@@ -9,6 +9,7 @@
 #include "document/follow_watch.h"
 #include "mouse/wheel.h"
 #include "search/background_work.h"
+#include "search/scan_workers.h"
 #include "state/page_grid.h"
 #include "state/text.h"
 #include "state/viewer_state.h"
@@ -87,6 +88,16 @@ bool startViewer(HINSTANCE instance, const wchar_t* commandLine, int showCommand
     s.instance = instance;
     s.layout.showCommand = showCommand;
     const bool registered = registerWindowClass();
+    // The scan pool's workers start once, for every find, line count, filter view's skip and
+    // Ctrl+Enter of the run. One worker (a machine of two cores) scans no faster than the loop and,
+    // below its priority, slower on a busy machine: then, as without workers, those scan in the
+    // message loop.
+    if (startScanWorkers(0) && scanWorkerCount() >= 2) {
+        s.find.chunks.chunkBytes = ScanChunkBytesMost;
+        s.lineCount.chunks.chunkBytes = ScanChunkBytesMost;
+        s.filter.skip.chunkBytes = ScanChunkBytesMost - ScanMarginBytes;
+        s.filter.wholeExport.chunks.chunkBytes = ExportChunkBytes;
+    }
     if (registered)
         openViewer(commandLine);
     s.input.busy = false;

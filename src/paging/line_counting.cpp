@@ -1,14 +1,18 @@
-// The line count's driver: chunks of BlockBytes bytes read into the scan buffer, each ending
-// at a multiple of BlockBytes so that every checkpoint falls on a chunk's end. Touches
-// LineCountState, and the page only through a waiting jump's landing.
+// The line count's driver: chunks of BlockBytes bytes read into the scan buffer, or with the
+// scan pool chunks of chunkBytes read and counted by its workers and taken back in file order,
+// each ending at a multiple of its size so that every checkpoint falls on a chunk's end.
+// Touches LineCountState, and the page only through a waiting jump's landing.
 #include "paging/line_counting.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "paging/block_reads.h"
 #include "paging/goto_moves.h"
 #include "paging/line_count.h"
+#include "paging/line_count_chunks.h"
+#include "state/scan_records.h"
 #include "state/line_ends.h"
 #include "state/redraw.h"
 #include "state/ticks.h"
@@ -21,6 +25,8 @@ constexpr int64_t JumpSliceMicroseconds = 8000; // a slice while a jump waits, a
 constexpr int32_t SliceReads = 64;
 constexpr int64_t ProgressShownPerSecond = 2; // a repaint for the progress at most this often
 constexpr FileOffset ChunkBytes = BlockBytes;
+static_assert(FirstCheckpointSpacing % ScanChunkBytesMost == 0, "checkpoints on chunk ends");
+static_assert(ScanChunkBytesMost < ScanBufferBytes, "a chunk and the byte after it fit");
 
 // Keeps every other checkpoint and doubles the spacing, so the table has room again.
 void thinCheckpoints()
@@ -49,11 +55,11 @@ void recordCheckpoint()
 
 // A CR the count took as lone at the old end of a file that has grown by an LF was the CR of
 // a CR LF: its line end goes, from the count, the checkpoint there and the numbers worked
-// out from it. The chunk just read (`got` bytes) starts at the old end.
-void takeBackLoneCarriageReturn(size_t got)
+// out from it. startsWithLf: the chunk taken, which starts at the old end, starts with an LF.
+void takeBackLoneCarriageReturn(bool startsWithLf)
 {
     LineCountState& count = viewer().lineCount;
-    if (!count.loneCrAtEnd || !startsWithLineFeed(blockBytes(), got, viewer().document.encoding))
+    if (!count.loneCrAtEnd || !startsWithLf)
         return;
     --count.lineEnds;
     LineCheckpoint& last = count.checkpoints[count.checkpointCount - 1];
@@ -64,28 +70,119 @@ void takeBackLoneCarriageReturn(size_t got)
     count.cursorLine = 0;
 }
 
-// Counts one chunk; false when the read stopped short (the file shrank or cannot be read).
-bool countChunk()
+// Where the chunk that starts at `counted` ends: at the next multiple of the chunk's size, so
+// that every checkpoint falls on a chunk's end, or at the file's end.
+FileOffset chunkEndAfter(FileOffset counted, FileOffset chunkBytes)
 {
-    ViewerState& s = viewer();
-    LineCountState& count = s.lineCount;
-    const FileOffset chunkEnd =
-        std::min((count.counted / ChunkBytes + 1) * ChunkBytes, s.document.fileSize);
-    const auto wanted = static_cast<size_t>(chunkEnd - count.counted);
-    int next = NoByte;
-    const size_t got = readBlockWithNext(count.counted, wanted, next);
-    if (got < wanted) {
-        count.stalledSize = s.document.fileSize;
+    return std::min((counted / chunkBytes + 1) * chunkBytes, viewer().document.fileSize);
+}
+
+// Takes the answer of the chunk counted..chunkEnd - 1; false when it stopped short (the file
+// shrank or cannot be read), which ends the count until the file's size changes.
+bool takeChunk(const CountChunkReply& chunk, FileOffset chunkEnd)
+{
+    LineCountState& count = viewer().lineCount;
+    if (!chunk.complete) {
+        count.stalledSize = viewer().document.fileSize;
         return false;
     }
-    takeBackLoneCarriageReturn(got);
-    const TextEncoding encoding = s.document.encoding;
-    count.lineEnds += countLineEnds(blockBytes(), got, next, encoding);
-    count.lastEndsLine = endsWithLineEnd(blockBytes(), got, next, encoding);
-    // A CR at the end of the file is lone until the file grows.
-    count.loneCrAtEnd = next == NoByte && endsWithCarriageReturn(blockBytes(), got, encoding);
+    takeBackLoneCarriageReturn(chunk.startsWithLineFeed);
+    count.lineEnds += chunk.lineEnds;
+    count.lastEndsLine = chunk.lastEndsLine;
+    count.loneCrAtEnd = chunk.loneCrAtEnd;
     count.counted = chunkEnd;
     recordCheckpoint();
+    return true;
+}
+
+// Counts one chunk in the message loop; false when the read stopped short.
+bool countChunk()
+{
+    const FileOffset counted = viewer().lineCount.counted;
+    const FileOffset chunkEnd = chunkEndAfter(counted, ChunkBytes);
+    const auto wanted = static_cast<size_t>(chunkEnd - counted);
+    int next = NoByte;
+    const size_t got = readBlockWithNext(counted, wanted, next);
+    return takeChunk(countedChunk(blockBytes(), wanted, got, next, viewer().document.encoding),
+                     chunkEnd);
+}
+
+// The count's scan on the pool, begun again from `counted` when it is not running (another
+// scan took the pool, or none was begun for this count); false when it cannot run.
+bool countScanRunning()
+{
+    LineCountChunks& c = viewer().lineCount.chunks;
+    if (c.scan != 0 && scanRunning(c.scan))
+        return true;
+    c.scan = beginScan(viewer().document.file, runCountChunk, nullptr);
+    c.posted = 0;
+    c.taken = 0;
+    c.postedTo = viewer().lineCount.counted;
+    return c.scan != 0;
+}
+
+// Keeps two chunks a worker posted ahead of the one taken next, up to the file's end.
+void postCountAhead()
+{
+    LineCountChunks& c = viewer().lineCount.chunks;
+    while (c.postedTo < viewer().document.fileSize && c.posted - c.taken < chunksAhead()) {
+        const CountChunkJob chunk{c.postedTo, chunkEndAfter(c.postedTo, c.chunkBytes),
+                                  viewer().document.encoding};
+        const int32_t slot = postRecord(chunk, false);
+        if (slot < 0)
+            return;
+        c.slots[c.posted % ScanSlots] = slot;
+        c.ends[c.posted % ScanSlots] = chunk.end;
+        c.postedTo = chunk.end;
+        ++c.posted;
+    }
+}
+
+// Ends the count's scan on the pool, when it still runs.
+void endCountScan()
+{
+    LineCountChunks& c = viewer().lineCount.chunks;
+    if (c.scan != 0 && scanRunning(c.scan))
+        cancelScan();
+    c.scan = 0;
+}
+
+// One slice of the count on the pool: the workers' answers taken in file order until the
+// slice ends, the count reaches the end or a waiting jump's line; false when the pool cannot
+// run the count, which the message loop then counts itself.
+bool runPooledSlice(int64_t sliceEnd, bool jumpWaits)
+{
+    LineCountState& count = viewer().lineCount;
+    LineCountChunks& c = count.chunks;
+    if (!countScanRunning())
+        return false;
+    while (lineCountRunning()) {
+        postCountAhead();
+        if (c.taken == c.posted)
+            return true; // the file's size changed under the count; the next slice sees it
+        ScanReply answer{};
+        const int64_t now = ticksNow();
+        const int64_t wait = now < sliceEnd ? (sliceEnd - now) * 1000000 / ticksPerSecond() : 0;
+        if (!takeScanReply(c.slots[c.taken % ScanSlots], answer, wait))
+            return true;
+        const auto chunk = recordOf<CountChunkReply>(answer);
+        const FileOffset chunkEnd = c.ends[c.taken % ScanSlots];
+        if (chunkEnd > viewer().document.fileSize) {
+            // Measured shorter since the chunk was posted: the chunks are posted again.
+            endCountScan();
+            return true;
+        }
+        ++c.taken;
+        if (!takeChunk(chunk, chunkEnd)) {
+            endCountScan();
+            return true;
+        }
+        if (jumpWaits && count.pendingLine - 1 < count.lineEnds)
+            return true;
+        if (ticksNow() >= sliceEnd)
+            return true;
+    }
+    endCountScan();
     return true;
 }
 
@@ -160,6 +257,7 @@ void markLineNumbersPainted()
 
 void startLineCount()
 {
+    endCountScan(); // its chunks read the file shown before, or counts now wrong
     LineCountState& count = viewer().lineCount;
     count.counted = 0;
     count.lineEnds = 0;
@@ -211,7 +309,10 @@ void runLineCountSlice()
     const FileOffset countedBefore = s.lineCount.counted;
     const bool jumpWaits = s.lineCount.pendingLine != 0;
     const int64_t sliceEnd = ticksAfter(jumpWaits ? JumpSliceMicroseconds : IdleSliceMicroseconds);
-    for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
+    // A UTF-16 file is counted in the loop: its chunks would have to end on code units.
+    const bool pooled = s.lineCount.chunks.chunkBytes != 0 && !isUtf16(s.document.encoding) &&
+                        runPooledSlice(sliceEnd, jumpWaits);
+    for (int32_t reads = 0; !pooled && reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         if (!lineCountRunning() || !countChunk())
             break;
         if (jumpWaits && s.lineCount.pendingLine - 1 < s.lineCount.lineEnds)

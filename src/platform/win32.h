@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "platform/code_page_1252.h"
+#include "platform/shared/scan_pool.h"
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "search/filter_scan.h"
+#include "search/filter_skip.h"
 #include "state/utf16_decoding.h"
 #include "search/find_progress.h"
 #include "search/find_scan.h"
@@ -155,11 +156,13 @@ int32_t roomBelow()
     return f.goal == FilterGoal::Down ? std::min(f.wanted, pageRows()) : 0;
 }
 
-Step forwardStep()
+Step forwardStep(int64_t sliceEnd)
 {
     FilterState& f = viewer().filter;
     if (roomBelow() == 0)
         return Step::Done;
+    if (filterSkipUsable() && skipFilterScan(sliceEnd) == FilterSkipStep::Waiting)
+        return Step::Going;
     if (f.scanAt >= f.fileEnd)
         return Step::AtEnd;
     const FindBlock block = readRowsFrom(f.scanAt);
@@ -316,6 +319,7 @@ Step upStep()
 
 void stopGoal()
 {
+    endFilterSkip();
     FilterState& f = viewer().filter;
     f.goal = FilterGoal::Idle;
     f.progress[0] = '\0';
@@ -323,6 +327,7 @@ void stopGoal()
 
 void prepareGoal(FilterGoal goal, FileOffset scanAt)
 {
+    endFilterSkip(); // its chunks were for the goal before
     ViewerState& s = viewer();
     FilterState& f = s.filter;
     f.goal = goal;
@@ -469,7 +474,7 @@ void runFilterSlice()
         return;
     const int64_t sliceEnd = sliceEndTicks();
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
-        const Step step = f.goal == FilterGoal::Up ? upStep() : forwardStep();
+        const Step step = f.goal == FilterGoal::Up ? upStep() : forwardStep(sliceEnd);
         if (step != Step::Going) {
             finishGoal(step);
             if (f.goal == FilterGoal::Idle)

@@ -179,7 +179,7 @@ bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at
 FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOffset at,
                           FileOffset below, FileOffset* kept, int32_t keptMost)
 {
-    FilterScan scan{at, 0, false};
+    FilterScan scan{at, 0, false, at};
     const FileOffset stop = std::min(below, rule.fileEnd);
     while (scan.kept < keptMost) {
         if (scan.next >= stop) {
@@ -189,6 +189,7 @@ FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOf
         }
         const FileOffset candidate = skipToCandidate(rule, block, scan.next);
         if (candidate != scan.next) {
+            scan.resume = candidate;
             scan.next = std::min(candidate, stop);
             continue;
         }
@@ -197,7 +198,7 @@ FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOf
             return scan;
         if (filterRowKept(rule, block, scan.next))
             kept[scan.kept++] = scan.next;
-        scan.next = end;
+        scan.next = scan.resume = end;
     }
     scan.finished = scan.next >= stop;
     return scan;

@@ -33,9 +33,12 @@ struct FilterRule {
 int32_t filterRowReach(const FilterRule& rule);
 
 struct FilterScan {
-    FileOffset next; // the first row start not looked at
+    FileOffset next; // the first row start not looked at (`below` when a skip passed it)
     int32_t kept;    // rows written to the kept array
     bool finished;   // next reached `below` or the file's end
+    // Where the rows go on past next: next itself, or the row start a skip of the matching
+    // view landed on past `below`, no row before it being kept.
+    FileOffset resume;
 };
 
 // Where the row that starts at `at` ends (the next row's start), when the block holds every

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "search/find_chunked.h"
 #include "search/find_landing.h"
 #include "search/find_progress.h"
 #include "paging/utf16_rows.h"
@@ -72,25 +73,25 @@ FindBlock readBlock(FileOffset start, FileOffset end)
     return block;
 }
 
-Step forwardStep(ScanResult& result)
+FindStep forwardStep(ScanResult& result)
 {
     FindState& find = viewer().find;
     ForwardCursor& cursor = find.forward;
     const auto back = static_cast<FileOffset>(find.rowBytes);
     const FileOffset start = cursor.next > back ? cursor.next - back : 0;
     if (start >= find.fileEnd)
-        return Step::Done;
+        return FindStep::Done;
     const FindBlock block = readBlock(start, find.fileEnd);
     const FileOffset blockEnd = block.start + block.length;
     result = scanForward(findText(), block, rowRule(), cursor);
     if (result.outcome == ScanOutcome::Found)
-        return Step::Found;
+        return FindStep::Found;
     // The end of the file, or a read that stopped short of it (the file shrank).
     const bool shortRead = block.length < std::min(find.fileEnd - start, readSize());
-    return blockEnd >= find.fileEnd || shortRead ? Step::Done : Step::Going;
+    return blockEnd >= find.fileEnd || shortRead ? FindStep::Done : FindStep::Going;
 }
 
-Step backwardOriginStep()
+FindStep backwardOriginStep()
 {
     FindState& find = viewer().find;
     BackwardCursor& cursor = find.backward;
@@ -98,32 +99,32 @@ Step backwardOriginStep()
     const FileOffset start = end > readSize() ? end - readSize() : 0;
     const FindBlock block = readBlock(start, end);
     if (block.length < end - start)
-        return Step::Done;
+        return FindStep::Done;
     if (seekOrigin(block, cursor))
         find.phase = FindPhase::Backward;
-    return Step::Going;
+    return FindStep::Going;
 }
 
-Step backwardStep(ScanResult& result)
+FindStep backwardStep(ScanResult& result)
 {
     FindState& find = viewer().find;
     if (find.phase == FindPhase::BackwardOrigin)
         return backwardOriginStep();
     BackwardCursor& cursor = find.backward;
     if (cursor.below == 0)
-        return Step::Done;
+        return FindStep::Done;
     const FileOffset end = std::min(
         cursor.below - 1 + static_cast<FileOffset>(find.matcher.longestMatch), find.fileEnd);
     const FileOffset start = end > readSize() ? end - readSize() : 0;
     const FindBlock block = readBlock(start, end);
     if (block.length == 0)
-        return Step::Done;
+        return FindStep::Done;
     result = scanBackward(findText(), block, rowRule(), cursor);
     if (result.outcome == ScanOutcome::Found)
-        return Step::Found;
+        return FindStep::Found;
     if (result.outcome == ScanOutcome::NeedOrigin)
         find.phase = FindPhase::BackwardOrigin;
-    return cursor.below == 0 ? Step::Done : Step::Going;
+    return cursor.below == 0 ? FindStep::Done : FindStep::Going;
 }
 
 // The rows of a UTF-16 file as the loader reads them, each asked whether it matches.
@@ -297,6 +298,7 @@ void showProgress()
 
 void stopFind()
 {
+    endChunkedFind();
     FindState& find = viewer().find;
     find.phase = FindPhase::Idle;
     find.progress[0] = '\0';
@@ -334,6 +336,17 @@ void prepareFind(FindDirection direction)
     find.progress[0] = '\0';
 }
 
+// One read of the find in the message loop, by the rows of the file's encoding.
+FindStep singleStep(ScanResult& result)
+{
+    const bool forward = viewer().find.direction == FindDirection::Forward;
+    if (!isUtf16(viewer().document.encoding))
+        return forward ? forwardStep(result) : backwardStep(result);
+    const Step step = forward ? utf16ForwardStep(result) : utf16BackwardStep(result);
+    return step == Step::Found ? FindStep::Found
+                               : (step == Step::Done ? FindStep::Done : FindStep::Going);
+}
+
 } // namespace
 
 bool findRunning()
@@ -349,6 +362,8 @@ void startFind(FindDirection direction)
         requestRedraw();
         return;
     }
+    // Chunks of the last find that are still being left read the matcher and the row rule.
+    settleScan();
     s.find.matcher = searchMatcher();
     if (s.find.matcher.program.error.kind != RegexErrorKind::None)
         return; // the regex mark already says where the text goes wrong
@@ -357,6 +372,22 @@ void startFind(FindDirection direction)
         return;
     }
     prepareFind(direction);
+    // A UTF-16 file is searched in the loop: its chunks would have to end on code units.
+    if (isUtf16(s.document.encoding))
+        return;
+    // The byte to look for is picked from the bytes where the scan begins, then the chunks go
+    // to the workers; without them the single scan reads on in the slices.
+    const FindState& find = s.find;
+    const FileOffset sampleEnd =
+        direction == FindDirection::Forward
+            ? std::min(find.startOffset + static_cast<FileOffset>(AnchorSampleBytes), find.fileEnd)
+            : std::min(find.startOffset, find.fileEnd);
+    const FileOffset sampleStart =
+        direction == FindDirection::Forward
+            ? find.startOffset
+            : sampleEnd - std::min<FileOffset>(sampleEnd, AnchorSampleBytes);
+    readBlock(sampleStart, sampleEnd);
+    beginChunkedFind();
 }
 
 void runFindSlice()
@@ -365,24 +396,23 @@ void runFindSlice()
     if (find.phase == FindPhase::Idle)
         return;
     const int64_t sliceEnd = sliceEndTicks();
-    for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
-        ScanResult result{ScanOutcome::Continue, 0, 0};
-        const bool forward = find.direction == FindDirection::Forward;
-        const Step step = isUtf16(viewer().document.encoding)
-                              ? (forward ? utf16ForwardStep(result) : utf16BackwardStep(result))
-                              : (forward ? forwardStep(result) : backwardStep(result));
-        if (step == Step::Found) {
-            stopFind();
-            landOnHit(result.rowStart, result.hit);
-            return;
-        }
-        if (step == Step::Done) {
-            stopFind();
-            reportNotFound();
-            return;
-        }
+    ScanResult result{ScanOutcome::Continue, 0, 0};
+    FindStep step = FindStep::Going;
+    if (find.chunks.running)
+        step = runChunkedSlice(sliceEnd, result);
+    else
+        for (int32_t reads = 0;
+             step == FindStep::Going && reads < SliceReads && ticksNow() < sliceEnd; ++reads)
+            step = singleStep(result);
+    if (step == FindStep::Found) {
+        stopFind();
+        landOnHit(result.rowStart, result.hit);
+    } else if (step == FindStep::Done) {
+        stopFind();
+        reportNotFound();
+    } else {
+        showProgress();
     }
-    showProgress();
 }
 
 void endFind()

@@ -59,12 +59,12 @@ size_t lastEndOf(const FindBlock& block, size_t k, size_t to, unsigned char end)
 // stretch without one is left to memchr, which then meets few line ends.
 size_t lastLineEnd(const FindBlock& block, size_t from, size_t to)
 {
-    const size_t near = to - from > NearBytes ? to - NearBytes : from;
-    for (size_t k = to; k > near; --k)
+    const size_t nearEnd = to - from > NearBytes ? to - NearBytes : from;
+    for (size_t k = to; k > nearEnd; --k)
         if (endsLineAt(block, k - 1))
             return k - 1;
-    const size_t lineFeed = lastEndOf(block, from, near, LineFeed);
-    const size_t carriageReturn = lastEndOf(block, from, near, CarriageReturn);
+    const size_t lineFeed = lastEndOf(block, from, nearEnd, LineFeed);
+    const size_t carriageReturn = lastEndOf(block, from, nearEnd, CarriageReturn);
     if (lineFeed == NoIndex)
         return carriageReturn;
     return carriageReturn == NoIndex || lineFeed > carriageReturn ? lineFeed : carriageReturn;
@@ -520,6 +520,27 @@ ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowR
     }
     cursor.below = blockLow;
     return ScanResult{ScanOutcome::Continue, 0, 0};
+}
+
+FileOffset firstMatchStart(const FindText& text, const FindBlock& block, const RowRule& rule,
+                           FileOffset from, FileOffset to)
+{
+    const size_t last = lastDecidable(block, text, rule.fileEnd);
+    if (last == NoIndex || to <= from || to - 1 < block.start)
+        return NoMatchStart;
+    const auto first = static_cast<size_t>(from - block.start);
+    const size_t limit = std::min(last, static_cast<size_t>(to - 1 - block.start));
+    if (first > limit)
+        return NoMatchStart;
+    const size_t end = decidableEnd(block, rule.fileEnd);
+    const size_t at = nextCandidate(block, first, limit, end, text).at;
+    return at == NoIndex ? NoMatchStart : block.start + at;
+}
+
+bool matchStartsWithin(const FindText& text, const FindBlock& block, const RowRule& rule,
+                       FileOffset from, FileOffset to)
+{
+    return firstMatchStart(text, block, rule, from, to) != NoMatchStart;
 }
 
 bool seekOrigin(const FindBlock& block, BackwardCursor& cursor)

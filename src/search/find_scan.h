@@ -82,6 +82,17 @@ ScanResult scanForward(const FindText& text, const FindBlock& block, const RowRu
 ScanResult scanBackward(const FindText& text, const FindBlock& block, const RowRule& rule,
                         BackwardCursor& cursor);
 
+// Whether a match whose whole span the block decides starts in from..to - 1; whether it lies
+// in a stored row is left open, as that takes the line's origin.
+bool matchStartsWithin(const FindText& text, const FindBlock& block, const RowRule& rule,
+                       FileOffset from, FileOffset to);
+
+// The first such start, or NoMatchStart. Every row that holds a match holds one of them
+// (for a regular expression, a place of its required literal, or any place without one).
+constexpr FileOffset NoMatchStart = ~FileOffset{0};
+FileOffset firstMatchStart(const FindText& text, const FindBlock& block, const RowRule& rule,
+                           FileOffset from, FileOffset to);
+
 // The origin search over a block that ends at cursor.seekFrom: true when the line's origin
 // is known (a line end in the block, or the block starts the file), with cursor updated.
 bool seekOrigin(const FindBlock& block, BackwardCursor& cursor);

@@ -1,12 +1,15 @@
 // The whole-file export's driver: one read per step into the filter's buffer, the kept rows'
 // stored bytes (control bytes as blanks, as the page stores them) gathered into a block that is
-// written when the next row would not fit, so every write holds whole rows only.
+// written when the next row would not fit, so every write holds whole rows only. With the scan
+// pool, its workers walk chunks of the file into areas of whole rows, written in file order.
 #include "search/whole_export.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
+#include "search/export_chunks.h"
 #include "search/export_failure.h"
 #include "search/export_file.h"
 #include "search/export_flash.h"
@@ -18,6 +21,7 @@
 #include "search/scan_blocks.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
+#include "state/ticks.h"
 #include "state/viewer_state.h"
 
 namespace
@@ -72,8 +76,11 @@ int writeBlock()
 // when all went well. A failed write (failure, or one of the last block or the close) leaves
 // the file cut back to its last whole block: nothing, as Enter's export says, or the header
 // and the rows counted.
+void endChunks();
+
 void finish(const char* outcome, int failure)
 {
+    endChunks(); // no chunk of this export reads on
     ViewerState& s = viewer();
     WholeExportState& e = s.filter.wholeExport;
     const int written = failure != 0 ? failure : writeBlock();
@@ -123,8 +130,10 @@ int addRow(const char* bytes, int32_t stored)
 
 enum class Step { Going, Done, Failed };
 
-// One read and its rows; error gets the error number of a failed write.
-Step exportStep(int& error)
+// One read and its rows, those that start before `below` (a line start, or the file's end;
+// the read takes the byte at `below` too, which tells the line end before it); error gets the
+// error number of a failed write.
+Step exportStep(FileOffset below, int& error)
 {
     ViewerState& s = viewer();
     WholeExportState& e = s.filter.wholeExport;
@@ -135,7 +144,8 @@ Step exportStep(int& error)
     const int32_t asked = e.readBytes > 0 ? e.readBytes : FilterBufferBytes;
     const auto readBytes = static_cast<FileOffset>(
         std::clamp(asked, 2 * filterRowReach(ruleTo(e.fileEnd)), FilterBufferBytes - 1));
-    const auto want = static_cast<size_t>(std::min(e.fileEnd - e.scanAt, readBytes));
+    const FileOffset readEnd = std::min(below + 1, e.fileEnd);
+    const auto want = static_cast<size_t>(std::min(readEnd - e.scanAt, readBytes));
     const FindBlock block =
         readScanBlock(e.scanAt, want, e.fileEnd, BlockBuffer{s.filter.buffer, FilterBufferBytes});
     const size_t got = block.length;
@@ -144,10 +154,10 @@ Step exportStep(int& error)
     chooseFindTextOnce(searchMatcher(), block, e.anchor, e.partner, e.anchorChosen);
     const FileOffset fileEnd = got < want ? e.scanAt + got : e.fileEnd;
     const FilterRule rule = ruleTo(fileEnd);
+    const FileOffset end = std::min(below, fileEnd);
     FileOffset rows[FilterRowsMost];
     for (;;) {
-        const FilterScan scan =
-            scanFilterRows(rule, block, e.scanAt, fileEnd, rows, FilterRowsMost);
+        const FilterScan scan = scanFilterRows(rule, block, e.scanAt, end, rows, FilterRowsMost);
         for (int32_t k = 0; k < scan.kept; ++k) {
             int32_t stored = 0;
             const unsigned char* text = filterRowText(rule, block, rows[k], stored);
@@ -157,10 +167,135 @@ Step exportStep(int& error)
         }
         e.scanAt = scan.next;
         if (scan.finished)
-            return Step::Done;
+            return end >= fileEnd ? Step::Done : Step::Going;
         if (scan.kept < FilterRowsMost)
             return Step::Going;
     }
+}
+
+// Picks the literal bytes to look for from the file's first bytes, as the first read of the
+// export's own scan does, before the workers take the file.
+void chooseAnchor()
+{
+    ViewerState& s = viewer();
+    WholeExportState& e = s.filter.wholeExport;
+    const FindBlock block =
+        readScanBlock(0, std::min(size_t{64} << 10, static_cast<size_t>(e.fileEnd)), e.fileEnd,
+                      BlockBuffer{s.filter.buffer, FilterBufferBytes});
+    chooseFindTextOnce(searchMatcher(), block, e.anchor, e.partner, e.anchorChosen);
+}
+
+// Ends the chunks' scan on the pool, when it still runs.
+void endChunks()
+{
+    ExportChunks& c = wholeExport().chunks;
+    if (c.pool.scan != 0 && scanRunning(c.pool.scan))
+        cancelScan();
+    c.pool.scan = 0;
+    c.waiting = false;
+}
+
+// Begins the chunks' scan at scanAt with the workers' copy of the rule; false when the pool
+// cannot take it.
+bool beginChunks()
+{
+    WholeExportState& e = wholeExport();
+    ExportChunks& c = e.chunks;
+    // The workers of the scan before may still read this record: none may be left on it.
+    cancelScan();
+    settleScan();
+    c.matcher = searchMatcher();
+    c.rowBytes = e.rowBytes;
+    c.fileEnd = e.fileEnd;
+    c.keepMatching = e.keepMatching;
+    c.keepAll = searchLength() == 0;
+    c.anchor = e.anchor;
+    c.partner = e.partner;
+    c.pool.from = e.scanAt;
+    c.pool.count =
+        static_cast<int64_t>((e.fileEnd - c.pool.from + c.chunkBytes - 1) / c.chunkBytes);
+    c.pool.posted = 0;
+    c.pool.taken = 0;
+    c.waiting = false;
+    c.pool.scan = beginScan(viewer().document.file, runExportChunk, &c);
+    return c.pool.scan != 0;
+}
+
+// Chunk k of the export's scan, with its own area.
+ExportChunkJob chunkJob(int64_t index)
+{
+    const ExportChunks& c = wholeExport().chunks;
+    const FileOffset start = c.pool.from + static_cast<FileOffset>(index) * c.chunkBytes;
+    return ExportChunkJob{start, std::min(start + c.chunkBytes, c.fileEnd),
+                          static_cast<int32_t>(index % ExportAreas)};
+}
+
+// Appends a chunk's area of whole rows; the block is written first when it would not fit.
+// 0, or the error number of that write.
+int addArea(const char* bytes, uint32_t length, uint32_t rows)
+{
+    WholeExportState& e = wholeExport();
+    if (e.blockLength + length > ExportBlockBytes) {
+        if (const int error = writeBlock(); error != 0)
+            return error;
+    }
+    std::memcpy(e.block + e.blockLength, bytes, length);
+    e.blockLength += length;
+    e.rowsInBlock += rows;
+    return 0;
+}
+
+// One step on the pool: the export's own scan up to the waiting chunk's first row, that
+// chunk's rows, or the next answer taken; the rest scanned alone once every chunk is taken
+// or the file ended early. Going also when no answer came within the wait.
+Step pooledStep(int64_t sliceEnd, int& error)
+{
+    WholeExportState& e = wholeExport();
+    ExportChunks& c = e.chunks;
+    if (c.alone || (c.pool.scan != 0 && c.pool.taken >= c.pool.count && !c.waiting))
+        return exportStep(e.fileEnd, error);
+    if (!e.anchorChosen)
+        chooseAnchor();
+    if (c.pool.scan == 0 || !scanRunning(c.pool.scan)) {
+        // Another scan took the pool: the chunks begin again where the export stands.
+        if (!beginChunks()) {
+            c.alone = true;
+            return Step::Going;
+        }
+    }
+    if (c.waiting) {
+        // Past the first row (a skip of the chunk before landed inside this one), no row
+        // before scanAt was kept, so the area holds the kept rows from scanAt on.
+        if (e.scanAt < c.waitingReply.firstRow)
+            return exportStep(c.waitingReply.firstRow, error);
+        c.waiting = false;
+        error = addArea(exportArea(c.waitingArea), c.waitingReply.bytes, c.waitingReply.rows);
+        if (error != 0)
+            return Step::Failed;
+        e.scanAt = c.waitingReply.next;
+        return e.scanAt >= e.fileEnd ? Step::Done : Step::Going;
+    }
+    postChunksAhead(c.pool, chunkJob);
+    const int64_t left = (sliceEnd - ticksNow()) * 1000000 / ticksPerSecond();
+    ScanReply answer{};
+    if (!takeScanReply(c.pool.slots[c.pool.taken % ScanSlots], answer,
+                       std::clamp<int64_t>(left, 0, 1000)))
+        return Step::Going;
+    const auto reply = recordOf<ExportChunkReply>(answer);
+    const auto area = static_cast<int32_t>(c.pool.taken % ExportAreas);
+    ++c.pool.taken;
+    if (reply.shortRead) {
+        // The file ended early: the export scans the rest alone and meets its new end.
+        endChunks();
+        c.alone = true;
+        return Step::Going;
+    }
+    if (reply.noLineStart || reply.next <= e.scanAt)
+        return Step::Going; // inside a line the export's own scan walks
+    c.waiting = true;
+    c.waitingReply = reply;
+    c.waitingArea = area;
+    return Step::Going;
 }
 
 void showProgress()
@@ -199,6 +334,9 @@ void onWholeExportKey()
     e.rowsWritten = 0;
     e.startTicks = ticksNow();
     e.progress[0] = '\0';
+    e.chunks.pool.scan = 0;
+    e.chunks.alone = false;
+    e.chunks.waiting = false;
     runWholeExportSlice();
 }
 
@@ -207,9 +345,13 @@ void runWholeExportSlice()
     if (!wholeExportRunning())
         return;
     const int64_t sliceEnd = sliceEndTicks();
+    const ExportChunks& c = wholeExport().chunks;
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         int error = 0;
-        const Step step = exportStep(error);
+        // A UTF-16 file is exported in the loop: its chunks would have to end on code units.
+        const bool pooled = c.chunkBytes != 0 && !isUtf16(viewer().document.encoding);
+        const Step step =
+            pooled ? pooledStep(sliceEnd, error) : exportStep(wholeExport().fileEnd, error);
         if (step == Step::Done) {
             finish(nullptr, 0);
             return;

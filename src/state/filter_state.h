@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/win32.h"
 #include "state/matcher_record.h"
+#include "state/scan_records.h"
 #include "state/status_note.h"
 
 using FileOffset = uint64_t;
@@ -35,6 +37,52 @@ struct FilterSeenPage {
 
 constexpr int ExportBlockBytes = 256 << 10; // the whole-file export writes blocks of this size
 
+// Ctrl+Enter's chunks on the scan pool: a chunk of ExportChunkBytes from its first line
+// start, whose kept rows a worker writes into an area of ExportAreaBytes as the export file
+// takes them (whole rows, each with its LF).
+constexpr FileOffset ExportChunkBytes = 512 << 10;
+constexpr int ExportAreaBytes = ExportBlockBytes;
+constexpr int ExportAreas = ScanSlots; // one for each chunk posted and not yet written
+
+struct ExportChunkJob {
+    FileOffset start;
+    FileOffset end;
+    int32_t area;
+};
+
+// A chunk's rows: those that start from its first line start (firstRow) up to the next line
+// start after it, or up to `next`, the row start where they stopped (the area full); bytes and
+// rows of them written to the area; noLineStart: no line starts in it; shortRead: the file
+// ended before the chunk did.
+struct ExportChunkReply {
+    FileOffset firstRow;
+    FileOffset next;
+    uint32_t bytes;
+    uint32_t rows;
+    bool noLineStart;
+    bool shortRead;
+};
+
+// The chunks posted ahead and taken in file order; a chunk's rows are written once the
+// export's own scan, which takes the part of a line before a chunk's first line start, has
+// reached them. The matcher and literal bytes are the workers' copy.
+struct ExportChunks {
+    FileOffset chunkBytes; // 0: the export scans alone
+    PooledChunks pool;
+    bool alone;   // the rest of this export is scanned without the pool
+    bool waiting; // waitingReply is taken and waits for the scan to reach its first row
+    ExportChunkReply waitingReply;
+    int32_t waitingArea;
+    Matcher matcher;
+    int32_t rowBytes;
+    FileOffset fileEnd;
+    bool keepMatching;
+    bool keepAll;
+    int32_t anchor;
+    int32_t partner;
+    char areas[ExportAreas][ExportAreaBytes];
+};
+
 // Ctrl+Enter: every kept row of the whole file appended to the export file, in slices.
 struct WholeExportState {
     bool running;
@@ -55,6 +103,37 @@ struct WholeExportState {
     int64_t startTicks;
     int64_t progressTicks;
     char progress[StatusNoteCapacity];
+    ExportChunks chunks;
+};
+
+// A chunk of the filter's skip on the scan pool: the file bytes start..end - 1.
+struct FilterSkipJob {
+    FileOffset start;
+    FileOffset end;
+};
+
+// What a chunk tells the skip: whether a match starts in it, and the last line start in it
+// at or before the first such start (at or before its end without one).
+struct FilterSkipReply {
+    FileOffset lineStart;
+    bool lineStartFound;
+    bool matchFound;
+    bool shortRead; // the file ended before the chunk did (it shrank)
+};
+
+// The matching view's forward gathering skips, on the scan pool, the chunks in which no match
+// starts: no row there is kept. Chunk k covers chunkBytes from `from`, posted ahead and taken
+// in file order; after a chunk where a match starts, the gathering's own scan reads on until
+// it has passed scannedTo, that chunk's end, before the next answer is taken. The matcher and
+// literal bytes are the workers' copy, unchanged while they run.
+struct FilterSkip {
+    FileOffset chunkBytes; // 0: the gathering scans alone
+    PooledChunks pool;
+    FileOffset fileEnd;
+    FileOffset scannedTo;
+    Matcher matcher;
+    int32_t anchor;
+    int32_t partner;
 };
 
 struct FilterState {
@@ -101,6 +180,7 @@ struct FilterState {
     FileOffset progressFrom;           // where the goal's scan started
     char progress[StatusNoteCapacity]; // the status bar's progress while gathering
     char buffer[FilterBufferBytes];    // one read, used whole within a step (shared with export)
+    FilterSkip skip;
     WholeExportState wholeExport;
     bool exportTurn; // the export's slice runs next when it and the gathering both wait
 };

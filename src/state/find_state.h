@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+#include "platform/win32.h"
 #include "state/matcher_record.h"
+#include "state/scan_records.h"
 #include "state/status_note.h"
 
 using FileOffset = uint64_t;
@@ -51,6 +53,41 @@ struct Utf16Needle {
     int32_t partner; // a second byte checked with it, 16 places at a time; -1: memchr alone
 };
 
+// A job of the chunked find over the file bytes start..end - 1; a forward job knows the origin
+// at start for the first chunk, and for a chunk's first line rescanned once the chunks before
+// it have given theirs.
+struct FindChunkJob {
+    FileOffset start;
+    FileOffset end;
+    FileOffset origin;
+    bool originKnown;
+};
+
+// A chunk's answer: forward the first hit in it, backward the last. A forward chunk whose
+// origin was not known decides only from `settled` (just past its first line end) and says
+// whether a match starts before that, in a line the chunks before it began.
+struct FindChunkReply {
+    FileOffset rowStart; // found: the row that holds the hit
+    FileOffset hit;
+    FileOffset settled; // forward, origin unknown: where the decided part starts
+    FileOffset origin;  // forward, originFound: the origin at the chunk's end
+    bool found;
+    bool undecided;   // forward: a match starts before settled, its rows not yet known
+    bool originFound; // forward: origin holds
+    bool shortRead;   // the file ended before the chunk did (it shrank)
+};
+
+// The chunked find's progress in the message loop: chunks posted to the scan pool, taken back
+// in the order of the scan (rising forward, falling backward).
+struct FindChunks {
+    bool running;
+    FileOffset chunkBytes;  // bytes of one chunk; 0: the single-threaded scan runs
+    PooledChunks pool;      // the chunks in the range; pool.taken is the next to take
+    FileOffset origin;      // forward: the origin at the start of chunk `taken`
+    int32_t rescanSlot;     // the rescan of chunk taken's first line, or -1
+    FindChunkReply waiting; // chunk taken's own reply while its first line is rescanned
+};
+
 struct FindState {
     FindPhase phase; // Idle when no find runs
     FindDirection direction;
@@ -66,6 +103,7 @@ struct FindState {
     FileOffset startOffset; // pageStart at the start
     ForwardCursor forward;
     BackwardCursor backward;
+    FindChunks chunks;
     Utf16Needle utf16Needle;           // a UTF-16 file's forward filter
     int64_t startTicks;                // performance counter at the start
     int64_t progressTicks;             // performance counter when progress was last shown

@@ -55,6 +55,9 @@ void initProcessStartValues()
 
 void resetViewerState()
 {
+    // The scan pool's workers may still be leaving a cancelled find's chunks, which read it.
+    cancelScan();
+    settleScan();
     std::memset(static_cast<void*>(&state), 0, sizeof state);
     setInitialValues(state);
     initProcessStartValues();

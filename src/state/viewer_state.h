@@ -184,6 +184,9 @@ struct ViewerState {
     bool configSaved;                    // the configuration was written in this run
     bool configSaveFailed;               // that save could not replace the file
     char statusNote[StatusNoteCapacity]; // shown until the next key-down, empty for none
+    // The matcher's working memory of each scan pool worker, written by that worker alone
+    // (scan_workers.h); the core's own thread never touches it while a scan runs.
+    MatchScratch workerScratch[ScanWorkersMost];
 
     HWND mainWindow;
     HINSTANCE instance;

@@ -2,8 +2,10 @@
 # The checks of both programs' find_test.sh: F3 finds the next row that holds the search text
 # and the page starts there, orange with red marks, the columns moving to a hit right of the
 # view; Shift+F3 goes back the same way; past the last one the status bar says so. A long find
-# shows its progress while the window keeps taking keys, and Down ends it. Sourced after the
-# program's library; the script starts the viewer on find_log and then calls find_checks.
+# shows its progress while the window keeps taking keys, and Down ends it; left alone, a find
+# reads a whole 4 GiB log on the scan pool's workers and lands on the hit at its end. Sourced
+# after the program's library; the script starts the viewer on find_log and then calls
+# find_checks.
 
 folder="$E2E_WORK/logs"
 mkdir -p "$folder"
@@ -26,6 +28,11 @@ long_log="$folder/long.log"
 echo "first line" >"$long_log"
 truncate -s 64G "$long_log"
 printf '\nthe needle\n' >>"$long_log"
+# The same at 4 GiB: a thousand chunks for the workers, read whole in seconds.
+far_log="$folder/far.log"
+echo "first line" >"$far_log"
+truncate -s 4G "$far_log"
+printf '\nthe needle\n' >>"$far_log"
 
 # expect_found WHAT COLUMN: row 0 is orange with red in the four cells from COLUMN on and
 # none in the cells before them.
@@ -118,4 +125,20 @@ find_checks() {
     wait_for_exit 5 || check_failed "Esc did not end the process within 5 s"
     [ "$(file_line "$E2E_WORK/program/data/config.txt" 6)" = 11 ] ||
         check_failed "the page saved after Down is not the second line"
+
+    # Left alone, a find reads the whole log, in chunks on the scan pool's workers, and lands
+    # on the needle at its end.
+    open_window "$far_log" 900 619
+    point_at 450 300
+    xdotool key F3
+    local waited=0
+    screenshot long-landed
+    while [ "$(client_pixel 880 "$(row_y 0)")" != F2AA19 ] && [ "$waited" -lt 120 ]; do
+        sleep 1
+        waited=$((waited + 1))
+        screenshot long-landed
+    done
+    expect_found "F3 through 4 GiB lands on the needle" 4
+    press Escape
+    wait_for_exit 5 || check_failed "Esc did not end the process within 5 s"
 }

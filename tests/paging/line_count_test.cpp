@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "paging/line_count_chunks.h"
 #include "paging/line_counting.h"
 #include "paging/line_numbers.h"
 #include "paging/paging_fixture.h"
@@ -59,13 +60,30 @@ const CountCase CountCases[] = {
     {"ends at odd places", repeated("ab\ncdefghijk\n", 500) + "tail", 1000, 1001},
 };
 
+// How the count runs: in the message loop alone (0), or on the scan pool in chunks of this
+// many bytes, down to one, so that every line end meets a chunk's edge.
+constexpr FileOffset CountWays[] = {0, 1, 2, 64, ScanChunkBytesMost};
+
+// Appends text to the file, as a writer of the followed log does.
+void appendTo(const fs::path& file, const char* text)
+{
+    FILE* out = nullptr;
+    _wfopen_s(&out, file.wstring().c_str(), L"ab");
+    ASSERT_NE(out, nullptr);
+    std::fputs(text, out);
+    std::fclose(out);
+}
+
 class LineCountTest : public ViewerTest
 {
   protected:
-    void open(const fs::path& file)
+    static void SetUpTestSuite() { ASSERT_TRUE(startScanPool(4, nullptr)); }
+
+    void open(const fs::path& file, FileOffset chunkBytes = 0)
     {
         showFile(file);
         startLineCount();
+        viewer().lineCount.chunks.chunkBytes = chunkBytes;
     }
 
     static void countAll()
@@ -193,18 +211,22 @@ TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEndFromTheEnd)
     }
 }
 
+// Every case in the message loop and on the pool in chunks down to a byte: a CR LF split by a
+// chunk's edge is one line end, a lone CR at a chunk's end is one.
 TEST_F(LineCountTest, CountsEachFileAsTheRuleSays)
 {
     viewer().layout.lineLimit = 4096;
     for (const CountCase& c : CountCases) {
-        SCOPED_TRACE(c.name);
-        open(temp.write("count.log", c.bytes));
-        countAll();
-        EXPECT_TRUE(lineCountComplete());
-        EXPECT_EQ(viewer().lineCount.lineEnds, c.lineEnds);
-        EXPECT_EQ(countedLines(), c.lines);
-        std::fclose(viewer().document.file);
-        viewer().document.file = nullptr;
+        for (const FileOffset chunkBytes : CountWays) {
+            SCOPED_TRACE(testing::Message() << c.name << ", chunks of " << chunkBytes);
+            open(temp.write("count.log", c.bytes), chunkBytes);
+            countAll();
+            EXPECT_TRUE(lineCountComplete());
+            EXPECT_EQ(viewer().lineCount.lineEnds, c.lineEnds);
+            EXPECT_EQ(countedLines(), c.lines);
+            std::fclose(viewer().document.file);
+            viewer().document.file = nullptr;
+        }
     }
 }
 
@@ -213,12 +235,23 @@ TEST_F(LineCountTest, CountsEachFileAsTheRuleSays)
 // 1048580, just after it.
 TEST_F(LineCountTest, LineNumbersAndLineStartsAtACheckpointsEdges)
 {
-    open(temp.write("lines.log", numberedLines(262144, "line ", 4)));
+    const fs::path file = temp.write("lines.log", numberedLines(262144, "line ", 4));
+    // The pool's chunks leave the same checkpoints.
+    for (const FileOffset chunkBytes : {FileOffset{4096}, ScanChunkBytesMost, FileOffset{0}}) {
+        SCOPED_TRACE(testing::Message() << "chunks of " << chunkBytes);
+        open(file, chunkBytes);
+        countAll();
+        ASSERT_EQ(viewer().lineCount.checkpointCount, 3);
+        EXPECT_EQ(viewer().lineCount.checkpoints[1].offset, MiB);
+        EXPECT_EQ(viewer().lineCount.checkpoints[1].lineEnds, 104857u);
+        EXPECT_EQ(viewer().lineCount.checkpoints[2].offset, 2 * MiB);
+        EXPECT_EQ(viewer().lineCount.checkpoints[2].lineEnds, 209715u);
+        EXPECT_EQ(countedLines(), 262144u);
+        std::fclose(viewer().document.file);
+        viewer().document.file = nullptr;
+    }
+    open(file);
     countAll();
-    ASSERT_EQ(viewer().lineCount.checkpointCount, 3);
-    EXPECT_EQ(viewer().lineCount.checkpoints[1].offset, MiB);
-    EXPECT_EQ(viewer().lineCount.checkpoints[1].lineEnds, 104857u);
-    EXPECT_EQ(countedLines(), 262144u);
     struct Case {
         FileOffset offset;
         uint64_t line;
@@ -319,55 +352,65 @@ TEST_F(LineCountTest, AFullTableKeepsEveryOtherCheckpointAndDoublesTheSpacing)
     EXPECT_EQ(countedLines(), count.lineEnds + 1) << "the last line has no end";
 }
 
+// The three ways a measured size changes, in the loop and on the pool in chunks of 1 and 2
+// bytes: the appended line end after "two" lands on a chunk's edge.
 TEST_F(LineCountTest, AGrownFileIsCountedOnAndAShorterOneAfresh)
 {
-    const fs::path file = temp.write("grow.log", "one\ntwo");
-    open(file);
-    countAll();
-    EXPECT_EQ(countedLines(), 2u);
-    {
-        FILE* out = nullptr;
-        _wfopen_s(&out, file.wstring().c_str(), L"ab");
-        ASSERT_NE(out, nullptr);
-        std::fputs("\nthree\nfour\n", out);
-        std::fclose(out);
-    }
-    viewer().document.fileSize = 19; // as the follow takes a growth
-    EXPECT_TRUE(lineCountRunning());
-    countAll();
-    EXPECT_EQ(viewer().lineCount.lineEnds, 4u);
-    EXPECT_EQ(countedLines(), 4u);
+    for (const FileOffset chunkBytes : {FileOffset{0}, FileOffset{1}, FileOffset{2}}) {
+        SCOPED_TRACE(testing::Message() << "chunks of " << chunkBytes);
+        const fs::path file = temp.write("grow.log", "one\ntwo");
+        open(file, chunkBytes);
+        countAll();
+        EXPECT_EQ(countedLines(), 2u);
+        appendTo(file, "\nthree\nfour\n");
+        viewer().document.fileSize = 19; // as the follow takes a growth
+        EXPECT_TRUE(lineCountRunning());
+        countAll();
+        EXPECT_EQ(viewer().lineCount.lineEnds, 4u);
+        EXPECT_EQ(countedLines(), 4u);
 
-    viewer().document.fileSize = 4; // measured shorter than counted
-    runLineCountSlice();
-    countAll();
-    EXPECT_EQ(countedLines(), 1u);
+        viewer().document.fileSize = 4; // measured shorter than counted
+        runLineCountSlice();
+        countAll();
+        EXPECT_EQ(countedLines(), 1u);
+
+        // Measured shorter while chunks past the new size are in flight: counted to it.
+        viewer().document.fileSize = 19;
+        startLineCount();
+        runLineCountSlice();
+        viewer().document.fileSize = 14; // "one\ntwo\nthree\n"
+        runLineCountSlice();
+        countAll();
+        EXPECT_TRUE(lineCountComplete());
+        EXPECT_EQ(countedLines(), 3u);
+        std::fclose(viewer().document.file);
+        viewer().document.file = nullptr;
+    }
 }
 
 // A CR at the end is a lone CR until the file grows; an LF written after it makes it a CR LF.
 TEST_F(LineCountTest, ACarriageReturnAtTheEndIsTakenBackWhenAnLfFollows)
 {
-    const fs::path file = temp.write("cr.log", "one\r");
-    open(file);
-    countAll();
-    EXPECT_EQ(viewer().lineCount.lineEnds, 1u);
-    EXPECT_EQ(countedLines(), 1u);
-    {
-        FILE* out = nullptr;
-        _wfopen_s(&out, file.wstring().c_str(), L"ab");
-        ASSERT_NE(out, nullptr);
-        std::fputs("\ntwo\rthree", out);
-        std::fclose(out);
+    for (const FileOffset chunkBytes : {FileOffset{0}, FileOffset{1}, ScanChunkBytesMost}) {
+        SCOPED_TRACE(testing::Message() << "chunks of " << chunkBytes);
+        const fs::path file = temp.write("cr.log", "one\r");
+        open(file, chunkBytes);
+        countAll();
+        EXPECT_EQ(viewer().lineCount.lineEnds, 1u);
+        EXPECT_EQ(countedLines(), 1u);
+        appendTo(file, "\ntwo\rthree");
+        viewer().document.fileSize = 14;
+        countAll();
+        EXPECT_EQ(viewer().lineCount.lineEnds, 2u) << "the CR LF once, the lone CR";
+        EXPECT_EQ(countedLines(), 3u);
+        FileOffset start = 0;
+        ASSERT_TRUE(lineStartOf(2, start));
+        EXPECT_EQ(start, 5u);
+        ASSERT_TRUE(lineStartOf(3, start));
+        EXPECT_EQ(start, 9u);
+        std::fclose(viewer().document.file);
+        viewer().document.file = nullptr;
     }
-    viewer().document.fileSize = 14;
-    countAll();
-    EXPECT_EQ(viewer().lineCount.lineEnds, 2u) << "the CR LF once, the lone CR";
-    EXPECT_EQ(countedLines(), 3u);
-    FileOffset start = 0;
-    ASSERT_TRUE(lineStartOf(2, start));
-    EXPECT_EQ(start, 5u);
-    ASSERT_TRUE(lineStartOf(3, start));
-    EXPECT_EQ(start, 9u);
 }
 
 TEST_F(LineCountTest, OpeningADocumentStartsTheCountAfresh)
@@ -383,12 +426,39 @@ TEST_F(LineCountTest, OpeningADocumentStartsTheCountAfresh)
     EXPECT_EQ(countedLines(), 1u);
 }
 
+// The count's chunks in flight are dropped when another document opens, and when another
+// scan takes the pool the count goes on from where it stood (run under ThreadSanitizer too).
+TEST_F(LineCountTest, ChunksInFlightGoWhenTheDocumentOrThePoolChanges)
+{
+    const fs::path big = temp.write("big.log", numberedLines(300000, "line ", 4));
+    open(big, 4096);
+    runLineCountSlice();
+    ASSERT_TRUE(lineCountRunning());
+    openOnly(temp.write("b.log", "only\nthis\n"));
+    viewer().lineCount.chunks.chunkBytes = 4096;
+    countAll();
+    EXPECT_EQ(countedLines(), 2u);
+
+    open(big, 4096);
+    runLineCountSlice();
+    ASSERT_TRUE(lineCountRunning());
+    ASSERT_NE(beginScan(viewer().document.file, runCountChunk, nullptr), 0u) << "a find, say";
+    countAll();
+    EXPECT_EQ(countedLines(), 300000u);
+    EXPECT_EQ(viewer().lineCount.lineEnds, 300000u);
+}
+
 TEST_F(LineCountTest, AReadThatStopsShortEndsTheCountUntilTheSizeChanges)
 {
-    const fs::path file = temp.write("short.log", std::string(3 * MiB / 2, 'a'));
-    open(file);
-    shrinkShownFile(file, 1000);
-    countAll();
-    EXPECT_FALSE(lineCountComplete());
-    EXPECT_FALSE(lineCountRunning());
+    for (const FileOffset chunkBytes : {FileOffset{0}, FileOffset{64}, ScanChunkBytesMost}) {
+        SCOPED_TRACE(testing::Message() << "chunks of " << chunkBytes);
+        const fs::path file = temp.write("short.log", std::string(3 * MiB / 2, 'a'));
+        open(file, chunkBytes);
+        shrinkShownFile(file, 1000);
+        countAll();
+        EXPECT_FALSE(lineCountComplete());
+        EXPECT_FALSE(lineCountRunning());
+        std::fclose(viewer().document.file);
+        viewer().document.file = nullptr;
+    }
 }

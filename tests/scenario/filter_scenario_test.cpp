@@ -356,6 +356,11 @@ TEST_F(FilterScenario, AMoveStopsTheExportWithWholeRows)
     pressShifted(VK_F4);
     pressWith(VK_CONTROL, VK_RETURN);
     ASSERT_TRUE(wholeExportRunning());
+    // Slices until the first rows are taken (on the scan pool they come as its answers do).
+    const WholeExportState& running = viewer().filter.wholeExport;
+    for (int slices = 0; running.rowsInBlock + running.rowsWritten == 0 && slices < 10000; ++slices)
+        runWholeExportSlice();
+    ASSERT_TRUE(wholeExportRunning());
     press(VK_DOWN);
     EXPECT_FALSE(wholeExportRunning());
     EXPECT_EQ(std::string(statusNote()).rfind("export stopped: ", 0), 0u) << statusNote();

@@ -1,12 +1,16 @@
 // F3 and Shift+F3 driven through the headless backend as a user would: the page and columns a
 // find lands on and their colours, "not found", the keys and actions that end a running find,
-// keys and paints served while a long find runs, and finds in the help text and after a drop.
+// keys and paints served while a long find runs, a key answered within 20 ms while the scan
+// pool's workers scan, and finds in the help text and after a drop.
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/entry.h"
 #include "display/status_bar.h"
@@ -50,9 +54,9 @@ std::string lines()
 constexpr FileOffset SparseSize = FileOffset{512} << 20;
 constexpr FileOffset NeedleLine = SparseSize - 11;
 
-fs::path writeSparse(const TempFolder& temp)
+fs::path writeSparse(const TempFolder& temp, FileOffset size = SparseSize)
 {
-    return writeHoledLog(temp, "sparse.log", "first line\n", SparseSize, "\nthe needle\n");
+    return writeHoledLog(temp, "sparse.log", "first line\n", size, "\nthe needle\n");
 }
 
 } // namespace
@@ -149,6 +153,67 @@ TEST_F(FindScenario, KeysAndPaintsAreServedWhileALongFindRuns)
     EXPECT_EQ(rowBackground(0, 86), MatchBackground);
     EXPECT_EQ(viewer().layout.cursorRow, 16);
     EXPECT_FALSE(statusInk(cellLeft(note), cellLeft(note + 8))) << "the progress is gone";
+}
+
+// One turn of the message loop while a find runs, as runMessageLoop takes it: a waiting
+// message, or else a slice of the find.
+void loopTurn()
+{
+    MSG message{};
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
+        runFindSlice();
+        return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The nth part of times when sorted: 0.5 the median.
+double share(std::vector<double> times, double part)
+{
+    std::sort(times.begin(), times.end());
+    return times[static_cast<size_t>(part * static_cast<double>(times.size() - 1))];
+}
+
+// While the workers scan gigabytes, the loop waits for their answers a slice at a time, so a
+// key that comes at any moment waits at most one slice: turns end within 20 ms, and keys fed
+// between turns are answered within 20 ms while the find goes on. A machine whose cores other
+// builds and tests share delays a thread now and then, so the middle turn and the middle
+// answer are held to it; a slice that waited for a chunk's read or for a cancel would fail.
+TEST_F(FindScenario, AKeyIsAnsweredWithin20MsWhileTheWorkersScan)
+{
+    constexpr FileOffset Size = FileOffset{2} << 30;
+    ASSERT_TRUE(startOn(writeSparse(temp, Size)));
+    type("needle");
+    press(VK_F3);
+    ASSERT_TRUE(viewer().find.chunks.running) << "the scan pool takes the find";
+    std::vector<double> turns;
+    std::vector<double> answers;
+    while (findRunning() && turns.size() < 100000) {
+        Clock::time_point start = Clock::now();
+        loopTurn();
+        turns.push_back(millisecondsSince(start));
+        if (turns.size() % 4 != 0 || answers.size() == 5)
+            continue;
+        start = Clock::now();
+        headlessKeyPress(VK_INSERT);
+        const int32_t shown = viewer().layout.cursorRow == 16 ? -1 : 16;
+        while (viewer().layout.cursorRow != shown)
+            loopTurn();
+        answers.push_back(millisecondsSince(start));
+        EXPECT_TRUE(findRunning()) << "the key lets the find go on";
+    }
+    ASSERT_EQ(answers.size(), 5u) << "the find outlasts the keys";
+    EXPECT_LT(share(turns, 0.5), 20.0);
+    EXPECT_LT(share(answers, 0.5), 20.0);
+    EXPECT_EQ(viewer().page.pageStart, Size - 11) << "the find lands on the needle";
 }
 
 // A key or action that moves the page, changes the search text or shows another file ends a

@@ -2,9 +2,11 @@
 // search texts, both modes and both views, every filtered page after every random move must be
 // exactly a run of the rows the normal page's loader and matcher keep, in file order, at the
 // place the move asks for, with "no more rows match" said only at the ends. Reads are made
-// small so that block edges fall everywhere; a log dense with CR LF and lone CRs puts one at
-// every read edge of the gathering and of the whole export (Ctrl+Enter).
+// small so that block edges fall everywhere, and so are the chunks of the scan pool; a log dense
+// with CR LF and lone CRs puts one at every read edge of the gathering and of the whole export
+// (Ctrl+Enter).
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "search/export_file.h"
 #include "search/matching.h"
 #include "search/page_rows.h"
+#include "search/scan_workers.h"
 #include "search/whole_export.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
@@ -42,6 +45,8 @@ void gatherAll()
 class FilterTest : public ViewerTest
 {
   protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(startScanWorkers(4)); }
+
     // Every row the normal page shows from the file's start, one page load of one row each,
     // and the ones the view keeps by the matcher of the page colours.
     static std::vector<ReferenceRow> referenceRows(FilterView view)
@@ -105,6 +110,16 @@ std::string randomLog(std::mt19937& random)
     return text;
 }
 
+// A fresh state, the file of the last round closed, and the next random log.
+std::string freshRandomLog(std::mt19937& random)
+{
+    if (viewer().document.file != nullptr)
+        std::fclose(viewer().document.file);
+    viewer().document.file = nullptr;
+    resetViewerState();
+    return randomLog(random);
+}
+
 // The log as a UTF-16LE file with its mark, each x a wide 東 (3 bytes of UTF-8 in a row).
 std::string asUtf16(const std::string& text)
 {
@@ -133,15 +148,11 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
     const char* const texts[] = {"ab", "a", "b", "xa", "", "AB", "b a"};
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        if (viewer().document.file != nullptr)
-            std::fclose(viewer().document.file);
-        viewer().document.file = nullptr;
-        resetViewerState();
         ViewerState& s = viewer();
         // Every third round is a UTF-16 log, whose rows the loader and the filter read in
         // code units.
         const bool utf16 = round % 3 == 2;
-        const std::string log = randomLog(random);
+        const std::string log = freshRandomLog(random);
         showFile(temp.write("random.log", utf16 ? asUtf16(log) : log));
         if (utf16) {
             s.document.encoding = TextEncoding::Utf16Le;
@@ -155,6 +166,10 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
         setSearch(utf16 ? withTokyo(searched) : searched);
         const int32_t reads[] = {1, 300, 0}; // the least, a few rows, the reads of the program
         s.filter.readBytes = reads[random() % 3];
+        // The matching view's skip on the pool, in chunks down to a byte, or none.
+        const FileOffset skipChunks[] = {0, 1, 7, 64};
+        s.filter.skip.chunkBytes = skipChunks[round % 4];
+        SCOPED_TRACE("skip chunks of " + std::to_string(s.filter.skip.chunkBytes));
         const FilterView view = random() % 2 == 0 ? FilterView::Matching : FilterView::Opposite;
         const std::vector<ReferenceRow> reference = referenceRows(view);
         const size_t rows = static_cast<size_t>(s.layout.rowCount);
@@ -368,5 +383,53 @@ TEST_F(FilterTest, TheWholeExportWithALineEndAtEveryReadEdgeWritesTheLoadersRows
         }
         if (s.filter.wholeExport.out != nullptr)
             std::fclose(s.filter.wholeExport.out);
+    }
+}
+
+// Ctrl+Enter writes the rows the view keeps, as the loader stores them (control bytes as
+// blanks, each row ending in the text file's CR LF), alone and on the pool in chunks down to a
+// byte, so that every line end and every long line meets a chunk's edge; past the header's
+// line the files are the same byte for byte.
+TEST_F(FilterTest, CtrlEnterWritesTheKeptRowsInEveryChunking)
+{
+    std::mt19937 random(31);
+    const char* const texts[] = {"ab", "a", "b", "xa", "", "AB", "b a", "a\\s*b", "^b"};
+    const FileOffset chunkings[] = {0, 1, 7, 64, 4096};
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        showFile(temp.write("random.log", freshRandomLog(random)));
+        ViewerState& s = viewer();
+        makeExportPath();
+        s.layout.lineLimit = 32 + static_cast<int32_t>(random() % 80);
+        s.search.anyCase = random() % 2 == 0;
+        const size_t text = random() % (sizeof texts / sizeof texts[0]);
+        s.search.regex = text >= 7;
+        setSearch(texts[text]);
+        const FilterView view = random() % 2 == 0 ? FilterView::Matching : FilterView::Opposite;
+        std::string expected;
+        for (const ReferenceRow& row : referenceRows(view)) {
+            for (const char c : row.stored)
+                expected += static_cast<unsigned char>(c) <= 0x1F ? ' ' : c;
+            expected += "\r\n";
+        }
+        s.filter.view = view;
+        std::string alone;
+        for (const FileOffset chunkBytes : chunkings) {
+            SCOPED_TRACE("chunks of " + std::to_string(chunkBytes));
+            std::filesystem::remove(temp.path() / "Tavrune.txt");
+            s.search.exportHeaderWritten = false;
+            s.filter.wholeExport.chunks.chunkBytes = chunkBytes;
+            onWholeExportKey();
+            for (int slices = 0; wholeExportRunning() && slices < 100000; ++slices)
+                runWholeExportSlice();
+            ASSERT_FALSE(wholeExportRunning());
+            const std::string file = TempFolder::read(temp.path() / "Tavrune.txt");
+            const std::string written = file.substr(file.find('\n') + 1); // past the header
+            ASSERT_GE(written.size(), expected.size());
+            EXPECT_EQ(written.substr(written.size() - expected.size()), expected);
+            if (chunkBytes == 0)
+                alone = written;
+            EXPECT_EQ(written, alone);
+        }
     }
 }

@@ -1,7 +1,8 @@
 // The find through the whole file over small fixture files: where forward and backward finds
 // land by the page loader's rows (pieces of lineLimit - 1 bytes, stored up to a CR or LF,
 // control bytes as blanks), each case run with full reads and with the smallest reads, so
-// that block edges fall everywhere.
+// that block edges fall everywhere, and on the scan pool's workers in chunks down to a byte,
+// so that chunk edges fall everywhere too.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "search/find_running.h"
 #include "search/matching.h"
 #include "search/page_rows.h"
+#include "search/scan_workers.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
 #include "support/numbered_lines.h"
@@ -24,12 +26,25 @@ namespace
 
 constexpr int64_t NotFound = -1;
 constexpr int32_t SmallestReads = 0; // raised to the least the find allows
+constexpr FileOffset SingleScan = 0; // no chunks: the find reads in the message loop alone
+
+// How a case is scanned: the reads of the single scan, or the chunks of the workers.
+struct ScanWay {
+    int32_t readBytes;
+    FileOffset chunkBytes;
+};
+constexpr ScanWay ScanWays[] = {
+    {FindBufferBytes, SingleScan}, {SmallestReads, SingleScan},
+    {FindBufferBytes, 1},          {FindBufferBytes, 7},
+    {FindBufferBytes, 64},         {FindBufferBytes, ScanChunkBytesMost}};
 constexpr FindDirection Forward = FindDirection::Forward;
 constexpr FindDirection Backward = FindDirection::Backward;
 
 class FindTest : public ViewerTest
 {
   protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(startScanWorkers(4)); }
+
     // A fresh state for the next case; the file of the last one is closed first, so cases do
     // not pile up open files (the Windows runtime allows only a few hundred).
     static void freshState()
@@ -40,14 +55,19 @@ class FindTest : public ViewerTest
     }
 
     // Runs a find from pageStart to its end; the row it landed on, or NotFound.
-    int64_t find(FindDirection direction, FileOffset pageStart, int32_t readBytes)
+    int64_t find(FindDirection direction, FileOffset pageStart, int32_t readBytes,
+                 FileOffset chunkBytes = SingleScan)
     {
         ViewerState& s = viewer();
         s.page.pageStart = pageStart;
+        s.find.chunks.chunkBytes = chunkBytes;
         clearStatusNote();
         startFind(direction);
         if (readBytes != FindBufferBytes)
             s.find.readBytes = readBytes;
+        // A UTF-16 file is searched in the loop whatever the chunks.
+        EXPECT_EQ(s.find.chunks.running,
+                  chunkBytes != SingleScan && findRunning() && !isUtf16(s.document.encoding));
         for (int slices = 0; findRunning() && slices < 1000000; ++slices)
             runFindSlice();
         EXPECT_FALSE(findRunning());
@@ -60,8 +80,8 @@ class FindTest : public ViewerTest
         return static_cast<int64_t>(s.page.pageStart);
     }
 
-    // Finds both ways from pageStart, with full and with the smallest reads, and expects each
-    // to land where the loader's own rows say (landingByTheLoader).
+    // Finds both ways from pageStart, in every ScanWay, and expects each to land where the
+    // loader's own rows say (landingByTheLoader).
     void expectAgreement(int round, FileOffset pageStart);
 };
 
@@ -180,12 +200,13 @@ void FindTest::expectAgreement(int round, FileOffset pageStart)
 {
     for (FindDirection direction : {Forward, Backward}) {
         const int64_t expected = landingByTheLoader(direction, pageStart);
-        for (int32_t reads : {FindBufferBytes, SmallestReads}) {
+        for (const ScanWay way : ScanWays) {
             SCOPED_TRACE(testing::Message()
                          << "round " << round << (direction == Forward ? " forward" : " backward")
                          << " from " << pageStart
-                         << (reads == SmallestReads ? ", small reads" : ""));
-            EXPECT_EQ(find(direction, pageStart, reads), expected);
+                         << (way.readBytes == SmallestReads ? ", small reads" : "")
+                         << ", chunks of " << way.chunkBytes);
+            EXPECT_EQ(find(direction, pageStart, way.readBytes, way.chunkBytes), expected);
         }
     }
 }
@@ -415,13 +436,15 @@ TEST_F(FindTest, LandsOnTheRowThatHoldsTheHit)
         {"an empty file", "", 4096, "abc", 0, Forward, NotFound},
     };
     for (const FindCase& c : cases) {
-        for (int32_t reads : {FindBufferBytes, SmallestReads}) {
-            SCOPED_TRACE(std::string(c.name) + (reads == SmallestReads ? ", small reads" : ""));
+        for (const ScanWay way : ScanWays) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << (way.readBytes == SmallestReads ? ", small reads" : "")
+                         << ", chunks of " << way.chunkBytes);
             freshState();
             viewer().layout.lineLimit = c.lineLimit;
             showFile(temp.write("case.log", c.bytes));
             setSearch(c.search);
-            EXPECT_EQ(find(c.direction, c.pageStart, reads), c.expected);
+            EXPECT_EQ(find(c.direction, c.pageStart, way.readBytes, way.chunkBytes), c.expected);
         }
     }
 }
@@ -435,20 +458,52 @@ TEST_F(FindTest, BackwardFindsTheStartOfALongLineBeforeTheRead)
     line.replace(1500, 3, "abc");
     showFile(temp.write("long.log", "head\n" + line + "\ntail\n"));
     setSearch("abc");
-    // The line starts at 5; row pieces of 31 bytes: the hit at 1505 is in the row at 1493.
-    EXPECT_EQ(find(Backward, 2006, SmallestReads), 1493);
-    EXPECT_EQ(find(Forward, 0, SmallestReads), 1493);
+    // The line starts at 5; row pieces of 31 bytes: the hit at 1505 is in the row at 1493,
+    // also when the line crosses many chunks and the hit's row crosses a chunk's edge.
+    for (const ScanWay way : ScanWays) {
+        SCOPED_TRACE(testing::Message() << "chunks of " << way.chunkBytes);
+        EXPECT_EQ(find(Backward, 2006, way.readBytes, way.chunkBytes), 1493);
+        EXPECT_EQ(find(Forward, 0, way.readBytes, way.chunkBytes), 1493);
+    }
 }
 
 TEST_F(FindTest, FindsPast4GiBInASparseFile)
 {
     showFile(paging_test::writeBigFile(temp));
-    setSearch("delta");
-    EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes), Base + 20);
-    setSearch("alpha");
-    EXPECT_EQ(find(Backward, Base + 31, FindBufferBytes), Base);
-    setSearch("zulu");
-    EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes), NotFound);
+    for (const FileOffset chunks : {SingleScan, FileOffset{100}}) {
+        setSearch("delta");
+        EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes, chunks), Base + 20);
+        setSearch("alpha");
+        EXPECT_EQ(find(Backward, Base + 31, FindBufferBytes, chunks), Base);
+        setSearch("zulu");
+        EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes, chunks), NotFound);
+    }
+}
+
+// A find ended with its chunks in flight: they are cancelled before the next find rewrites
+// the matcher they read, the shown file is closed and cut under them, and the next find gives
+// its own answers only (run under ThreadSanitizer too).
+TEST_F(FindTest, ChunksInFlightAreCancelledBeforeTheNextFind)
+{
+    const std::filesystem::path big = paging_test::writeBigFile(temp);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        freshState();
+        showFile(big);
+        setSearch("zulu");
+        viewer().find.chunks.chunkBytes = ScanChunkBytesMost;
+        viewer().page.pageStart = round % 2 == 0 ? 0 : Base;
+        startFind(round % 2 == 0 ? Forward : Backward);
+        runFindSlice();
+        ASSERT_TRUE(findRunning()) << "gigabytes of zeros take more than a slice";
+        endFind();
+        const bool cut = round == 7; // the last round, as the file stays cut
+        if (cut)
+            paging_test::shrinkShownFile(big, Base + 20);
+        setSearch(cut ? "alpha" : "delta");
+        const FileOffset landing = cut ? Base : Base + 20;
+        EXPECT_EQ(find(Forward, Base - 200, FindBufferBytes, 100), landing);
+    }
 }
 
 TEST_F(FindTest, AnEmptySearchTextSaysThereIsNothingToFind)
