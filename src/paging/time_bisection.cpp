@@ -1,6 +1,7 @@
 // The time bisection: lines of a block walked from line end to line end (the loader's line
 // ends: LF, CR LF, a lone CR), the timestamp of each read with the file's form, and the probes over
-// offsets. Touches the page only through the landing, and the scan buffer for its reads.
+// offsets, a UTF-16 one narrowed in the scan buffer. Touches the page only through the landing,
+// and the scan buffer for its reads.
 #include "paging/time_bisection.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "state/line_ends.h"
 #include "state/redraw.h"
 #include "state/status_note.h"
+#include "state/utf16_decoding.h"
 
 namespace
 {
@@ -74,11 +76,27 @@ bool lineKey(const char* bytes, size_t start, size_t end, const TimeRule& rule, 
     return true;
 }
 
-size_t readProbe(FileOffset start)
+// The probe at `from`, aligned down to a code unit: its bytes, narrowed in place in a UTF-16
+// file.
+ProbeText readProbe(FileOffset from)
 {
     ++viewer().gotoPrompt.timeReads;
-    const FileOffset size = viewer().document.fileSize;
-    return readBlockAt(start, static_cast<size_t>(std::min<FileOffset>(ProbeBytes, size - start)));
+    const DocumentState& document = viewer().document;
+    const FileOffset start = alignedOffset(from, document.encoding);
+    const size_t got = readBlockAt(
+        start, static_cast<size_t>(std::min<FileOffset>(ProbeBytes, document.fileSize - start)));
+    char* bytes = scanBuffer().bytes;
+    if (!isUtf16(document.encoding))
+        return ProbeText{bytes, got, start, start + got, 1};
+    auto* units = reinterpret_cast<unsigned char*>(bytes);
+    const size_t narrowed =
+        narrowUtf16(units, got, document.encoding == TextEncoding::Utf16Be, units);
+    return ProbeText{bytes, narrowed, start, start + got, 2};
+}
+
+FileOffset offsetInFile(const ProbeText& probe, size_t index)
+{
+    return probe.start + static_cast<FileOffset>(probe.unitBytes) * index;
 }
 
 void leaveWithNote(const char* note)
@@ -94,65 +112,66 @@ bool scanFrom(FileOffset from, const TimeRule& rule, int64_t least, TimedLine& l
     const FileOffset size = viewer().document.fileSize;
     bool atLineStart = from == 0;
     while (from < size && viewer().gotoPrompt.timeReads < ProbeReads) {
-        const size_t got = readProbe(from);
-        if (got == 0)
+        const ProbeText probe = readProbe(from);
+        if (probe.length == 0)
             return false;
-        const bool atEnd = from + got >= size;
-        if (firstTimedLine(blockBytes(), got, from, atLineStart, atEnd, rule, least, line))
+        const bool atEnd = probe.end >= size;
+        if (firstTimedLine(probe, atLineStart, atEnd, rule, least, line))
             return true;
         if (atEnd)
             return false;
         // Go on from the block's last line start, so no line is cut between reads; a block
         // without a line end is passed whole.
-        const size_t resume = lastLineStart(blockBytes(), got);
+        const size_t resume = lastLineStart(probe.text, probe.length);
         atLineStart = resume > 0;
-        from += resume > 0 ? resume : got;
+        from = resume > 0 ? offsetInFile(probe, resume) : probe.end;
     }
     return false;
 }
 
 } // namespace
 
-bool firstTimedLine(const char* bytes, size_t length, FileOffset blockStart, bool atLineStart,
-                    bool atEnd, const TimeRule& rule, int64_t least, TimedLine& line)
+bool firstTimedLine(const ProbeText& probe, bool atLineStart, bool atEnd, const TimeRule& rule,
+                    int64_t least, TimedLine& line)
 {
+    const char* text = probe.text;
     size_t end = 0;
     size_t next = 0;
-    for (size_t pos = firstLineStart(bytes, length, atLineStart);
-         lineAt(bytes, length, pos, atEnd, end, next); pos = next) {
+    for (size_t pos = firstLineStart(text, probe.length, atLineStart);
+         lineAt(text, probe.length, pos, atEnd, end, next); pos = next) {
         int64_t key = 0;
-        if (lineKey(bytes, pos, end, rule, key) && key >= least) {
-            line = TimedLine{blockStart + pos, key};
+        if (lineKey(text, pos, end, rule, key) && key >= least) {
+            line = TimedLine{offsetInFile(probe, pos), key};
             return true;
         }
     }
     return false;
 }
 
-bool lastTimedLine(const char* bytes, size_t length, FileOffset blockStart, bool atLineStart,
-                   const TimeRule& rule, TimedLine& line)
+bool lastTimedLine(const ProbeText& probe, bool atLineStart, const TimeRule& rule, TimedLine& line)
 {
+    const char* text = probe.text;
     bool found = false;
     size_t end = 0;
     size_t next = 0;
-    for (size_t pos = firstLineStart(bytes, length, atLineStart);
-         lineAt(bytes, length, pos, true, end, next); pos = next) {
+    for (size_t pos = firstLineStart(text, probe.length, atLineStart);
+         lineAt(text, probe.length, pos, true, end, next); pos = next) {
         int64_t key = 0;
-        if (lineKey(bytes, pos, end, rule, key)) {
-            line = TimedLine{blockStart + pos, key};
+        if (lineKey(text, pos, end, rule, key)) {
+            line = TimedLine{offsetInFile(probe, pos), key};
             found = true;
         }
     }
     return found;
 }
 
-bool fileTimeRule(const char* bytes, size_t length, TimeRule& rule)
+bool fileTimeRule(const char* text, size_t length, TimeRule& rule)
 {
     size_t end = 0;
     size_t next = 0;
-    for (size_t pos = 0; lineAt(bytes, length, pos, true, end, next); pos = next) {
+    for (size_t pos = 0; lineAt(text, length, pos, true, end, next); pos = next) {
         const auto scanned = static_cast<int32_t>(std::min<size_t>(end - pos, LineScanBytes));
-        rule.form = lineTimeForm(bytes + pos, scanned, rule.reference);
+        rule.form = lineTimeForm(text + pos, scanned, rule.reference);
         if (rule.form != TimeForm::None)
             return true;
     }
@@ -167,21 +186,20 @@ void goToTime(const Timestamp& time)
     if (s.document.file == nullptr || size == 0)
         return;
     TimeRule rule{};
-    const size_t first = readProbe(0);
-    if (!fileTimeRule(blockBytes(), first, rule)) {
+    const ProbeText first = readProbe(0);
+    if (!fileTimeRule(first.text, first.length, rule)) {
         leaveWithNote("no timestamps in the file's first 64 KiB");
         return;
     }
     const int64_t target = timeKey(time, rule.reference);
     TimedLine line{};
-    if (!firstTimedLine(blockBytes(), first, 0, true, first >= size, rule, INT64_MIN, line) ||
+    if (!firstTimedLine(first, true, first.end >= size, rule, INT64_MIN, line) ||
         target < line.key) {
         leaveWithNote("before the file's first time");
         return;
     }
-    const FileOffset tail = size > ProbeBytes ? size - ProbeBytes : 0;
-    const size_t last = readProbe(tail);
-    if (!lastTimedLine(blockBytes(), last, tail, tail == 0, rule, line) || target > line.key) {
+    const ProbeText last = readProbe(size > ProbeBytes ? size - ProbeBytes : 0);
+    if (!lastTimedLine(last, last.start == 0, rule, line) || target > line.key) {
         leaveWithNote("after the file's last time");
         return;
     }
@@ -190,14 +208,12 @@ void goToTime(const Timestamp& time)
     FileOffset lo = 0;
     FileOffset hi = size;
     while (hi - lo > ProbeBytes && viewer().gotoPrompt.timeReads < ProbeReads / 2) {
-        const FileOffset mid = lo + (hi - lo) / 2;
-        const size_t got = readProbe(mid);
-        const bool atEnd = mid + got >= size;
-        if (firstTimedLine(blockBytes(), got, mid, false, atEnd, rule, INT64_MIN, line) &&
+        const ProbeText probe = readProbe(lo + (hi - lo) / 2);
+        if (firstTimedLine(probe, false, probe.end >= size, rule, INT64_MIN, line) &&
             line.key < target)
-            lo = mid;
+            lo = probe.start;
         else
-            hi = mid;
+            hi = probe.start;
     }
     // Lines may stand slightly out of order: the scan starts a probe's length before lo.
     if (scanFrom(lo > ProbeBytes ? lo - ProbeBytes : 0, rule, target, line))

@@ -2,7 +2,8 @@
 // time from its last block, then a bisection over byte offsets, each probe one read of at
 // most ProbeBytes giving the first timestamped line after it, and a scan forward from a
 // probe's length before the last probe that was before the time, since lines may stand
-// slightly out of order. At most ProbeReads reads, whatever the file's size.
+// slightly out of order. At most ProbeReads reads, whatever the file's size. A UTF-16 probe
+// starts at a code unit and is read by the same rules, narrowed to a byte a unit.
 #pragma once
 
 #include <cstddef>
@@ -26,20 +27,30 @@ struct TimeRule {
     Timestamp reference;
 };
 
-// The first line of a block whose timestamp's key is at least least (INT64_MIN for any),
-// among the lines that start in it and end in it or at the file's end (atEnd); the block's
+// A probe's text as the line and timestamp rules read it: the block's bytes, or in a UTF-16
+// file its code units narrowed to a byte each (narrowUtf16), so that byte i stands for the
+// file offset start + unitBytes i.
+struct ProbeText {
+    const char* text;
+    size_t length;     // bytes of text
+    FileOffset start;  // the file offset of text[0]
+    FileOffset end;    // the file offset after the bytes read
+    int32_t unitBytes; // 1, or 2 in a UTF-16 file
+};
+
+// The first line of a probe whose timestamp's key is at least least (INT64_MIN for any),
+// among the lines that start in it and end in it or at the file's end (atEnd); the probe's
 // first line counts only when atLineStart. Pure.
-bool firstTimedLine(const char* bytes, size_t length, FileOffset blockStart, bool atLineStart,
-                    bool atEnd, const TimeRule& rule, int64_t least, TimedLine& line);
+bool firstTimedLine(const ProbeText& probe, bool atLineStart, bool atEnd, const TimeRule& rule,
+                    int64_t least, TimedLine& line);
 
-// The last timestamped line that starts in a block after its first line end, or at its
-// start when atLineStart. Pure.
-bool lastTimedLine(const char* bytes, size_t length, FileOffset blockStart, bool atLineStart,
-                   const TimeRule& rule, TimedLine& line);
+// The last timestamped line that starts in a probe after its first line end, or at its start
+// when atLineStart. Pure.
+bool lastTimedLine(const ProbeText& probe, bool atLineStart, const TimeRule& rule, TimedLine& line);
 
-// The form and first timestamp of a block's first timestamped line; false when it has none.
-// Pure.
-bool fileTimeRule(const char* bytes, size_t length, TimeRule& rule);
+// The form and first timestamp of a probe text's first timestamped line; false when it has
+// none. Pure.
+bool fileTimeRule(const char* text, size_t length, TimeRule& rule);
 
 // The page starts at the first line whose timestamp is at or after time; a file without
 // timestamps, a time before the first or after the last leaves the page with a note.

@@ -1,16 +1,89 @@
 // The UTF-16 find's needle: the text's longest blank-free run as units, and its search with
-// memchr on its rarest byte and a compare at each even place.
+// memchr on its rarest byte, or on two bytes sixteen places at a time when that byte is
+// frequent, and a compare at each even place.
 #include "search/utf16_needle.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
+#include "search/find_scan.h"
 #include "state/utf8_decoding.h"
 
 namespace
 {
 
 constexpr char32_t Blank = 0x20;
+
+using Lanes = unsigned char __attribute__((vector_size(16)));
+using LaneMask = signed char __attribute__((vector_size(16))); // all ones where lanes equal
+constexpr size_t LaneCount = sizeof(Lanes);
+// Lanes at even places from an even index: a needle starts only at a unit.
+constexpr LaneMask EvenLanes = {-1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0};
+
+Lanes lanesAt(const char* bytes, size_t at)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, bytes + at, LaneCount);
+    return lanes;
+}
+
+bool holdsAt(const Utf16Needle& needle, const char* bytes, size_t start)
+{
+    return std::memcmp(bytes + start, needle.bytes, static_cast<size_t>(needle.length)) == 0;
+}
+
+// The even places of sixteen starts from `start` (even) where the needle's anchor and partner
+// bytes both hold.
+LaneMask pairedLanes(const Utf16Needle& needle, const char* bytes, size_t start)
+{
+    const Lanes anchor = Lanes{} + needle.bytes[needle.anchor];
+    const Lanes partner = Lanes{} + needle.bytes[needle.partner];
+    return (lanesAt(bytes, start + static_cast<size_t>(needle.anchor)) == anchor) &
+           (lanesAt(bytes, start + static_cast<size_t>(needle.partner)) == partner) & EvenLanes;
+}
+
+// The first of sixteen starts from `start` that a mask marks where the needle lies whole, or
+// NoStart.
+constexpr size_t NoStart = static_cast<size_t>(-1);
+size_t wholeAtMarked(const Utf16Needle& needle, const char* bytes, size_t start, LaneMask marked)
+{
+    uint64_t halves[2];
+    std::memcpy(halves, &marked, sizeof halves);
+    if ((halves[0] | halves[1]) == 0)
+        return NoStart;
+    for (size_t lane = 0; lane < LaneCount; lane += 2)
+        if (marked[lane] != 0 && holdsAt(needle, bytes, start + lane))
+            return start + lane;
+    return NoStart;
+}
+
+// The first even start at or after `from` (even) where the needle lies whole, candidates
+// being the places where its anchor and partner bytes both hold, two vectors a step as they
+// are rare; length when there is none.
+size_t nextPairedNeedle(const Utf16Needle& needle, const char* bytes, size_t from, size_t length)
+{
+    const size_t last = length - static_cast<size_t>(needle.length);
+    size_t start = from;
+    for (; start + 2 * LaneCount - 1 <= last; start += 2 * LaneCount) {
+        const LaneMask low = pairedLanes(needle, bytes, start);
+        const LaneMask high = pairedLanes(needle, bytes, start + LaneCount);
+        uint64_t halves[2];
+        const LaneMask either = low | high;
+        std::memcpy(halves, &either, sizeof halves);
+        if ((halves[0] | halves[1]) == 0)
+            continue;
+        size_t found = wholeAtMarked(needle, bytes, start, low);
+        if (found == NoStart)
+            found = wholeAtMarked(needle, bytes, start + LaneCount, high);
+        if (found != NoStart)
+            return found;
+    }
+    for (; start <= last; start += 2)
+        if (holdsAt(needle, bytes, start))
+            return start;
+    return length;
+}
 
 // Writes the character's units in the byte order; gives the bytes written.
 int32_t writeUnits(char32_t code, bool bigEndian, unsigned char* out)
@@ -32,6 +105,7 @@ void utf16NeedleOf(const Matcher& matcher, bool bigEndian, Utf16Needle& needle)
 {
     needle.length = 0;
     needle.anchor = 0;
+    needle.partner = -1;
     if (matcher.mode != MatchMode::Exact || matcher.syntax != MatchSyntax::Literal ||
         !matcher.findable)
         return;
@@ -67,6 +141,14 @@ void chooseUtf16Anchor(Utf16Needle& needle, const char* sample, size_t sampleLen
     for (int32_t k = 0; k < needle.length; ++k)
         if (needle.bytes[k] != 0 && counts[needle.bytes[k]] < counts[needle.bytes[needle.anchor]])
             needle.anchor = k;
+    needle.partner = -1;
+    if (counts[needle.bytes[needle.anchor]] * FrequentSpacing * 2 <= sampleLength)
+        return;
+    // The needle's last byte that is not 0: a frequent word rarely shares the text's end, where
+    // a shared start (a longer word's) would pass every place the anchor does.
+    for (int32_t k = needle.length - 1; k >= 0 && needle.partner < 0; --k)
+        if (needle.bytes[k] != 0 && k != needle.anchor)
+            needle.partner = k;
 }
 
 size_t nextUtf16Needle(const Utf16Needle& needle, const char* bytes, size_t from, size_t length)
@@ -75,6 +157,8 @@ size_t nextUtf16Needle(const Utf16Needle& needle, const char* bytes, size_t from
     const auto anchor = static_cast<size_t>(needle.anchor);
     if (size == 0 || length < size)
         return length;
+    if (needle.partner >= 0)
+        return nextPairedNeedle(needle, bytes, from, length);
     for (size_t at = from + anchor; at + size - anchor <= length;) {
         const void* hit =
             std::memchr(bytes + at, needle.bytes[anchor], length - (size - anchor) + 1 - at);

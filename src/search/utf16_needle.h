@@ -15,9 +15,12 @@
 void utf16NeedleOf(const Matcher& matcher, bool bigEndian, Utf16Needle& needle);
 
 // The anchor changed to the needle's byte that is rarest in the sample (the file's first
-// bytes), 0 bytes left out.
+// bytes), 0 bytes left out. When even that byte comes more often than once in FrequentSpacing
+// units of the sample, the partner is the needle's last other byte that is not 0 (a frequent
+// word that shares the text's start rarely shares its end); else -1.
 void chooseUtf16Anchor(Utf16Needle& needle, const char* sample, size_t sampleLength);
 
 // The first even index at or after `from` (even) of bytes[0..length) where the needle lies
-// whole; length when there is none.
+// whole; length when there is none. Candidates come from memchr on the anchor, or with a
+// partner from both bytes compared at sixteen places at a time.
 size_t nextUtf16Needle(const Utf16Needle& needle, const char* bytes, size_t from, size_t length);

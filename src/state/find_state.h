@@ -48,8 +48,9 @@ struct BackwardCursor {
 // every match holds, as bytes in the file's order, and the index of the byte memchr looks for.
 struct Utf16Needle {
     unsigned char bytes[4 * SearchLimit];
-    int32_t length; // 0: none, every row is asked
-    int32_t anchor;
+    int32_t length;  // 0: none, every row is asked
+    int32_t anchor;  // the byte looked for first
+    int32_t partner; // a second byte checked with it, 16 places at a time; -1: memchr alone
 };
 
 // A job of the chunked find over the file bytes start..end - 1; a forward job knows the origin

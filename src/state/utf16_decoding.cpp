@@ -1,4 +1,4 @@
-// The UTF-16 decoder of the rows of a UTF-16 file.
+// The UTF-16 decoder of the rows of a UTF-16 file, and the narrowing of its probes.
 #include "state/utf16_decoding.h"
 
 namespace
@@ -30,6 +30,20 @@ DecodedUnits decodeUtf16(const unsigned char* bytes, int32_t available, bool big
     const auto code =
         static_cast<char32_t>(0x10000 + ((unit - HighFirst) << 10) + (low - LowFirst));
     return {code, 4};
+}
+
+size_t narrowUtf16(const unsigned char* bytes, size_t length, bool bigEndian, unsigned char* out)
+{
+    // Unit i is read before byte i is written, and i never passes 2 i, so the text may narrow
+    // in place.
+    const size_t units = length / 2;
+    for (size_t i = 0; i < units; ++i) {
+        const int32_t unit = utf16Unit(bytes + 2 * i, bigEndian);
+        out[i] = unit < 0x80 ? static_cast<unsigned char>(unit) : NarrowedOther;
+    }
+    if (length % 2 != 0)
+        out[units] = NarrowedOther;
+    return (length + 1) / 2;
 }
 
 int32_t utf8Length(char32_t code)

@@ -15,25 +15,6 @@ awk 'BEGIN { for (k = 0; k < 20000; k++)
     printf "2026-12-24 %02d:%02d:%02d event %05d\n", 10 + int(k / 3600), int(k / 60) % 60, k % 60, k }' \
     >"$times_log"
 
-# go_to FILE WHAT EXPECTED: opens FILE, types WHAT (xdotool key names) into the Ctrl+G prompt
-# and Enter, quits with Esc and checks the saved page start (configuration line 6).
-go_to() {
-    local file=$1 expected=$3
-    open_window "$file" 900 619
-    point_at 450 300
-    # The count of a small file is done long before the keys arrive.
-    sleep 0.5
-    press ctrl+g
-    # shellcheck disable=SC2086
-    press $2 Return
-    screenshot "goto-$expected"
-    press Escape
-    wait_for_exit 5 || check_failed "$2: Esc did not end the process within 5 s"
-    local saved
-    saved=$(file_line "$E2E_WORK/program/data/config.txt" 6)
-    [ "$saved" = "$expected" ] || check_failed "Ctrl+G $2: the page saved is $saved, not $expected"
-}
-
 goto_checks() {
     go_to "$lines_log" "5 0 0 0" 49990
     go_to "$lines_log" "5 0 percent" 100000

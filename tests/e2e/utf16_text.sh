@@ -3,8 +3,9 @@
 # writes one (its mark, CR LF, "Zürich" and CJK) renders each row in the same cells as the
 # UTF-8 log of the same text, with "UTF-16LE" in the status bar; F3 finds a typed word below
 # the first page, Enter exports the rows that hold it as UTF-8 after a header that says so,
-# and F8 cycles the encodings back to the detected one. Sourced after the program's library;
-# the script calls utf16_text_checks.
+# F8 cycles the encodings back to the detected one, and Ctrl+G by time lands on a timestamped
+# line of a UTF-16LE log. Sourced after the program's library; the script calls
+# utf16_text_checks.
 
 folder="$E2E_WORK/logs"
 mkdir -p "$folder"
@@ -23,6 +24,15 @@ same_utf8_log="$folder/same.log"
     iconv -f UTF-8 -t UTF-16LE "$same_utf8_log"
 } >"$utf16_log"
 utf16_export="$folder/Tavrune.txt"
+# A line a second from 2026-12-24 10:00:00, each "2026-12-24 HH:MM:SS Zürich NNNNN" and CR LF,
+# 34 units or 68 bytes after the 2 of the mark: 11:00:00 is line 3601, at 2 + 68 x 3600 = 244802.
+utf16_times_log="$folder/times16.log"
+{
+    printf '\xff\xfe'
+    awk -v city="$(printf 'Z\xc3\xbcrich')" 'BEGIN { for (k = 0; k < 20000; k++)
+        printf "2026-12-24 %02d:%02d:%02d %s %05d\r\n", 10 + int(k / 3600), int(k / 60) % 60, k % 60, city, k }' |
+        iconv -f UTF-8 -t UTF-16LE
+} >"$utf16_times_log"
 
 # A digest of the pixels of the first ROWS page rows of the last screenshot.
 rows_digest() {
@@ -102,4 +112,5 @@ utf16_text_checks() {
     utf16_render_checks
     utf16_find_export_checks
     utf16_cycle_checks
+    go_to "$utf16_times_log" "1 1 colon 0 0" 244802
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Linux program under Xvfb: a UTF-16LE log written as PowerShell writes one renders as its
-# UTF-8 twin, F3 finds a typed word, Enter exports it as UTF-8, F8 cycles the encodings
-# (tests/e2e/utf16_text.sh).
+# UTF-8 twin, F3 finds a typed word, Enter exports it as UTF-8, F8 cycles the encodings and
+# Ctrl+G finds a time (tests/e2e/utf16_text.sh).
 # Usage: utf16_text_test.sh PATH_TO_TAVRUNE
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh

@@ -321,6 +321,25 @@ file_line() {
     sed -n "$2p" "$1" | tr -d '\r'
 }
 
+# go_to FILE WHAT EXPECTED: opens FILE, types WHAT (xdotool key names) into the Ctrl+G prompt
+# and Enter, quits with Esc and checks the saved page start (configuration line 6).
+go_to() {
+    local file=$1 expected=$3
+    open_window "$file" 900 619
+    point_at 450 300
+    # The count of a small file is done long before the keys arrive.
+    sleep 0.5
+    press ctrl+g
+    # shellcheck disable=SC2086
+    press $2 Return
+    screenshot "goto-$expected"
+    press Escape
+    wait_for_exit 5 || check_failed "$2: Esc did not end the process within 5 s"
+    local saved
+    saved=$(file_line "$E2E_WORK/program/data/config.txt" 6)
+    [ "$saved" = "$expected" ] || check_failed "Ctrl+G $2: the page saved is $saved, not $expected"
+}
+
 # expect_no_temporary WHAT CONFIG: no temporary file of a save is left beside CONFIG.
 expect_no_temporary() {
     local left

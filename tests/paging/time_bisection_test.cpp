@@ -1,6 +1,7 @@
 // Going to a time over generated logs: each timestamp form, times alone across midnight,
-// lines slightly out of order, a long gap, timestamps on some lines only, and times before
-// the first and after the last; every jump within ProbeReads reads.
+// lines slightly out of order, a long gap, timestamps on some lines only, times before the
+// first and after the last, and a UTF-16 log in both orders against its UTF-8 twin; every
+// jump within ProbeReads reads.
 #include "paging/time_bisection.h"
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "paging/paging_fixture.h"
 #include "state/status_note.h"
 #include "support/fixture.h"
+#include "support/utf16_text.h"
 
 namespace
 {
@@ -85,13 +87,17 @@ Log evenLog(const Format& format, int first, int step, int count)
 class TimeBisectionTest : public ViewerTest
 {
   protected:
-    // Goes to the typed time; true when it landed (no note).
-    bool goToTyped(const Log& log, const char* typed)
+    // Goes to the typed time in the log read in `encoding` (the zero state's by default);
+    // true when it landed (no note).
+    bool goToTyped(const Log& log, const char* typed,
+                   TextEncoding encoding = TextEncoding::Windows1252)
     {
         if (viewer().document.file != nullptr)
             std::fclose(viewer().document.file);
         viewer().document.file = nullptr;
         showFile(temp.write("times.log", log.text));
+        viewer().document.encoding = encoding;
+        viewer().document.utf8 = storesUtf8Rows(encoding);
         viewer().page.pageStart = 77; // a page start no landing gives
         clearStatusNote();
         const GotoRequest request = gotoRequestOf(typed, static_cast<int32_t>(std::strlen(typed)));
@@ -236,5 +242,53 @@ TEST_F(TimeBisectionTest, LinesEndedByCrLfOrALoneCrAreLinesToo)
             log.add(iso(TenOClock + k) + " event " + std::to_string(k), end);
         ASSERT_TRUE(goToTyped(log, "2026-12-24 10:30:00"));
         EXPECT_EQ(viewer().page.pageStart, log.starts[1800]);
+    }
+}
+
+TEST_F(TimeBisectionTest, AUtf16LogLandsOnTheLineItsUtf8TwinLandsOn)
+{
+    // 20000 CR LF lines a second apart from 10:00:00, each with CJK, a surrogate pair and
+    // units whose bytes read as ASCII digits ("\u3031" is 31 30 in LE) around its timestamp;
+    // the UTF-16 logs start with their mark, as PowerShell writes one.
+    std::vector<std::u16string> lines;
+    for (int k = 0; k < 20000; ++k) {
+        const std::string stamp = iso(TenOClock + k);
+        lines.push_back(u"\u6771\u4EAC\u3031 " + std::u16string(stamp.begin(), stamp.end()) +
+                        u" Z\u00FCrich \U0001F600\u3132 event " +
+                        std::u16string(static_cast<size_t>(k % 17), u'\u00E9') + u"\r\n");
+    }
+    struct Case {
+        const char* name;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {{"UTF-8", TextEncoding::Utf8},
+                          {"UTF-16LE", TextEncoding::Utf16Le},
+                          {"UTF-16BE", TextEncoding::Utf16Be}};
+    struct Landing {
+        const char* typed;
+        size_t line;
+    };
+    const Landing landings[] = {{"2026-12-24 10:00:00.125", 0},
+                                {"2026-12-24 10:30:00", 1800},
+                                {"2026-12-24 15:33:19", 19999}};
+    for (const Case& c : cases) {
+        const bool bigEndian = c.encoding == TextEncoding::Utf16Be;
+        Log log;
+        if (isUtf16(c.encoding))
+            log.text = utf16Bytes(u"\uFEFF", bigEndian);
+        for (const std::u16string& line : lines) {
+            log.starts.push_back(log.text.size());
+            log.text += isUtf16(c.encoding) ? utf16Bytes(line, bigEndian) : utf8Of(line);
+        }
+        log.starts[0] = 0; // the first line holds the mark
+        for (const Landing& landing : landings) {
+            SCOPED_TRACE(std::string(c.name) + " " + landing.typed);
+            ASSERT_TRUE(goToTyped(log, landing.typed, c.encoding)) << statusNote();
+            EXPECT_EQ(viewer().page.pageStart, log.starts[landing.line]);
+        }
+        EXPECT_FALSE(goToTyped(log, "2026-12-24 09:59", c.encoding));
+        EXPECT_STREQ(statusNote(), "before the file's first time");
+        EXPECT_FALSE(goToTyped(log, "2026-12-24 15:33:20", c.encoding));
+        EXPECT_STREQ(statusNote(), "after the file's last time");
     }
 }

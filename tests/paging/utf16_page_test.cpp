@@ -197,19 +197,6 @@ std::u16string randomText(uint32_t& seed, size_t length)
     return text;
 }
 
-std::string utf8Of(const std::u16string& text)
-{
-    std::string bytes;
-    for (size_t k = 0; k < text.size(); ++k) {
-        char32_t code = text[k];
-        if (code >= 0xD800 && code < 0xDC00)
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[++k] - 0xDC00);
-        unsigned char out[4] = {};
-        bytes.append(reinterpret_cast<char*>(out), static_cast<size_t>(encodeUtf8(code, out)));
-    }
-    return bytes;
-}
-
 // The rows of the shown file from the first page down, one step at a time.
 std::vector<std::string> rowsDown()
 {

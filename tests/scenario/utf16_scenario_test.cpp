@@ -2,8 +2,9 @@
 // PowerShell writes one (mark, CR LF, "Zürich", CJK) shows its characters and names its
 // encoding; F3 and Shift+F3 find a typed word, F4 keeps its rows, Enter and Ctrl+Enter export
 // them as UTF-8 after a header that says so, Ctrl+C copies the characters, the line count and
-// Ctrl+G count lines in code units, F8 cycles the encodings and the choice comes back with
-// the page.
+// Ctrl+G count lines in code units, Ctrl+G finds a time in both orders, F8 cycles the
+// encodings and the choice comes back with the page.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -158,6 +159,44 @@ TEST_F(Utf16Scenario, TheLineCountAndCtrlGCountLinesInCodeUnits)
     headlessPump();
     press(VK_RETURN);
     EXPECT_EQ(rowText(0), std::string("line 150 error in ") + ZurichUtf8);
+}
+
+TEST_F(Utf16Scenario, CtrlGFindsATimeInBothOrders)
+{
+    // A line a second from 2026-12-24 10:00:00, "2026-12-24 HH:MM:SS Zürich NNNNN" and CR LF:
+    // 34 units, 68 bytes. 11:00:00 is line 3601, at 68 x 3600 after the mark (LE) or the
+    // file's start (BE, told by its zero bytes).
+    std::u16string lines;
+    for (int k = 0; k < 20000; ++k) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "2026-12-24 %02d:%02d:%02d", 10 + k / 3600, k / 60 % 60,
+                      k % 60);
+        std::string number = std::to_string(k);
+        number.insert(0, 5 - number.size(), '0');
+        lines += std::u16string(stamp, stamp + std::strlen(stamp)) + u" Z\u00FCrich " +
+                 std::u16string(number.begin(), number.end()) + u"\r\n";
+    }
+    struct Case {
+        const char* file;
+        bool bigEndian;
+        std::u16string mark;
+        TextEncoding detected;
+        FileOffset landing;
+    };
+    const Case cases[] = {{"le.log", false, u"\uFEFF", TextEncoding::Utf16Le, 2 + 68u * 3600},
+                          {"be.log", true, u"", TextEncoding::Utf16Be, 68u * 3600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(startOn(temp.write(c.file, utf16Bytes(c.mark + lines, c.bigEndian))));
+        EXPECT_EQ(viewer().document.encoding, c.detected);
+        pressWith(VK_CONTROL, 'G');
+        headlessType(L"11:00");
+        headlessPump();
+        press(VK_RETURN);
+        EXPECT_EQ(viewer().page.pageStart, c.landing);
+        EXPECT_EQ(rowText(0), std::string("2026-12-24 11:00:00 ") + ZurichUtf8 + " 03600");
+        endRun();
+    }
 }
 
 TEST_F(Utf16Scenario, F8CyclesTheEncodingsKeepingThePlaceAndTheChoiceComesBack)

@@ -1,5 +1,6 @@
 // The UTF-16 find's needle: which texts give one and which units, where it next lies at a
-// unit's place, and the anchor taken from the file's own bytes.
+// unit's place, the anchor taken from the file's own bytes, and the partner byte a frequent
+// anchor takes.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,43 @@ TEST(Utf16Needle, TheAnchorIsTheRarestByteOfTheSample)
     const std::string sample = utf16Bytes(u"eeeeeeeeq");
     chooseUtf16Anchor(needle, sample.data(), sample.size());
     EXPECT_EQ(needle.anchor, 2) << "q, never a 0 byte";
+}
+
+TEST(Utf16Needle, AFrequentAnchorTakesThePartnerAtTheTextsEnd)
+{
+    static Matcher matcher;
+    compileMatcher(matcher, "upstreamed", MatchMode::Exact, MatchSyntax::Literal, true);
+    Utf16Needle needle{};
+    utf16NeedleOf(matcher, false, needle);
+    EXPECT_EQ(needle.partner, -1);
+    std::string lines;
+    for (int k = 0; k < 4; ++k)
+        lines += utf16Bytes(u"upstream queue flushed ");
+    chooseUtf16Anchor(needle, lines.data(), lines.size());
+    // p, the rarest, is in every line; d, the last byte that is not 0, lies at byte 18.
+    EXPECT_EQ(needle.anchor, 2);
+    EXPECT_EQ(needle.partner, 18);
+
+    // Four lines (184 bytes), X, the text at the odd index 185, Y, the text at 206.
+    const std::string hit =
+        lines + "X" + utf16Bytes(u"upstreamed") + "Y" + utf16Bytes(u"upstreamed");
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"met in the last starts, one by one", hit},
+        {"met by the vector steps", hit + utf16Bytes(u" queue flushed queue flushed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nextUtf16Needle(needle, c.bytes.data(), 0, c.bytes.size()), 206u);
+        EXPECT_EQ(nextUtf16Needle(needle, c.bytes.data(), 0, 225), 225u) << "cut by the length";
+    }
+
+    const std::string rare = utf16Bytes(u"upstreamed" + std::u16string(246, u'x'));
+    chooseUtf16Anchor(needle, rare.data(), rare.size());
+    EXPECT_EQ(needle.partner, -1) << "p once in 256 units: memchr alone";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program under Wine in Xvfb: a UTF-16LE log written as PowerShell writes one
 # renders as its UTF-8 twin, F3 finds a typed word, Enter exports it as UTF-8, F8 cycles the
-# encodings (tests/e2e/utf16_text.sh).
+# encodings and Ctrl+G finds a time (tests/e2e/utf16_text.sh).
 # Usage: utf16_text_test.sh BUILD_WINDOWS_DIR
 set -u
 # shellcheck source=tests/wine/lib.sh
