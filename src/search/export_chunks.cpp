@@ -102,15 +102,16 @@ void runExportChunk(const void* context, const ScanJob& job, int32_t worker, cha
         if (below >= end)
             below = chunk.end;
         if (!answer.noLineStart) {
-            FilterRule rule{};
-            rule.matcher = &c.matcher;
-            rule.scratch = &workerScratch(worker);
-            rule.rowBytes = c.rowBytes;
-            rule.fileEnd = c.fileEnd;
-            rule.keepMatching = c.keepMatching;
-            rule.keepAll = c.keepAll;
-            rule.anchor = c.anchor;
-            rule.partner = c.partner;
+            // Rows walked by bytes: a UTF-16 export scans in the loop, never on the pool.
+            const FilterRule rule{.matcher = &c.matcher,
+                                  .rowBytes = c.rowBytes,
+                                  .fileEnd = c.fileEnd,
+                                  .keepMatching = c.keepMatching,
+                                  .keepAll = c.keepAll,
+                                  .anchor = c.anchor,
+                                  .partner = c.partner,
+                                  .scratch = &workerScratch(worker),
+                                  .encoding = TextEncoding::Windows1252};
             writeRows(rule, block, answer.firstRow, below, exportArea(chunk.area), answer);
         }
     }

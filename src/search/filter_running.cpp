@@ -38,17 +38,15 @@ int32_t pageRows()
 FilterRule ruleTo(FileOffset fileEnd)
 {
     const FilterState& f = viewer().filter;
-    FilterRule rule{};
-    rule.matcher = &searchMatcher();
-    rule.scratch = &viewer().search.scratch;
-    rule.rowBytes = f.rowBytes;
-    rule.fileEnd = fileEnd;
-    rule.keepMatching = f.view != FilterView::Opposite;
-    rule.keepAll = searchLength() == 0;
-    rule.anchor = f.anchor;
-    rule.partner = f.partner;
-    rule.encoding = viewer().document.encoding;
-    return rule;
+    return FilterRule{.matcher = &searchMatcher(),
+                      .rowBytes = f.rowBytes,
+                      .fileEnd = fileEnd,
+                      .keepMatching = f.view != FilterView::Opposite,
+                      .keepAll = searchLength() == 0,
+                      .anchor = f.anchor,
+                      .partner = f.partner,
+                      .scratch = &viewer().search.scratch,
+                      .encoding = viewer().document.encoding};
 }
 
 // The bytes of one read: room for two line reads, at most the buffer; a goal's first read

@@ -131,16 +131,15 @@ FindStep backwardStep(ScanResult& result)
 FilterRule utf16Rule(FileOffset fileEnd)
 {
     FindState& find = viewer().find;
-    FilterRule rule{};
-    rule.matcher = &find.matcher;
-    rule.scratch = &find.scratch;
-    rule.rowBytes = find.rowBytes;
-    rule.fileEnd = fileEnd;
-    rule.keepMatching = true;
-    rule.anchor = -1;
-    rule.partner = -1;
-    rule.encoding = viewer().document.encoding;
-    return rule;
+    return FilterRule{.matcher = &find.matcher,
+                      .rowBytes = find.rowBytes,
+                      .fileEnd = fileEnd,
+                      .keepMatching = true,
+                      .keepAll = false,
+                      .anchor = -1,
+                      .partner = -1,
+                      .scratch = &find.scratch,
+                      .encoding = viewer().document.encoding};
 }
 
 // The line start after the last line feed unit of a UTF-16 block that lies in from..to - 1

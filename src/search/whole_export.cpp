@@ -38,17 +38,15 @@ WholeExportState& wholeExport()
 FilterRule ruleTo(FileOffset fileEnd)
 {
     const WholeExportState& e = wholeExport();
-    FilterRule rule{};
-    rule.matcher = &searchMatcher();
-    rule.scratch = &viewer().search.scratch;
-    rule.rowBytes = e.rowBytes;
-    rule.fileEnd = fileEnd;
-    rule.keepMatching = e.keepMatching;
-    rule.keepAll = searchLength() == 0;
-    rule.anchor = e.anchor;
-    rule.partner = e.partner;
-    rule.encoding = viewer().document.encoding;
-    return rule;
+    return FilterRule{.matcher = &searchMatcher(),
+                      .rowBytes = e.rowBytes,
+                      .fileEnd = fileEnd,
+                      .keepMatching = e.keepMatching,
+                      .keepAll = searchLength() == 0,
+                      .anchor = e.anchor,
+                      .partner = e.partner,
+                      .scratch = &viewer().search.scratch,
+                      .encoding = viewer().document.encoding};
 }
 
 int32_t percentDone()
