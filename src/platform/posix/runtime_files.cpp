@@ -78,18 +78,30 @@ ssize_t textRead(void* cookie, char* buffer, size_t size)
 }
 
 // Writes the bytes with each LF as CR LF; returns the count taken from buffer, 0 on failure.
+// The bytes go in pieces of 32 KiB, each run up to an LF copied whole, so a block of an export
+// costs a few writes, not one a line.
 ssize_t textWrite(void* cookie, const char* buffer, size_t size)
 {
-    constexpr size_t Chunk = 512;
+    constexpr size_t Chunk = size_t{32} << 10;
     char translated[2 * Chunk];
     size_t done = 0;
     while (done < size) {
-        size_t take = size - done < Chunk ? size - done : Chunk;
+        const size_t take = size - done < Chunk ? size - done : Chunk;
+        const char* from = buffer + done;
+        const char* const end = from + take;
         size_t length = 0;
-        for (size_t i = 0; i < take; ++i) {
-            if (buffer[done + i] == '\n')
+        while (from < end) {
+            const auto* lineFeed =
+                static_cast<const char*>(std::memchr(from, '\n', static_cast<size_t>(end - from)));
+            const char* const runEnd = lineFeed != nullptr ? lineFeed : end;
+            std::memcpy(translated + length, from, static_cast<size_t>(runEnd - from));
+            length += static_cast<size_t>(runEnd - from);
+            from = runEnd;
+            if (lineFeed != nullptr) {
                 translated[length++] = '\r';
-            translated[length++] = buffer[done + i];
+                translated[length++] = '\n';
+                ++from;
+            }
         }
         if (!writeAll(cookieDescriptor(cookie), translated, length))
             return static_cast<ssize_t>(done);
