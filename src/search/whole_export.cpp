@@ -21,6 +21,7 @@
 #include "search/scan_blocks.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
+#include "state/text_encoding.h"
 #include "state/ticks.h"
 #include "state/viewer_state.h"
 
@@ -209,9 +210,9 @@ bool beginChunks()
     c.keepAll = searchLength() == 0;
     c.anchor = e.anchor;
     c.partner = e.partner;
+    c.encoding = viewer().document.encoding;
+    c.nextBytes = std::min(c.chunkBytes, ExportChunkFirstBytes);
     c.pool.from = e.scanAt;
-    c.pool.count =
-        static_cast<int64_t>((e.fileEnd - c.pool.from + c.chunkBytes - 1) / c.chunkBytes);
     c.pool.posted = 0;
     c.pool.taken = 0;
     c.waiting = false;
@@ -219,13 +220,42 @@ bool beginChunks()
     return c.pool.scan != 0;
 }
 
-// Chunk k of the export's scan, with its own area.
-ExportChunkJob chunkJob(int64_t index)
+// Where the chunks posted so far end: the next one starts there.
+FileOffset postedEnd()
 {
     const ExportChunks& c = wholeExport().chunks;
-    const FileOffset start = c.pool.from + static_cast<FileOffset>(index) * c.chunkBytes;
-    return ExportChunkJob{start, std::min(start + c.chunkBytes, c.fileEnd),
-                          static_cast<int32_t>(index % ExportAreas)};
+    return c.pool.posted == 0 ? c.pool.from : c.ends[(c.pool.posted - 1) % ScanSlots];
+}
+
+// The end of a chunk from `start` of nextBytes, in UTF-16 on a code unit (a unit at least).
+FileOffset chunkEndFrom(FileOffset start)
+{
+    const ExportChunks& c = wholeExport().chunks;
+    const FileOffset unit = isUtf16(c.encoding) ? 2 : 1;
+    const FileOffset end =
+        alignedOffset(start + std::max(c.nextBytes, unit) + unit - 1, c.encoding);
+    return std::min(end, c.fileEnd);
+}
+
+// The chunks of the scan: those posted, and those that cover the rest at nextBytes each.
+void countChunks()
+{
+    ExportChunks& c = wholeExport().chunks;
+    int64_t count = c.pool.posted;
+    for (FileOffset at = postedEnd(); at < c.fileEnd && count < c.pool.posted + ScanSlots; ++count)
+        at = chunkEndFrom(at);
+    c.pool.count = count;
+}
+
+// Chunk k of the export's scan (k is the next one posted), with its own area; where it ends
+// is kept for the chunk after it.
+ExportChunkJob chunkJob(int64_t index)
+{
+    ExportChunks& c = wholeExport().chunks;
+    const FileOffset start = postedEnd();
+    const FileOffset end = chunkEndFrom(start);
+    c.ends[index % ScanSlots] = end;
+    return ExportChunkJob{start, end, static_cast<int32_t>(index % ExportAreas)};
 }
 
 // Appends a chunk's area of whole rows; the block is written first when it would not fit.
@@ -273,6 +303,7 @@ Step pooledStep(int64_t sliceEnd, int& error)
         e.scanAt = c.waitingReply.next;
         return e.scanAt >= e.fileEnd ? Step::Done : Step::Going;
     }
+    countChunks();
     postChunksAhead(c.pool, chunkJob);
     const int64_t left = (sliceEnd - ticksNow()) * 1000000 / ticksPerSecond();
     ScanReply answer{};
@@ -282,6 +313,9 @@ Step pooledStep(int64_t sliceEnd, int& error)
     const auto reply = recordOf<ExportChunkReply>(answer);
     const auto area = static_cast<int32_t>(c.pool.taken % ExportAreas);
     ++c.pool.taken;
+    if (!reply.noLineStart && !reply.shortRead)
+        c.nextBytes = nextExportChunkBytes(c.nextBytes, reply.bytes, reply.next - reply.firstRow,
+                                           c.chunkBytes);
     if (reply.shortRead) {
         // The file ended early: the export scans the rest alone and meets its new end.
         endChunks();
@@ -346,8 +380,7 @@ void runWholeExportSlice()
     const ExportChunks& c = wholeExport().chunks;
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         int error = 0;
-        // A UTF-16 file is exported in the loop: its chunks would have to end on code units.
-        const bool pooled = c.chunkBytes != 0 && !isUtf16(viewer().document.encoding);
+        const bool pooled = c.chunkBytes != 0;
         const Step step =
             pooled ? pooledStep(sliceEnd, error) : exportStep(wholeExport().fileEnd, error);
         if (step == Step::Done) {

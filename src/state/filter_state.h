@@ -10,6 +10,7 @@
 #include "state/matcher_record.h"
 #include "state/scan_records.h"
 #include "state/status_note.h"
+#include "state/text_encoding.h"
 
 using FileOffset = uint64_t;
 
@@ -37,10 +38,14 @@ struct FilterSeenPage {
 
 constexpr int ExportBlockBytes = 256 << 10; // the whole-file export writes blocks of this size
 
-// Ctrl+Enter's chunks on the scan pool: a chunk of ExportChunkBytes from its first line
-// start, whose kept rows a worker writes into an area of ExportAreaBytes as the export file
-// takes them (whole rows, each with its LF).
-constexpr FileOffset ExportChunkBytes = 512 << 10;
+// Ctrl+Enter's chunks on the scan pool: a chunk of the file from its first line start, whose
+// kept rows a worker writes into an area of ExportAreaBytes as the export file takes them
+// (whole rows, each with its LF). A chunk takes at most ExportChunkBytes, read in several
+// reads of a worker's buffer; how much the message loop gives each chunk follows what the
+// chunks before kept, so that their rows fit the area (nextExportChunkBytes).
+constexpr FileOffset ExportChunkBytes = FileOffset{4} << 20;
+constexpr FileOffset ExportChunkFirstBytes = 256 << 10; // the chunks posted before any answer
+constexpr FileOffset ExportChunkLeastBytes = 64 << 10;  // however much the chunks keep
 constexpr int ExportAreaBytes = ExportBlockBytes;
 constexpr int ExportAreas = ScanSlots; // one for each chunk posted and not yet written
 
@@ -65,10 +70,13 @@ struct ExportChunkReply {
 
 // The chunks posted ahead and taken in file order; a chunk's rows are written once the
 // export's own scan, which takes the part of a line before a chunk's first line start, has
-// reached them. The matcher and literal bytes are the workers' copy.
+// reached them. The matcher, literal bytes and encoding are the workers' copy.
 struct ExportChunks {
-    FileOffset chunkBytes; // 0: the export scans alone
+    FileOffset chunkBytes; // the most a chunk takes; 0: the export scans alone
+    FileOffset nextBytes;  // what the next chunk posted takes
     PooledChunks pool;
+    // Where each chunk posted ends, chunk k's at [k % ScanSlots]: the next one starts there.
+    FileOffset ends[ScanSlots];
     bool alone;   // the rest of this export is scanned without the pool
     bool waiting; // waitingReply is taken and waits for the scan to reach its first row
     ExportChunkReply waitingReply;
@@ -80,6 +88,7 @@ struct ExportChunks {
     bool keepAll;
     int32_t anchor;
     int32_t partner;
+    TextEncoding encoding; // a UTF-16 file's chunks start and end on its code units
     char areas[ExportAreas][ExportAreaBytes];
 };
 

@@ -386,25 +386,91 @@ TEST_F(FilterTest, TheWholeExportWithALineEndAtEveryReadEdgeWritesTheLoadersRows
     }
 }
 
+namespace
+{
+
+enum class LogForm { Bytes, Utf16Le, Utf16Be };
+
+// The log in the round's form: UTF-16 with its mark, each x a surrogate pair (U+1F600, 4 bytes
+// of UTF-8 in a row), and now and then an odd last byte, which the loader reads as U+FFFD.
+std::string inForm(const std::string& text, LogForm form, bool oddEnd)
+{
+    if (form == LogForm::Bytes)
+        return text;
+    std::u16string units;
+    for (const char c : text) {
+        if (c == 'x')
+            units += u"\xD83D\xDE00";
+        else
+            units += static_cast<char16_t>(static_cast<unsigned char>(c));
+    }
+    const bool bigEndian = form == LogForm::Utf16Be;
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + utf16Bytes(units, bigEndian) +
+           (oddEnd ? "a" : "");
+}
+
+// The search text for a UTF-16 round, each x as U+1F600 in UTF-8.
+std::string withPairs(const std::string& text, LogForm form)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == 'x' && form != LogForm::Bytes ? std::string("\xF0\x9F\x98\x80")
+                                                  : std::string(1, c);
+    return out;
+}
+
+// Runs Ctrl+Enter to its end; with `varying` each slice gives the chunks posted next another
+// most, so chunks of every size from a byte (a unit in UTF-16) follow one another.
+std::string exportWhole(std::mt19937& random, const std::filesystem::path& exported, bool varying)
+{
+    ViewerState& s = viewer();
+    std::filesystem::remove(exported);
+    s.search.exportHeaderWritten = false;
+    onWholeExportKey();
+    const FileOffset mosts[] = {1, 2, 3, 5, 8, 64};
+    for (int slices = 0; wholeExportRunning() && slices < 100000; ++slices) {
+        if (varying)
+            s.filter.wholeExport.chunks.chunkBytes = mosts[random() % 6];
+        runWholeExportSlice();
+    }
+    EXPECT_FALSE(wholeExportRunning());
+    const std::string file = TempFolder::read(exported);
+    return file.substr(file.find('\n') + 1); // past the header
+}
+
+} // namespace
+
 // Ctrl+Enter writes the rows the view keeps, as the loader stores them (control bytes as
 // blanks, each row ending in the text file's CR LF), alone and on the pool in chunks down to a
-// byte, so that every line end and every long line meets a chunk's edge; past the header's
-// line the files are the same byte for byte.
+// byte, so that every line end and every long line meets a chunk's edge, and in chunks of
+// sizes that change from one to the next; past the header's line the files are the same byte
+// for byte. A third of the logs are UTF-16LE and a third UTF-16BE, with surrogate pairs, CR LF
+// and lone CRs across the chunks' edges, and some with an odd last byte.
 TEST_F(FilterTest, CtrlEnterWritesTheKeptRowsInEveryChunking)
 {
     std::mt19937 random(31);
     const char* const texts[] = {"ab", "a", "b", "xa", "", "AB", "b a", "a\\s*b", "^b"};
-    const FileOffset chunkings[] = {0, 1, 7, 64, 4096};
-    for (int round = 0; round < 120; ++round) {
+    // 1 in UTF-16 is a chunk of one unit; -1: sizes that change.
+    const int64_t chunkings[] = {0, 1, 3, 7, 64, 4096, -1};
+    for (int round = 0; round < 180; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        showFile(temp.write("random.log", freshRandomLog(random)));
+        const auto form = static_cast<LogForm>(round % 3);
+        const bool oddEnd = form != LogForm::Bytes && random() % 4 == 0;
+        const std::string log = freshRandomLog(random);
+        showFile(temp.write("random.log", inForm(log, form, oddEnd)));
         ViewerState& s = viewer();
+        if (form != LogForm::Bytes) {
+            s.document.encoding =
+                form == LogForm::Utf16Le ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
+            s.document.utf8 = true;
+        }
+        SCOPED_TRACE("form " + std::to_string(round % 3) + (oddEnd ? ", odd end" : ""));
         makeExportPath();
         s.layout.lineLimit = 32 + static_cast<int32_t>(random() % 80);
         s.search.anyCase = random() % 2 == 0;
         const size_t text = random() % (sizeof texts / sizeof texts[0]);
         s.search.regex = text >= 7;
-        setSearch(texts[text]);
+        setSearch(withPairs(texts[text], form));
         const FilterView view = random() % 2 == 0 ? FilterView::Matching : FilterView::Opposite;
         std::string expected;
         for (const ReferenceRow& row : referenceRows(view)) {
@@ -414,22 +480,85 @@ TEST_F(FilterTest, CtrlEnterWritesTheKeptRowsInEveryChunking)
         }
         s.filter.view = view;
         std::string alone;
-        for (const FileOffset chunkBytes : chunkings) {
-            SCOPED_TRACE("chunks of " + std::to_string(chunkBytes));
-            std::filesystem::remove(temp.path() / "Tavrune.txt");
-            s.search.exportHeaderWritten = false;
-            s.filter.wholeExport.chunks.chunkBytes = chunkBytes;
-            onWholeExportKey();
-            for (int slices = 0; wholeExportRunning() && slices < 100000; ++slices)
-                runWholeExportSlice();
-            ASSERT_FALSE(wholeExportRunning());
-            const std::string file = TempFolder::read(temp.path() / "Tavrune.txt");
-            const std::string written = file.substr(file.find('\n') + 1); // past the header
+        for (const int64_t chunking : chunkings) {
+            SCOPED_TRACE("chunks of " + std::to_string(chunking));
+            s.filter.wholeExport.chunks.chunkBytes =
+                chunking < 0 ? 1 : static_cast<FileOffset>(chunking);
+            const std::string written =
+                exportWhole(random, temp.path() / "Tavrune.txt", chunking < 0);
             ASSERT_GE(written.size(), expected.size());
             EXPECT_EQ(written.substr(written.size() - expected.size()), expected);
-            if (chunkBytes == 0)
+            if (chunking == 0)
                 alone = written;
             EXPECT_EQ(written, alone);
         }
+    }
+}
+
+namespace
+{
+
+// A log of about 10 MiB: short lines, lines of a few rows, and now and then a line longer
+// than a worker's buffer, so that the chunks, which grow to several MiB, are walked in pieces
+// whose edges fall inside rows, long lines and line ends.
+std::string bigLog(std::mt19937& random)
+{
+    static const char Alphabet[] = "aabbxAB \t\r";
+    std::string text;
+    while (text.size() < (size_t{10} << 20)) {
+        const auto kind = random() % 1000;
+        const size_t length = kind == 0   ? (size_t{1} << 20) + random() % (size_t{1} << 20)
+                              : kind < 50 ? random() % 20000
+                                          : random() % 120;
+        for (size_t k = 0; k < length; ++k)
+            text += Alphabet[random() % (sizeof Alphabet - 1)];
+        text += random() % 6 == 0 ? "\r\n" : "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+// Ctrl+Enter over a log larger than the chunks' first sizes, with chunks that grow past a
+// worker's buffer, and with every row kept, which fills the areas and leaves the rest of a
+// chunk to the message loop: the same bytes as the export's own scan alone, in bytes and in
+// UTF-16.
+TEST_F(FilterTest, CtrlEnterInChunksLargerThanAWorkersBufferWritesTheSameBytes)
+{
+    std::mt19937 random(47);
+    const std::string log = bigLog(random);
+    struct Round {
+        LogForm form;
+        const char* text;
+        FilterView view;
+    };
+    const Round rounds[] = {
+        {LogForm::Bytes, "xab", FilterView::Matching},
+        {LogForm::Bytes, "", FilterView::Matching},
+        {LogForm::Bytes, "a", FilterView::Opposite},
+        {LogForm::Utf16Le, "xab", FilterView::Matching},
+        {LogForm::Utf16Be, "", FilterView::Matching},
+    };
+    for (const Round& r : rounds) {
+        SCOPED_TRACE("form " + std::to_string(static_cast<int>(r.form)) + ", text '" + r.text +
+                     "'");
+        freshRandomLog(random);
+        showFile(temp.write("big.log", inForm(log, r.form, false)));
+        ViewerState& s = viewer();
+        if (r.form != LogForm::Bytes) {
+            s.document.encoding =
+                r.form == LogForm::Utf16Le ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
+            s.document.utf8 = true;
+        }
+        makeExportPath();
+        s.layout.lineLimit = 200;
+        setSearch(withPairs(r.text, r.form));
+        s.filter.view = r.view;
+        s.filter.wholeExport.chunks.chunkBytes = 0;
+        const std::string alone = exportWhole(random, temp.path() / "Tavrune.txt", false);
+        s.filter.wholeExport.chunks.chunkBytes = ExportChunkBytes;
+        const std::string pooled = exportWhole(random, temp.path() / "Tavrune.txt", false);
+        ASSERT_GT(alone.size(), size_t{10000});
+        EXPECT_TRUE(pooled == alone) << pooled.size() << " bytes against " << alone.size();
     }
 }
