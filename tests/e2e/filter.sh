@@ -24,15 +24,6 @@ expect_filtered() {
     for r in 0 1 15 31; do expect_pixel "$1: row $r matches" 880 "$(row_y "$r")" F2AA19; done
 }
 
-# wait_for_size FILE BYTES SECONDS: until FILE holds BYTES bytes.
-wait_for_size() {
-    for _ in $(seq 1 $(($3 * 10))); do
-        [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$2" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 filter_checks() {
     local body all
     point_at 450 300

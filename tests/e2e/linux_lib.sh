@@ -42,10 +42,13 @@ move_window_to() {
 
 # Starts the program at path PROGRAM with the given arguments; sets VIEWER_PID. The first
 # start copies the program and its data folder; later starts reuse the copy and its config.
-# With VIEWER_FILE_LIMIT set, the program runs under that file-size limit in bytes.
+# With VIEWER_FILE_LIMIT set, the program runs under that file-size limit in bytes; with
+# VIEWER_CORES set (a taskset list), on those cores alone.
 start_viewer() {
     local program=$1
     shift
+    local cores=()
+    [ -z "${VIEWER_CORES:-}" ] || cores=(taskset -c "$VIEWER_CORES")
     if [ ! -d "$E2E_WORK/program" ]; then
         mkdir -p "$E2E_WORK/program"
         cp "$program" "$E2E_WORK/program/tavrune"
@@ -56,10 +59,10 @@ start_viewer() {
     fi
     if [ -n "${VIEWER_FILE_LIMIT:-}" ]; then
         # Writes past VIEWER_FILE_LIMIT bytes of any file fail, as on a full disk.
-        prlimit --fsize="$VIEWER_FILE_LIMIT" -- "$E2E_WORK/program/tavrune" "$@" \
+        "${cores[@]}" prlimit --fsize="$VIEWER_FILE_LIMIT" -- "$E2E_WORK/program/tavrune" "$@" \
             >"$E2E_WORK/viewer.log" 2>&1 &
     else
-        "$E2E_WORK/program/tavrune" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
+        "${cores[@]}" "$E2E_WORK/program/tavrune" "$@" >"$E2E_WORK/viewer.log" 2>&1 &
     fi
     VIEWER_PID=$!
     at_exit 'stop_viewer'

@@ -3,8 +3,9 @@
 # writes one (its mark, CR LF, "Zürich" and CJK) renders each row in the same cells as the
 # UTF-8 log of the same text, with "UTF-16LE" in the status bar; F3 finds a typed word below
 # the first page, Enter exports the rows that hold it as UTF-8 after a header that says so,
-# F8 cycles the encodings back to the detected one, and Ctrl+G by time lands on a timestamped
-# line of a UTF-16LE log. Sourced after the program's library; the script calls
+# F8 cycles the encodings back to the detected one, Ctrl+Enter writes the same rows of a 6 MB
+# UTF-16LE log on the scan pool as on one core, and Ctrl+G by time lands on a timestamped line
+# of a UTF-16LE log. Sourced after the program's library; the script calls
 # utf16_text_checks.
 
 folder="$E2E_WORK/logs"
@@ -33,6 +34,49 @@ utf16_times_log="$folder/times16.log"
         printf "2026-12-24 %02d:%02d:%02d %s %05d\r\n", 10 + int(k / 3600), int(k / 60) % 60, k % 60, city, k }' |
         iconv -f UTF-8 -t UTF-16LE
 } >"$utf16_times_log"
+
+# A UTF-16LE log of 6 MB for Ctrl+Enter on the scan pool, in its own folder: 100000 lines,
+# every 97th holding "kiwi" and a surrogate pair (U+1F600), every 13th ending in LF alone,
+# the others in CR LF, so that the chunks' edges fall inside pairs and line ends.
+whole_folder="$E2E_WORK/whole16"
+mkdir -p "$whole_folder"
+whole_log="$whole_folder/whole16.log"
+whole_export="$whole_folder/Tavrune.txt"
+whole_rows="$E2E_WORK/whole16-rows.txt"
+# whole_lines ONLY_KIWI: the log's lines in UTF-8, or (1) only those that hold "kiwi", each
+# with CR LF as the export writes them.
+whole_lines() {
+    awk -v only="$1" -v city="$(printf 'Z\xc3\xbcrich')" -v east="$(printf '\xe6\x9d\xb1')" \
+        -v face="$(printf '\xf0\x9f\x98\x80')" 'BEGIN { for (i = 0; i < 100000; i++) {
+            kiwi = i % 97 == 5
+            if (only && !kiwi) continue
+            if (kiwi) printf "line %06d kiwi %s in %s", i, face, city
+            else printf "line %06d plain %s %s", i, city, east
+            printf "%s", (!only && i % 13 == 0) ? "\n" : "\r\n" } }'
+}
+{
+    printf '\xff\xfe'
+    whole_lines 0 | iconv -f UTF-8 -t UTF-16LE
+} >"$whole_log"
+{
+    printf '\r\n'
+    whole_lines 1
+} >"$whole_rows"
+
+# expect_utf16_export WHAT FILE NAME BODY: FILE is the header line of the UTF-16LE log NAME,
+# which says its rows are written as UTF-8, followed by exactly the bytes of the file BODY.
+expect_utf16_export() {
+    local header
+    if [ ! -f "$2" ]; then
+        check_failed "$1: no export file $2"
+        return
+    fi
+    header=$(head -n 1 "$2")
+    [[ "$header" =~ ^${3//./\\.}\ \[[0-9/]+\ [0-9:]+\]\ \(UTF-16LE,\ written\ as\ UTF-8\)$'\r'$ ]] ||
+        check_failed "$1: the export's header is '$header'"
+    tail -c +$((${#header} + 2)) "$2" | cmp -s - "$4" ||
+        check_failed "$1: the exported rows differ from $4 ($2)"
+}
 
 # A digest of the pixels of the first ROWS page rows of the last screenshot.
 rows_digest() {
@@ -79,13 +123,35 @@ utf16_find_export_checks() {
         check_failed "Enter wrote no export file"
         return
     fi
-    header=$(head -n 1 "$utf16_export")
-    [[ "$header" =~ ^setup\.log\ \[[0-9/]+\ [0-9:]+\]\ \(UTF-16LE,\ written\ as\ UTF-8\)$'\r'$ ]] ||
-        check_failed "the export's header is '$header'"
     expected="$E2E_WORK/utf16-rows.txt"
     printf '\r\nline 50 kiwi in Z\xc3\xbcrich\r\n' >"$expected"
-    tail -c +$((${#header} + 2)) "$utf16_export" | cmp -s - "$expected" ||
-        check_failed "the exported rows are not the UTF-8 row ($utf16_export)"
+    expect_utf16_export "Enter" "$utf16_export" setup.log "$expected"
+}
+
+# whole_export_run WHAT: opens the 6 MB UTF-16 log, with the search text "kiwi" that the run
+# before saved, and waits until Ctrl+Enter has written its rows.
+whole_export_run() {
+    open_window "$whole_log" 900 619
+    point_at 450 300
+    press ctrl+Return
+    wait_for_size "$whole_export" $(($(stat -c %s "$whole_rows") + 62)) 60 ||
+        check_failed "$1: Ctrl+Enter did not write every row within 60 s"
+    sleep 0.5
+    expect_utf16_export "$1" "$whole_export" whole16.log "$whole_rows"
+    expect_escape_ends_viewer
+}
+
+# Ctrl+Enter on the scan pool's workers writes the same bytes as on one core, where the
+# message loop scans alone: the rows that hold "kiwi", as UTF-8.
+utf16_whole_export_checks() {
+    local pooled="$E2E_WORK/whole16-pooled.txt"
+    rm -f "$whole_export"
+    whole_export_run "Ctrl+Enter on the pool"
+    [ -f "$whole_export" ] && mv "$whole_export" "$pooled"
+    VIEWER_CORES=0 whole_export_run "Ctrl+Enter on one core"
+    [ -f "$whole_export" ] && [ -f "$pooled" ] &&
+        ! cmp -s <(tail -n +2 "$pooled") <(tail -n +2 "$whole_export") &&
+        check_failed "Ctrl+Enter on the pool and on one core wrote other rows"
 }
 
 utf16_cycle_checks() {
@@ -112,5 +178,6 @@ utf16_text_checks() {
     utf16_render_checks
     utf16_find_export_checks
     utf16_cycle_checks
+    utf16_whole_export_checks
     go_to "$utf16_times_log" "1 1 colon 0 0" 244802
 }

@@ -358,6 +358,15 @@ expect_config_line_ends() {
     [ -z "$(sed -n '1,10{/\r$/!p}' "$1")" ] || check_failed "$1: a line of 1 to 10 lacks its CR"
 }
 
+# wait_for_size FILE BYTES SECONDS: until FILE holds BYTES bytes.
+wait_for_size() {
+    for _ in $(seq 1 $(($3 * 10))); do
+        [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # expect_export WHAT FILE NAME BODY: FILE is the header line of the log NAME (its date and
 # time from this machine's clock, within a minute of now) followed by exactly the bytes of
 # the file BODY.

@@ -36,10 +36,13 @@ prepare_program() {
 
 # Starts the Windows program of BUILD_WINDOWS_DIR in the prefix with the given arguments;
 # sets VIEWER_PID. The program's folder is copied so its data folder starts as shipped. With
-# VIEWER_FILE_LIMIT set, the Wine process runs under that file-size limit in bytes.
+# VIEWER_FILE_LIMIT set, the Wine process runs under that file-size limit in bytes; with
+# VIEWER_CORES set (a taskset list), on those cores alone, which Windows's affinity mask gives.
 start_viewer() {
     local build=$1
     shift
+    local cores=()
+    [ -z "${VIEWER_CORES:-}" ] || cores=(taskset -c "$VIEWER_CORES")
     mkdir -p "$E2E_WORK/program"
     cp "$build/tavrune.exe" "$E2E_WORK/program/"
     cp -r "$build/data" "$E2E_WORK/program/"
@@ -47,10 +50,11 @@ start_viewer() {
         # Writes past VIEWER_FILE_LIMIT bytes of any file fail, as on a full disk, which
         # sends no signal: the limit's SIGXFSZ is ignored, as Windows has none.
         (trap '' XFSZ && cd "$E2E_WORK/program" &&
-            exec prlimit --fsize="$VIEWER_FILE_LIMIT" -- "$WINE" tavrune.exe "$@") \
+            exec "${cores[@]}" prlimit --fsize="$VIEWER_FILE_LIMIT" -- "$WINE" tavrune.exe "$@") \
             >"$E2E_WORK/viewer.log" 2>&1 &
     else
-        (cd "$E2E_WORK/program" && exec "$WINE" tavrune.exe "$@") >"$E2E_WORK/viewer.log" 2>&1 &
+        (cd "$E2E_WORK/program" && exec "${cores[@]}" "$WINE" tavrune.exe "$@") \
+            >"$E2E_WORK/viewer.log" 2>&1 &
     fi
     VIEWER_PID=$!
     at_exit 'stop_viewer'
