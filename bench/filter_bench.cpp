@@ -1,8 +1,9 @@
 // Filter view benchmarks: the first filtered page of a log where every 16th line matches
 // against a normal page load (in-process); the scan to a filtered row 8 GiB away in real log
 // lines against `cat` in the same run (warm page cache), and the worst time from a key to its
-// paint during it; Ctrl+Enter over the 8 GiB log with 1% of its lines matching against `cat`.
-// The 8 GiB log is find_bench.cpp's, kept at /tmp/tavrune-bench/real-8g.log.
+// paint during it; Ctrl+Enter over the 8 GiB log and the 4 GiB UTF-16LE log with 1% of their
+// lines matching against `cat`, and the worst wait of a key during it. The logs are
+// find_bench.cpp's, kept at /tmp/tavrune-bench/real-8g.log and utf16-4g.log.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -34,6 +35,7 @@ using bench_logs::secondsSince;
 using bench_logs::sizeOf;
 
 constexpr const char* RealLogPath = "/tmp/tavrune-bench/real-8g.log";
+constexpr const char* Utf16LogPath = "/tmp/tavrune-bench/utf16-4g.log"; // find_bench.cpp's
 constexpr uint64_t DenseLogSize = 64ull << 20;
 constexpr const char* DenseText = "DEBUG worker-1"; // workers 13 and 17 of DEBUG: 1 line in 16
 constexpr const char* RareText = "segfault at";     // the one hit line, 1 MiB before the end
@@ -155,23 +157,23 @@ void BM_KeyToPaintDuringFilter(benchmark::State& state)
     }
 }
 
-// Ctrl+Enter over the 8 GiB log, 1% of its lines matching, into an export file of this run.
-void BM_WholeExportAgainstCat(benchmark::State& state)
+// Ctrl+Enter over the log at `path`, 1% of its lines matching, into an export file of this run.
+void BM_WholeExportAgainstCat(benchmark::State& state, const char* path)
 {
-    const uint64_t size = sizeOf(RealLogPath);
+    const uint64_t size = sizeOf(path);
     if (size == 0) {
-        state.SkipWithError("run find/8GiB first: it writes the 8 GiB log");
+        state.SkipWithError("run find/ first: it writes the 8 GiB and the UTF-16 logs");
         return;
     }
     const std::string target = bench_logs::tempPath("Tavrune.txt");
-    catSeconds(RealLogPath);
+    catSeconds(path);
     double exportTotal = 0;
     double catTotal = 0;
     uint64_t written = 0;
     for (auto _ : state) {
-        catTotal += catSeconds(RealLogPath);
+        catTotal += catSeconds(path);
         unlink(target.c_str());
-        if (!startOn(RealLogPath, OnePercentText)) {
+        if (!startOn(path, OnePercentText)) {
             state.SkipWithError("the viewer did not start");
             return;
         }
@@ -193,6 +195,28 @@ void BM_WholeExportAgainstCat(benchmark::State& state)
     state.counters["block_KiB"] = ExportBlockBytes / 1024;
 }
 
+// A key queued before each slice of Ctrl+Enter over the 8 GiB log waits out the slice
+// (key_waits.h): the worst time from the key to its paint, and the heap allocations made
+// meanwhile (0).
+void BM_KeyToPaintDuringExport(benchmark::State& state)
+{
+    const std::string target = bench_logs::tempPath("Tavrune.txt");
+    for (auto _ : state) {
+        unlink(target.c_str());
+        if (!startOn(RealLogPath, OnePercentText)) {
+            state.SkipWithError("the viewer did not start");
+            return;
+        }
+        const std::wstring wide(target.begin(), target.end());
+        std::swprintf(viewer().document.exportPath, PathCapacity, L"%ls", wide.c_str());
+        onWholeExportKey();
+        key_waits::measure(
+            state, [] { return wholeExportRunning(); }, runWholeExportSlice);
+        bench_viewer::stop();
+    }
+    unlink(target.c_str());
+}
+
 BENCHMARK(BM_FirstFilteredPage)
     ->Name("filter/first-page/dense")
     ->UseManualTime()
@@ -207,10 +231,20 @@ BENCHMARK(BM_KeyToPaintDuringFilter)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_WholeExportAgainstCat)
+BENCHMARK_CAPTURE(BM_WholeExportAgainstCat, real, RealLogPath)
     ->Name("filter/8GiB/export-1pct")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(BM_WholeExportAgainstCat, utf16, Utf16LogPath)
+    ->Name("filter/4GiB-utf16/export-1pct")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_KeyToPaintDuringExport)
+    ->Name("filter/export/key-to-paint")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

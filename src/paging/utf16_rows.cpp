@@ -2,6 +2,7 @@
 // page's start, by the line ends of line_ends.h taken over code units.
 #include "paging/utf16_rows.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "state/line_ends.h"
@@ -14,6 +15,7 @@ namespace
 constexpr char32_t Blank = 0x20;
 constexpr char32_t Tab = 0x09;
 constexpr char32_t LastControl = 0x1F;
+constexpr char32_t AsciiEnd = 0x80;
 constexpr int LineFeed = 0x0A;
 constexpr int CarriageReturn = 0x0D;
 constexpr int32_t HighFirst = 0xD800;
@@ -65,7 +67,20 @@ Utf16Row cutUtf16Row(const unsigned char* bytes, int32_t available, bool bigEndi
     int32_t stored = 0;
     if (atFileStart && available >= 2 && utf16Unit(bytes, bigEndian) == ByteOrderMark)
         at = 2;
+    const int32_t lowSide = bigEndian ? 1 : 0;
     while (at < available) {
+        // A run of printable ASCII units, most of a log's text, is their low bytes: no
+        // decoding, as far as the row has room.
+        const int32_t runEnd = std::min(available - 1, at + 2 * (rowBytes - stored));
+        while (at < runEnd) {
+            const unsigned char low = bytes[at + lowSide];
+            if (bytes[at + 1 - lowSide] != 0 || low <= LastControl || low >= AsciiEnd)
+                break;
+            out[stored++] = static_cast<char>(low);
+            at += 2;
+        }
+        if (at >= available)
+            break;
         const int32_t lineEnd = lineEndBytesAt(bytes, at, available, bigEndian);
         if (lineEnd > 0)
             return {stored, at + lineEnd};

@@ -176,11 +176,38 @@ bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at
     return rowMatches(*rule.matcher, *rule.scratch, bytes, stored) == rule.keepMatching;
 }
 
+namespace
+{
+
+// Where the row at `at` ends and whether the rule keeps it; a UTF-16 row decoded once for
+// both. False when the block cannot decide its end.
+bool rowEndAndVerdict(const FilterRule& rule, const FindBlock& block, FileOffset at,
+                      FileOffset& end, bool& keep)
+{
+    if (!isUtf16(rule.encoding)) {
+        if (!filterRowEnd(rule, block, at, end))
+            return false;
+        keep = filterRowKept(rule, block, at);
+        return true;
+    }
+    Utf16Row row{};
+    if (!decodeUtf16Row(rule, block, at, row))
+        return false;
+    end = at + static_cast<FileOffset>(row.length);
+    const auto* stored = reinterpret_cast<const unsigned char*>(rule.scratch->decoded);
+    keep = rule.keepAll ||
+           rowMatches(*rule.matcher, *rule.scratch, stored, row.stored) == rule.keepMatching;
+    return true;
+}
+
+} // namespace
+
 FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOffset at,
                           FileOffset below, FileOffset* kept, int32_t keptMost)
 {
     FilterScan scan{at, 0, false, at};
     const FileOffset stop = std::min(below, rule.fileEnd);
+    bool keep = false;
     while (scan.kept < keptMost) {
         if (scan.next >= stop) {
             scan.next = std::max(scan.next, stop);
@@ -194,9 +221,9 @@ FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOf
             continue;
         }
         FileOffset end = 0;
-        if (!filterRowEnd(rule, block, scan.next, end))
+        if (!rowEndAndVerdict(rule, block, scan.next, end, keep))
             return scan;
-        if (filterRowKept(rule, block, scan.next))
+        if (keep)
             kept[scan.kept++] = scan.next;
         scan.next = scan.resume = end;
     }

@@ -67,6 +67,17 @@ TEST(Utf16Rows, ARowEndsAtALineEndOrItsUtf8BudgetAndNeverSplitsACharacter)
          "a\tb  ", 12},
         {"CJK", utf16Bytes(u"\u6771\u4EAC\r\n"), false, false, 8, "\xE6\x9D\xB1\xE4\xBA\xAC", 8},
         {"an empty line", utf16Bytes(u"\r\nx"), false, false, 8, "", 4},
+        {"big-endian cut by the budget", utf16Bytes(u"abcdef\n", true), true, false, 4, "abcd", 8},
+        {"a unit whose low byte is printable is no ASCII", utf16Bytes(u"a\u0141b\n"), false, false,
+         8,
+         "a\xC5\x81"
+         "b",
+         8},
+        {"the same big-endian", utf16Bytes(u"a\u0141b\n", true), true, false, 8,
+         "a\xC5\x81"
+         "b",
+         8},
+        {"U+0080 takes two bytes", utf16Bytes(u"a\u0080\n"), false, false, 8, "a\xC2\x80", 6},
     };
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.name);
