@@ -1,8 +1,8 @@
 // Scan pool benchmarks over the 8 GiB real log of find_bench.cpp, each case in one run beside
 // `cat` and beside a plain loop of pread and memchr on the same pool threads: F3 with 1, 2,
 // 4 and 8 workers and with the pool's own count, the single scan in the message loop, the
-// whole line count the same ways, and both with the log evicted from the page cache before
-// every read of it.
+// whole line count and Ctrl+Enter of 1% of the lines the same ways, and the find and the count
+// with the log evicted from the page cache before every read of it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -10,12 +10,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "bench_logs.h"
 #include "find_runs.h"
 #include "paging/line_counting.h"
 #include "search/scan_workers.h"
+#include "search/whole_export.h"
 
 namespace
 {
@@ -28,8 +30,9 @@ constexpr const char* LogPath = "/tmp/tavrune-bench/real-8g.log"; // made by fin
 constexpr const char* RareText = "segfault at";
 constexpr const char* CommonText = "upstreamed";
 constexpr const char* RareTextInCapitals = "SEGFAULT AT";
-constexpr int32_t DefaultWorkers = 0; // the pool's own count for the cores it may use
-constexpr int32_t SingleScan = -1;    // no chunks: the find reads in the message loop
+constexpr const char* OnePercentText = ".01"; // milliseconds 010 to 019: 1% of the lines
+constexpr int32_t DefaultWorkers = 0;         // the pool's own count for the cores it may use
+constexpr int32_t SingleScan = -1;            // no chunks: the find reads in the message loop
 
 // Drops the log from the page cache, so the next read comes from the disk.
 void evict(const std::string& path)
@@ -125,11 +128,50 @@ double countSeconds(const std::string& path, int32_t workers)
     return complete ? seconds : 0;
 }
 
+// Ctrl+Enter of the rows that hold `text` with `workers` workers (or in the message loop
+// alone), into an export file of this run; its seconds, or 0 when it did not complete.
+double exportSeconds(const std::string& path, const char* text, int32_t workers)
+{
+    const std::string target = bench_logs::tempPath("Tavrune.txt");
+    unlink(target.c_str());
+    if (!find_runs::startOn(path, text))
+        return 0;
+    if (workers == SingleScan)
+        viewer().filter.wholeExport.chunks.chunkBytes = 0;
+    const std::wstring wide(target.begin(), target.end());
+    std::swprintf(viewer().document.exportPath, PathCapacity, L"%ls", wide.c_str());
+    const Clock::time_point start = Clock::now();
+    onWholeExportKey();
+    while (wholeExportRunning())
+        runWholeExportSlice();
+    const double seconds = secondsSince(start);
+    bench_viewer::stop();
+    const bool written = bench_logs::sizeOf(target) > 0;
+    unlink(target.c_str());
+    return written ? seconds : 0;
+}
+
+enum class ScanKind { Find, Count, Export };
+
 struct ScanCase {
-    const char* text; // null: the line count
+    ScanKind kind;
+    const char* text; // the find's or the export's
     bool anyCase;
     bool evicted;
 };
+
+double scanSeconds(const std::string& path, const ScanCase& scan, int32_t workers)
+{
+    switch (scan.kind) {
+    case ScanKind::Find:
+        return findSeconds(path, scan.text, workers, scan.anyCase);
+    case ScanKind::Count:
+        return countSeconds(path, workers);
+    case ScanKind::Export:
+        return exportSeconds(path, scan.text, workers);
+    }
+    return 0;
+}
 
 // One iteration: cat, the pread loop and the find or the count, each after an eviction when the
 // case asks.
@@ -156,9 +198,7 @@ void BM_Scan(benchmark::State& state, ScanCase scan)
         loop += loopSeconds(path);
         if (scan.evicted)
             evict(path);
-        const double seconds = scan.text == nullptr
-                                   ? countSeconds(path, workers)
-                                   : findSeconds(path, scan.text, workers, scan.anyCase);
+        const double seconds = scanSeconds(path, scan, workers);
         if (seconds == 0 || cat == 0 || loop == 0) {
             state.SkipWithError("a run failed (is the 8 GiB log made? run find/ first)");
             return;
@@ -180,38 +220,44 @@ void workerCounts(benchmark::internal::Benchmark* bench)
         bench->Arg(workers);
 }
 
-BENCHMARK_CAPTURE(BM_Scan, rare, ScanCase{RareText, false, false})
+BENCHMARK_CAPTURE(BM_Scan, rare, ScanCase{ScanKind::Find, RareText, false, false})
     ->Name("scan/8GiB/rare/workers")
     ->Apply(workerCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_Scan, common, ScanCase{CommonText, false, false})
+BENCHMARK_CAPTURE(BM_Scan, common, ScanCase{ScanKind::Find, CommonText, false, false})
     ->Name("scan/8GiB/common/workers")
     ->Apply(workerCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_Scan, anycase, ScanCase{RareTextInCapitals, true, false})
+BENCHMARK_CAPTURE(BM_Scan, anycase, ScanCase{ScanKind::Find, RareTextInCapitals, true, false})
     ->Name("scan/8GiB/rare-anycase/workers")
     ->Apply(workerCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_Scan, count, ScanCase{nullptr, false, false})
+BENCHMARK_CAPTURE(BM_Scan, count, ScanCase{ScanKind::Count, nullptr, false, false})
     ->Name("scan/8GiB/count/workers")
     ->Apply(workerCounts)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_Scan, countEvicted, ScanCase{nullptr, false, true})
+BENCHMARK_CAPTURE(BM_Scan, export, ScanCase{ScanKind::Export, OnePercentText, false, false})
+    ->Name("scan/8GiB/export-1pct/workers")
+    ->Apply(workerCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Scan, countEvicted, ScanCase{ScanKind::Count, nullptr, false, true})
     ->Name("scan/8GiB/count-evicted/workers")
     ->Arg(DefaultWorkers)
     ->Arg(SingleScan)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_Scan, evicted, ScanCase{RareText, false, true})
+BENCHMARK_CAPTURE(BM_Scan, evicted, ScanCase{ScanKind::Find, RareText, false, true})
     ->Name("scan/8GiB/rare-evicted/workers")
     ->Arg(DefaultWorkers)
     ->Arg(SingleScan)
