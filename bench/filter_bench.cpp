@@ -17,6 +17,7 @@
 
 #include "allocation_count.h"
 #include "bench_logs.h"
+#include "export_runs.h"
 #include "headless_viewer.h"
 #include "key_waits.h"
 #include "paging/page_loader.h"
@@ -172,18 +173,11 @@ void BM_WholeExportAgainstCat(benchmark::State& state, const char* path)
     uint64_t written = 0;
     for (auto _ : state) {
         catTotal += catSeconds(path);
-        unlink(target.c_str());
-        if (!startOn(path, OnePercentText)) {
+        if (!export_runs::startOn(path, OnePercentText, target)) {
             state.SkipWithError("the viewer did not start");
             return;
         }
-        const std::wstring wide(target.begin(), target.end());
-        std::swprintf(viewer().document.exportPath, PathCapacity, L"%ls", wide.c_str());
-        const Clock::time_point start = Clock::now();
-        onWholeExportKey();
-        while (wholeExportRunning())
-            runWholeExportSlice();
-        const double seconds = secondsSince(start);
+        const double seconds = export_runs::exportSeconds();
         bench_viewer::stop();
         written = sizeOf(target);
         exportTotal += seconds;
@@ -202,13 +196,10 @@ void BM_KeyToPaintDuringExport(benchmark::State& state)
 {
     const std::string target = bench_logs::tempPath("Tavrune.txt");
     for (auto _ : state) {
-        unlink(target.c_str());
-        if (!startOn(RealLogPath, OnePercentText)) {
+        if (!export_runs::startOn(RealLogPath, OnePercentText, target)) {
             state.SkipWithError("the viewer did not start");
             return;
         }
-        const std::wstring wide(target.begin(), target.end());
-        std::swprintf(viewer().document.exportPath, PathCapacity, L"%ls", wide.c_str());
         onWholeExportKey();
         key_waits::measure(
             state, [] { return wholeExportRunning(); }, runWholeExportSlice);

@@ -10,14 +10,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 #include <string>
 
 #include "bench_logs.h"
+#include "export_runs.h"
 #include "find_runs.h"
 #include "paging/line_counting.h"
 #include "search/scan_workers.h"
-#include "search/whole_export.h"
 
 namespace
 {
@@ -133,18 +132,11 @@ double countSeconds(const std::string& path, int32_t workers)
 double exportSeconds(const std::string& path, const char* text, int32_t workers)
 {
     const std::string target = bench_logs::tempPath("Tavrune.txt");
-    unlink(target.c_str());
-    if (!find_runs::startOn(path, text))
+    if (!export_runs::startOn(path, text, target))
         return 0;
     if (workers == SingleScan)
         viewer().filter.wholeExport.chunks.chunkBytes = 0;
-    const std::wstring wide(target.begin(), target.end());
-    std::swprintf(viewer().document.exportPath, PathCapacity, L"%ls", wide.c_str());
-    const Clock::time_point start = Clock::now();
-    onWholeExportKey();
-    while (wholeExportRunning())
-        runWholeExportSlice();
-    const double seconds = secondsSince(start);
+    const double seconds = export_runs::exportSeconds();
     bench_viewer::stop();
     const bool written = bench_logs::sizeOf(target) > 0;
     unlink(target.c_str());
