@@ -7,7 +7,6 @@
 #include "search/export_chunks.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "paging/utf16_rows.h"
 #include "search/block_line_starts.h"
