@@ -33,12 +33,15 @@ FilterSkipJob jobOf(int64_t index)
 {
     const FilterSkip& k = skip();
     const FileOffset step = static_cast<FileOffset>(index) * k.chunkBytes;
+    const FileOffset tail = k.tailBytes > 0 ? k.tailBytes : DefaultTailBytes;
     if (k.backward) {
         const FileOffset end = k.pool.from - step;
-        return FilterSkipJob{end > k.chunkBytes ? end - k.chunkBytes : 0, end, k.pool.from};
+        return FilterSkipJob{end > k.chunkBytes ? end - k.chunkBytes : 0, end,
+                             std::min(end + tail, k.fileEnd), k.pool.from};
     }
     const FileOffset start = k.pool.from + step;
-    return FilterSkipJob{start, std::min(start + k.chunkBytes, k.fileEnd), k.fileEnd};
+    const FileOffset end = std::min(start + k.chunkBytes, k.fileEnd);
+    return FilterSkipJob{start, end, std::min(end + tail, k.fileEnd), k.fileEnd};
 }
 
 // Begins the skip's scan from scanAt, forward or upwards; false when the pool cannot take it.
@@ -233,8 +236,7 @@ void runFilterSkipChunk(const void* context, const ScanJob& job, int32_t worker,
     // A byte before the chunk (a line may start at its first byte), the rest of the line that
     // crosses its end with the next line start, and the byte after them.
     const FileOffset start = chunk.start > 0 ? chunk.start - 1 : 0;
-    const FileOffset tail = k.tailBytes > 0 ? k.tailBytes : DefaultTailBytes;
-    const FileOffset end = std::min(chunk.end + tail, k.fileEnd);
+    const FileOffset end = chunk.readEnd;
     const auto wanted = static_cast<size_t>(end - start);
     const size_t got = readScanFile(start, buffer, wanted + (end < k.fileEnd ? 1 : 0));
     FilterSkipReply answer{};

@@ -107,11 +107,13 @@ struct WholeExportState {
     ExportChunks chunks;
 };
 
-// A chunk of the filter's skip on the scan pool: the file bytes start..end - 1, whose rows
-// are asked about up to `limit` (the file's end forward; the page's first row upwards).
+// A chunk of the filter's skip on the scan pool: the file bytes start..end - 1, read with its
+// tail up to readEnd, whose rows are asked about up to `limit` (the file's end forward; the
+// page's first row upwards).
 struct FilterSkipJob {
     FileOffset start;
     FileOffset end;
+    FileOffset readEnd;
     FileOffset limit;
 };
 
