@@ -150,8 +150,8 @@ bool filterSkipUsable()
 {
     const ViewerState& s = viewer();
     const FilterState& f = s.filter;
-    if (f.skip.chunkBytes == 0 || f.skip.alone || isUtf16(s.document.encoding) ||
-        f.view == FilterView::Off || searchLength() == 0 || !f.anchorChosen)
+    if (f.skip.chunkBytes == 0 || f.skip.alone || f.view == FilterView::Off ||
+        searchLength() == 0 || !f.anchorChosen)
         return false;
     if (f.goal == FilterGoal::Up)
         return f.upPhase == FilterUpPhase::Seek;

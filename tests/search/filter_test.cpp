@@ -120,13 +120,13 @@ std::string freshRandomLog(std::mt19937& random)
     return randomLog(random);
 }
 
-// The log as a UTF-16LE file with its mark, each x a wide 東 (3 bytes of UTF-8 in a row).
-std::string asUtf16(const std::string& text)
+// The log as a UTF-16 file with its mark, each x a wide 東 (3 bytes of UTF-8 in a row).
+std::string asUtf16(const std::string& text, bool bigEndian)
 {
     std::u16string units;
     for (const char c : text)
         units += c == 'x' ? u'\u6771' : static_cast<char16_t>(static_cast<unsigned char>(c));
-    return "\xFF\xFE" + utf16Bytes(units);
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + utf16Bytes(units, bigEndian);
 }
 
 // A search text with each x as 東 in UTF-8, for the UTF-16 rounds.
@@ -151,13 +151,14 @@ TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ViewerState& s = viewer();
-        // Every third round is a UTF-16 log, whose rows the loader and the filter read in
-        // code units.
+        // Every third round is a UTF-16 log, little- and big-endian in turn, whose rows the
+        // loader and the filter read in code units.
         const bool utf16 = round % 3 == 2;
+        const bool bigEndian = round % 6 == 5;
         const std::string log = freshRandomLog(random);
-        showFile(temp.write("random.log", utf16 ? asUtf16(log) : log));
+        showFile(temp.write("random.log", utf16 ? asUtf16(log, bigEndian) : log));
         if (utf16) {
-            s.document.encoding = TextEncoding::Utf16Le;
+            s.document.encoding = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
             s.document.utf8 = true;
         }
         s.layout.lineLimit = 32 + static_cast<int32_t>(random() % 80);
