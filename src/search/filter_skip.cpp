@@ -236,7 +236,8 @@ void runFilterSkipChunk(const void* context, const ScanJob& job, int32_t worker,
     // A byte before the chunk (a line may start at its first byte), the rest of the line that
     // crosses its end with the next line start, and the byte after them.
     const FileOffset start = chunk.start > 0 ? chunk.start - 1 : 0;
-    const FileOffset end = chunk.readEnd;
+    // Rows the buffer cannot hold are undecided, the gathering's own.
+    const FileOffset end = std::min(chunk.readEnd, start + ScanBufferBytes - 1);
     const auto wanted = static_cast<size_t>(end - start);
     const size_t got = readScanFile(start, buffer, wanted + (end < k.fileEnd ? 1 : 0));
     FilterSkipReply answer{};
