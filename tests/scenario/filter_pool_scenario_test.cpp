@@ -2,8 +2,6 @@
 // answered within 20 ms while the workers walk a log's rows upwards, and the upward gathering
 // ended by a new search text, a drop and a truncation while its chunks are in flight (these
 // run under ThreadSanitizer too).
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -12,8 +10,8 @@
 #include <vector>
 
 #include "app/entry.h"
-#include "search/background_work.h"
 #include "search/filter_running.h"
+#include "scenario/key_wait_support.h"
 #include "scenario/scenario_support.h"
 
 namespace fs = std::filesystem;
@@ -37,19 +35,6 @@ fs::path writeOkLog(const TempFolder& temp, int rows)
 
 constexpr int ManyRows = 8 << 20; // 128 MiB: many slices of the pool's answers
 
-// One turn of the message loop, as runMessageLoop takes it: a waiting message, else a slice
-// of the background work.
-void loopTurn()
-{
-    MSG message{};
-    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
-        runBackgroundSlice();
-        return;
-    }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-}
-
 // Shift+F4 on "ok", then Ctrl+End: the page is gathered upwards from the file's end, on the
 // pool once the first read has chosen the literal bytes.
 void gatherUpFromTheEnd()
@@ -61,21 +46,9 @@ void gatherUpFromTheEnd()
     headlessKeyDown(VK_CONTROL);
     headlessKeyPress(VK_END);
     headlessKeyUp(VK_CONTROL);
-    for (int turns = 0; viewer().filter.skip.pool.scan == 0 && turns < 1000; ++turns)
-        loopTurn();
-}
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    headlessPump();
+    for (int slices = 0; viewer().filter.skip.pool.scan == 0 && slices < 1000; ++slices)
+        runFilterSlice();
 }
 
 } // namespace
@@ -93,25 +66,11 @@ TEST_F(FilterPoolScenario, AKeyIsAnsweredWithin20MsWhileTheUpwardGatheringRuns)
     ASSERT_TRUE(startOn(writeOkLog(temp, ManyRows)));
     gatherUpFromTheEnd();
     ASSERT_NE(viewer().filter.skip.pool.scan, 0u) << "the pool takes the gathering";
-    std::vector<double> turns;
-    std::vector<double> answers;
-    while (filterGathering() && turns.size() < 1000000) {
-        Clock::time_point start = Clock::now();
-        loopTurn();
-        turns.push_back(millisecondsSince(start));
-        if (turns.size() % 4 != 0 || answers.size() == 5)
-            continue;
-        start = Clock::now();
-        const int32_t shown = viewer().layout.cursorRow == 16 ? -1 : 16;
-        headlessKeyPress(VK_INSERT);
-        while (viewer().layout.cursorRow != shown)
-            loopTurn();
-        answers.push_back(millisecondsSince(start));
-        EXPECT_TRUE(filterGathering()) << "the key lets the gathering go on";
-    }
-    ASSERT_EQ(answers.size(), 5u) << "the gathering outlasts the keys";
-    EXPECT_LT(median(turns), 20.0);
-    EXPECT_LT(median(answers), 20.0);
+    const KeyWaits waits = keyWaitsWhile(filterGathering);
+    EXPECT_TRUE(waits.keptRunning) << "the keys let the gathering go on";
+    ASSERT_EQ(waits.answers.size(), 5u) << "the gathering outlasts the keys";
+    EXPECT_LT(share(waits.turns, 0.5), 20.0);
+    EXPECT_LT(share(waits.answers, 0.5), 20.0);
     headlessPump();
     EXPECT_EQ(rowText(0), "first");
     EXPECT_EQ(rowText(1), "");
