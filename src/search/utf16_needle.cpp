@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "search/find_scan.h"
+#include "state/utf16_decoding.h"
 #include "state/utf8_decoding.h"
 
 namespace
@@ -116,6 +117,11 @@ void utf16NeedleOf(const Matcher& matcher, bool bigEndian, Utf16Needle& needle)
     for (int32_t at = 0; at <= length;) {
         const DecodedCharacter c =
             at < length ? decodeUtf8(text + at, length - at) : DecodedCharacter{Blank, 1, true};
+        // A row holds U+FFFD for every invalid unit, which the file does not hold as FFFD.
+        if (c.code == ReplacementCharacter) {
+            needle.length = 0;
+            return;
+        }
         if (c.code == Blank) {
             if (runLength > needle.length) {
                 std::memcpy(needle.bytes, run, static_cast<size_t>(runLength));
