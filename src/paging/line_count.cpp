@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "state/byte_lanes.h"
 #include "state/line_ends.h"
 #include "state/utf16_decoding.h"
 
@@ -20,10 +21,6 @@ constexpr uint64_t LowBytes = 0x0101010101010101ULL;
 constexpr uint64_t LowSeven = 0x7F7F7F7F7F7F7F7FULL;
 constexpr uint64_t EvenLanes = 0x00FF00FF00FF00FFULL;
 constexpr int LaneLimit = 255; // rounds counted in byte lanes before the lanes are summed
-
-// Sixteen bytes compared at once (the compiler's vector extension: SSE2 on x86-64).
-using Lanes = unsigned char __attribute__((vector_size(16)));
-constexpr size_t LaneCount = sizeof(Lanes);
 
 // The byte at k of the block, or next past its end.
 int byteOf(const char* bytes, size_t length, size_t k, int next)
@@ -125,10 +122,8 @@ uint64_t countLineEnds(const char* bytes, size_t length, int next, TextEncoding 
         Lanes counts{};
         for (int rounds = 0; rounds < LaneLimit && k + LaneCount < length;
              ++rounds, k += LaneCount) {
-            Lanes block;
-            Lanes following;
-            std::memcpy(&block, bytes + k, LaneCount);
-            std::memcpy(&following, bytes + k + 1, LaneCount);
+            const Lanes block = lanesAt(bytes, k);
+            const Lanes following = lanesAt(bytes, k + 1);
             counts -= reinterpret_cast<Lanes>(
                 (block == lineFeeds) | ((block == carriageReturns) & (following != lineFeeds)));
         }
