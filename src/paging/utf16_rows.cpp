@@ -14,6 +14,7 @@ namespace
 constexpr char32_t Blank = 0x20;
 constexpr char32_t Tab = 0x09;
 constexpr char32_t LastControl = 0x1F;
+constexpr unsigned char LastAscii = 0x7F;
 constexpr int LineFeed = 0x0A;
 constexpr int CarriageReturn = 0x0D;
 constexpr int32_t HighFirst = 0xD800;
@@ -65,7 +66,16 @@ Utf16Row cutUtf16Row(const unsigned char* bytes, int32_t available, bool bigEndi
     int32_t stored = 0;
     if (atFileStart && available >= 2 && utf16Unit(bytes, bigEndian) == ByteOrderMark)
         at = 2;
+    const int32_t lowByte = bigEndian ? 1 : 0;
     while (at < available) {
+        // Printable ASCII, most of a log's units, is stored as itself a unit at a time.
+        while (at + 1 < available && stored < rowBytes && bytes[at + 1 - lowByte] == 0 &&
+               bytes[at + lowByte] >= Blank && bytes[at + lowByte] <= LastAscii) {
+            out[stored++] = static_cast<char>(bytes[at + lowByte]);
+            at += 2;
+        }
+        if (at >= available)
+            break;
         const int32_t lineEnd = lineEndBytesAt(bytes, at, available, bigEndian);
         if (lineEnd > 0)
             return {stored, at + lineEnd};
