@@ -1,6 +1,6 @@
 // Sixteen bytes taken at once, with the compiler's vector extension (SSE2 on x86-64): the one
 // home of the vector types the block scans use (the find's candidate filter, the UTF-16
-// needle, the line count), and their load and test.
+// needle, the line count in bytes and in UTF-16 units), and their loads and test.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,18 @@ inline Lanes lanesAt(const char* bytes, size_t at)
     Lanes lanes;
     std::memcpy(&lanes, bytes + at, LaneCount);
     return lanes;
+}
+
+// Eight UTF-16 code units taken at once, as their values whatever the file's byte order.
+using UnitLanes = uint16_t __attribute__((vector_size(16)));
+
+// The eight units at bytes[at], which must all lie in the block; swapped when the file's byte
+// order is not the machine's.
+inline UnitLanes unitLanesAt(const char* bytes, size_t at, bool swapped)
+{
+    UnitLanes units;
+    std::memcpy(&units, bytes + at, sizeof units);
+    return swapped ? static_cast<UnitLanes>((units << 8) | (units >> 8)) : units;
 }
 
 // Whether any lane of a mask is marked.
