@@ -114,6 +114,27 @@ FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileO
     return cursor.origin;
 }
 
+// Where the row at `at` ends and whether the rule keeps it; false when the block cannot
+// decide its end. A UTF-16 row is decoded once for both.
+bool decideRow(const FilterRule& rule, const FindBlock& block, FileOffset at, FileOffset& end,
+               bool& kept)
+{
+    if (!isUtf16(rule.encoding)) {
+        if (!filterRowEnd(rule, block, at, end))
+            return false;
+        kept = filterRowKept(rule, block, at);
+        return true;
+    }
+    Utf16Row row{};
+    if (!decodeUtf16Row(rule, block, at, row))
+        return false;
+    end = at + static_cast<FileOffset>(row.length);
+    const auto* text = reinterpret_cast<const unsigned char*>(rule.scratch->decoded);
+    kept = rule.keepAll ||
+           rowMatches(*rule.matcher, *rule.scratch, text, row.stored) == rule.keepMatching;
+    return true;
+}
+
 } // namespace
 
 int32_t filterRowReach(const FilterRule& rule)
@@ -194,9 +215,10 @@ FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOf
             continue;
         }
         FileOffset end = 0;
-        if (!filterRowEnd(rule, block, scan.next, end))
+        bool rowKept = false;
+        if (!decideRow(rule, block, scan.next, end, rowKept))
             return scan;
-        if (filterRowKept(rule, block, scan.next))
+        if (rowKept)
             kept[scan.kept++] = scan.next;
         scan.next = scan.resume = end;
     }
