@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "search/block_line_starts.h"
 #include "search/filter_scan.h"
 #include "search/scan_workers.h"
-#include "state/line_ends.h"
 
 namespace
 {
@@ -20,23 +20,6 @@ static_assert(ExportChunkBytes + ExportTailBytes + 2 < ScanBufferBytes, "a chunk
 
 constexpr unsigned char LastControl = 0x1F;
 constexpr unsigned char Blank = 0x20;
-
-int byteOf(const FindBlock& block, FileOffset offset)
-{
-    const auto index = static_cast<size_t>(offset - block.start);
-    if (index < block.length)
-        return static_cast<unsigned char>(block.bytes[index]);
-    return index == block.length ? block.after : NoByte;
-}
-
-// The first line start in from..to - 1 (the block holds the byte before from), or to.
-FileOffset firstLineStart(const FindBlock& block, FileOffset from, FileOffset to)
-{
-    for (FileOffset at = from; at < to; ++at)
-        if (at == 0 || startsLine(byteOf(block, at - 1), byteOf(block, at)))
-            return at;
-    return to;
-}
 
 // Writes the kept rows of the block's rows from `at` that start before `below` into the
 // area, and where they stop into reply.next: past the last row, or at the first row that did
@@ -94,11 +77,12 @@ void runExportChunk(const void* context, const ScanJob& job, int32_t worker, cha
     if (!answer.shortRead) {
         const int after = got > wanted ? static_cast<unsigned char>(buffer[wanted]) : NoByte;
         const FindBlock block{buffer, start, wanted, after};
-        answer.firstRow = firstLineStart(block, chunk.start, chunk.end);
+        answer.firstRow =
+            firstLineStartIn(block, chunk.start, chunk.end, TextEncoding::Windows1252);
         answer.noLineStart = answer.firstRow >= chunk.end;
         // The rows go on to the first line start after the chunk, where the next chunk's
         // rows begin, when the block holds it; else to the chunk's end.
-        FileOffset below = firstLineStart(block, chunk.end, end);
+        FileOffset below = firstLineStartIn(block, chunk.end, end, TextEncoding::Windows1252);
         if (below >= end)
             below = chunk.end;
         if (!answer.noLineStart) {

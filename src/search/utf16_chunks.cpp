@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "paging/utf16_rows.h"
+#include "search/block_line_starts.h"
 #include "search/utf16_row_walk.h"
 
 namespace
@@ -43,6 +44,14 @@ FindBlock readSpan(FileOffset from, FileOffset to, const ChunkBuffer& into, bool
     const size_t got = into.read(from, into.bytes, std::min(wanted, into.capacity));
     shortRead = got < wanted;
     return FindBlock{into.bytes, from, got};
+}
+
+// The first line start in the chunk, its end included (block_line_starts.h), or NoLineStart.
+constexpr FileOffset NoLineStart = ~FileOffset{0};
+FileOffset chunkLineStart(const FindState& find, const FindBlock& block, const FindChunkJob& job)
+{
+    const FileOffset at = firstLineStartIn(block, job.start, job.end + UnitBytes, find.encoding);
+    return at <= job.end ? at : NoLineStart;
 }
 
 // The walk's kept row as the chunk's hit.
@@ -98,8 +107,8 @@ FindChunkReply forwardChunk(const FindState& find, const FindChunkJob& job, Matc
     if (reply.shortRead)
         return reply;
     if (!job.originKnown) {
-        walkFrom = firstUnitLineStart(block, job.start, job.end, find.fileEnd, find.encoding);
-        const bool lineStarts = walkFrom != NoUnitLineStart;
+        walkFrom = chunkLineStart(find, block, job);
+        const bool lineStarts = walkFrom != NoLineStart;
         reply.settled = lineStarts ? walkFrom : job.end;
         // Without a line start the rows that start in the chunk may reach a row past it.
         reply.undecided =
@@ -153,9 +162,8 @@ FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, Mat
     const FindBlock block = readSpan(blockStart, reachEnd, into, reply.shortRead);
     if (reply.shortRead)
         return reply;
-    const FileOffset lineStart =
-        firstUnitLineStart(block, job.start, job.end, find.fileEnd, find.encoding);
-    if (lineStart != NoUnitLineStart) {
+    const FileOffset lineStart = chunkLineStart(find, block, job);
+    if (lineStart != NoLineStart) {
         const Utf16Walk walk =
             walkUtf16Rows(rule, find.utf16Needle, block, lineStart, job.end, NoLeftOutRow, true);
         takeHit(walk, reply);
@@ -164,8 +172,8 @@ FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, Mat
     }
     // The rows that start in the chunk before its first line start belong to a line from
     // below; they are walked only when the needle lies in them, or without one.
-    const FileOffset partEnd = lineStart == NoUnitLineStart ? job.end : lineStart;
-    const FileOffset partReach = lineStart == NoUnitLineStart ? reachEnd : lineStart;
+    const FileOffset partEnd = lineStart == NoLineStart ? job.end : lineStart;
+    const FileOffset partReach = lineStart == NoLineStart ? reachEnd : lineStart;
     if (find.utf16Needle.length > 0 && !needleWithin(find.utf16Needle, block, job.start, partReach))
         return reply;
     FileOffset origin = 0;

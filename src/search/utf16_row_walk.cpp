@@ -1,6 +1,6 @@
 // The UTF-16 find's row walk: the filter's row rule asked a few rows at a time, the needle
 // found first so that only the line that holds its next place is walked row by row; and the
-// line starts of a block in code units, which the walk and the chunks of the find begin at.
+// last line feed unit of a block, a line start the walk may begin at.
 #include "search/utf16_row_walk.h"
 
 #include <algorithm>
@@ -79,19 +79,6 @@ bool lastLineFeedStart(const FindBlock& block, FileOffset from, FileOffset to,
         }
     }
     return false;
-}
-
-FileOffset firstUnitLineStart(const FindBlock& block, FileOffset from, FileOffset to,
-                              FileOffset fileEnd, TextEncoding encoding)
-{
-    if (from == 0)
-        return 0;
-    const bool bigEndian = encoding == TextEncoding::Utf16Be;
-    const FileOffset held = std::min(block.start + block.length, fileEnd);
-    for (FileOffset at = from; at <= to; at += 2)
-        if (startsLine(unitAt(block, at - 2, held, bigEndian), unitAt(block, at, held, bigEndian)))
-            return at;
-    return NoUnitLineStart;
 }
 
 bool needleWithin(const Utf16Needle& needle, const FindBlock& block, FileOffset from, FileOffset to)

@@ -35,13 +35,6 @@ Utf16Walk walkUtf16Rows(const FilterRule& rule, const Utf16Needle& needle, const
 bool lastLineFeedStart(const FindBlock& block, FileOffset from, FileOffset to,
                        TextEncoding encoding, FileOffset& origin);
 
-// The first offset in from..to (even; from - 2 inside the block unless from is 0, the unit at
-// `to` inside it unless it reaches fileEnd) where a line starts by the one rule of line ends
-// over units, a unit at or past fileEnd being none; NoUnitLineStart for none.
-constexpr FileOffset NoUnitLineStart = ~FileOffset{0};
-FileOffset firstUnitLineStart(const FindBlock& block, FileOffset from, FileOffset to,
-                              FileOffset fileEnd, TextEncoding encoding);
-
 // Whether the needle lies whole at an even place inside from..to - 1 of the block.
 bool needleWithin(const Utf16Needle& needle, const FindBlock& block, FileOffset from,
                   FileOffset to);

@@ -13,12 +13,18 @@
 #include "display/status_bar.h"
 #include "document/document_opening.h"
 #include "platform/posix/utf8_paths.h"
+#include "platform/shared/scan_pool.h"
+#include "search/scan_workers.h"
 #include "state/page_grid.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
+
+// The workers of every scenario, whatever the machine's cores: the scans take the pool's
+// path as on a machine of more than two cores (the program's entry keeps a running pool).
+constexpr int32_t ScenarioWorkers = 4;
 
 void removeConfigFile(const fs::path& file)
 {
@@ -50,6 +56,7 @@ void ScenarioTest::SetUp()
     removeConfigFile(configFile());
     headlessStart();
     resetViewerState();
+    ASSERT_TRUE(scanWorkerCount() == ScenarioWorkers || startScanWorkers(ScenarioWorkers));
 }
 
 void ScenarioTest::TearDown()
