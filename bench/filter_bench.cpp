@@ -1,8 +1,9 @@
 // Filter view benchmarks: the first filtered page of a log where every 16th line matches
-// against a normal page load (in-process); the scan to a filtered row 8 GiB away in real log
-// lines against `cat` in the same run (warm page cache), and the worst time from a key to its
-// paint during it; Ctrl+Enter over the 8 GiB log with 1% of its lines matching against `cat`.
-// The 8 GiB log is find_bench.cpp's, kept at /tmp/tavrune-bench/real-8g.log.
+// against a normal page load (in-process); the gatherings to a filtered row 8 GiB away in real
+// log lines (forward, upwards from the end, in the opposite view) against `cat` in the same
+// run (warm page cache), and the worst time from a key to its paint during the forward one;
+// Ctrl+Enter over the 8 GiB log with 1% of its lines matching against `cat`. The 8 GiB log
+// is find_bench.cpp's, kept at /tmp/tavrune-bench/real-8g.log.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -38,6 +39,10 @@ constexpr uint64_t DenseLogSize = 64ull << 20;
 constexpr const char* DenseText = "DEBUG worker-1"; // workers 13 and 17 of DEBUG: 1 line in 16
 constexpr const char* RareText = "segfault at";     // the one hit line, 1 MiB before the end
 constexpr const char* OnePercentText = ".01";       // milliseconds 010 to 019
+// Every generated line ends in a blank (its padding) or, with no word, in its worker's digit;
+// the hit line ends in a letter. A regular expression with no literal: the DFA asks every row.
+constexpr const char* EveryLineButTheHit = "[ 0-9]$";
+constexpr const char* EveryLineHolds = "2026-12-22 "; // the date, on every line
 
 bool startOn(const std::string& path, const char* text)
 {
@@ -101,9 +106,36 @@ void BM_FirstFilteredPage(benchmark::State& state)
     bench_viewer::stop();
 }
 
-// F4 at the top of the 8 GiB log with its only hit 1 MiB before the end: the scan reads
-// nearly the whole file before the first filtered row shows.
-void BM_FilterFarAgainstCat(benchmark::State& state)
+// How a gathering over the 8 GiB log goes: F4 at the top, timed until its one row shows (the
+// scan reads nearly the whole file before it); End in the view, timed until it has read up to
+// the file's start (the one row lies near the end, the rest of the page is looked for above
+// it); F4 at the top where no row is kept, timed until the scan meets the file's end.
+enum class FarGoal { FirstRow, UpToTheStart, DownToTheEnd };
+
+// The view, the search text (a regular expression or not) and the gathering.
+struct FarGathering {
+    FilterView view;
+    const char* text;
+    bool regex;
+    FarGoal goal;
+};
+
+bool stillGathering(FarGoal goal)
+{
+    const FilterState& f = viewer().filter;
+    switch (goal) {
+    case FarGoal::FirstRow:
+        return filterGathering() && f.rowsFound == 0;
+    case FarGoal::UpToTheStart:
+        return filterGathering();
+    case FarGoal::DownToTheEnd:
+        return f.goal == FilterGoal::Fill;
+    }
+    return false;
+}
+
+// The gathering timed against `cat` in the same run.
+void BM_FilterFarAgainstCat(benchmark::State& state, FarGathering far)
 {
     const uint64_t size = sizeOf(RealLogPath);
     if (size == 0) {
@@ -115,19 +147,22 @@ void BM_FilterFarAgainstCat(benchmark::State& state)
     double catTotal = 0;
     for (auto _ : state) {
         catTotal += catSeconds(RealLogPath);
-        if (!startOn(RealLogPath, RareText)) {
+        if (!startOn(RealLogPath, far.text)) {
             state.SkipWithError("the viewer did not start");
             return;
         }
+        viewer().search.regex = far.regex;
         const Clock::time_point start = Clock::now();
-        switchOn();
-        while (filterGathering() && viewer().filter.rowsFound == 0)
+        viewer().filter.view = far.view;
+        const bool fromEnd = far.goal == FarGoal::UpToTheStart;
+        startFilterFill(fromEnd ? viewer().document.fileSize : viewer().page.pageStart, false);
+        while (stillGathering(far.goal))
             runFilterSlice();
         const double seconds = secondsSince(start);
-        const bool found = viewer().filter.rowsFound == 1;
+        const bool found = viewer().filter.rowsFound == (far.goal == FarGoal::DownToTheEnd ? 0 : 1);
         bench_viewer::stop();
         if (!found) {
-            state.SkipWithError("the filter did not find the hit");
+            state.SkipWithError("the filter did not find the rows it should");
             return;
         }
         filterTotal += seconds;
@@ -197,8 +232,27 @@ BENCHMARK(BM_FirstFilteredPage)
     ->Name("filter/first-page/dense")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FilterFarAgainstCat)
+BENCHMARK_CAPTURE(BM_FilterFarAgainstCat, far,
+                  FarGathering{FilterView::Matching, RareText, false, FarGoal::FirstRow})
     ->Name("filter/8GiB/far")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FilterFarAgainstCat, far_up,
+                  FarGathering{FilterView::Matching, RareText, false, FarGoal::UpToTheStart})
+    ->Name("filter/8GiB/far-up")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FilterFarAgainstCat, opposite_far,
+                  FarGathering{FilterView::Opposite, EveryLineButTheHit, true, FarGoal::FirstRow})
+    ->Name("filter/8GiB/opposite-far")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FilterFarAgainstCat, opposite_none,
+                  FarGathering{FilterView::Opposite, EveryLineHolds, false, FarGoal::DownToTheEnd})
+    ->Name("filter/8GiB/opposite-none")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

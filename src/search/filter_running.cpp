@@ -302,10 +302,24 @@ Step regionStep()
     }
 }
 
-Step upStep()
+// Between regions, the skip on the scan pool moves the bound up over chunks that keep no
+// row, and gives the region of the first chunk that may.
+Step upStep(int64_t sliceEnd)
 {
     switch (viewer().filter.upPhase) {
     case FilterUpPhase::Seek:
+        if (filterSkipUsable()) {
+            FileOffset regionFrom = 0;
+            switch (skipFilterUp(sliceEnd, regionFrom)) {
+            case FilterSkipStep::Waiting:
+                return Step::Going;
+            case FilterSkipStep::Region:
+                startRegion(regionFrom);
+                return Step::Going;
+            case FilterSkipStep::Scan:
+                break;
+            }
+        }
         return seekStep();
     case FilterUpPhase::BackSeek:
         return backSeekStep();
@@ -472,7 +486,7 @@ void runFilterSlice()
         return;
     const int64_t sliceEnd = sliceEndTicks();
     for (int32_t reads = 0; reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
-        const Step step = f.goal == FilterGoal::Up ? upStep() : forwardStep(sliceEnd);
+        const Step step = f.goal == FilterGoal::Up ? upStep(sliceEnd) : forwardStep(sliceEnd);
         if (step != Step::Going) {
             finishGoal(step);
             if (f.goal == FilterGoal::Idle)

@@ -75,6 +75,32 @@ bool pastLineEnd(const FilterRule& rule, const FindBlock& block, FileOffset end,
     return true;
 }
 
+// Where the row of a file read by bytes that starts at `at` ends, and the bytes it stores
+// (up to its first CR or LF), when the block holds every byte that decides them.
+bool byteRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at, FileOffset& end,
+                int32_t& stored)
+{
+    const FileOffset reach = std::min(at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd);
+    const FileOffset held = std::min(reach, blockEnd(block));
+    const FileOffset lineEnd = lineEndIn(block, at, held);
+    stored = static_cast<int32_t>(lineEnd - at);
+    if (lineEnd < held)
+        return pastLineEnd(rule, block, lineEnd, end);
+    if (held < reach)
+        return false;
+    // No line end in the read: it ends at the file's end, or is cut, taking along a line end
+    // that comes right after the cut.
+    end = reach;
+    if (reach >= rule.fileEnd)
+        return true;
+    int next = NoByte;
+    if (!ruleByte(rule, block, reach, next))
+        return false;
+    if (!endsLineText(next))
+        return true;
+    return pastLineEnd(rule, block, reach, end);
+}
+
 // The UTF-16 row at `at`, decoded into the scratch when the block holds what decides it (a
 // line read and its line end, or the file's end); false otherwise.
 bool decodeUtf16Row(const FilterRule& rule, const FindBlock& block, FileOffset at, Utf16Row& row)
@@ -114,27 +140,6 @@ FileOffset skipToCandidate(const FilterRule& rule, const FindBlock& block, FileO
     return cursor.origin;
 }
 
-// Where the row at `at` ends and whether the rule keeps it; false when the block cannot
-// decide its end. A UTF-16 row is decoded once for both.
-bool decideRow(const FilterRule& rule, const FindBlock& block, FileOffset at, FileOffset& end,
-               bool& kept)
-{
-    if (!isUtf16(rule.encoding)) {
-        if (!filterRowEnd(rule, block, at, end))
-            return false;
-        kept = filterRowKept(rule, block, at);
-        return true;
-    }
-    Utf16Row row{};
-    if (!decodeUtf16Row(rule, block, at, row))
-        return false;
-    end = at + static_cast<FileOffset>(row.length);
-    const auto* text = reinterpret_cast<const unsigned char*>(rule.scratch->decoded);
-    kept = rule.keepAll ||
-           rowMatches(*rule.matcher, *rule.scratch, text, row.stored) == rule.keepMatching;
-    return true;
-}
-
 } // namespace
 
 int32_t filterRowReach(const FilterRule& rule)
@@ -151,24 +156,8 @@ bool filterRowEnd(const FilterRule& rule, const FindBlock& block, FileOffset at,
         end = at + static_cast<FileOffset>(row.length);
         return true;
     }
-    const FileOffset reach = std::min(at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd);
-    const FileOffset held = std::min(reach, blockEnd(block));
-    const FileOffset lineEnd = lineEndIn(block, at, held);
-    if (lineEnd < held)
-        return pastLineEnd(rule, block, lineEnd, end);
-    if (held < reach)
-        return false;
-    // No line end in the read: it ends at the file's end, or is cut, taking along a line end
-    // that comes right after the cut.
-    end = reach;
-    if (reach >= rule.fileEnd)
-        return true;
-    int next = NoByte;
-    if (!ruleByte(rule, block, reach, next))
-        return false;
-    if (!endsLineText(next))
-        return true;
-    return pastLineEnd(rule, block, reach, end);
+    int32_t stored = 0;
+    return byteRowEnd(rule, block, at, end, stored);
 }
 
 const unsigned char* filterRowText(const FilterRule& rule, const FindBlock& block, FileOffset at,
@@ -181,10 +170,7 @@ const unsigned char* filterRowText(const FilterRule& rule, const FindBlock& bloc
     }
     const FileOffset reach =
         std::min({at + static_cast<FileOffset>(rule.rowBytes), rule.fileEnd, blockEnd(block)});
-    FileOffset end = at;
-    while (end < reach && byteAt(block, end) != LineFeed && byteAt(block, end) != CarriageReturn)
-        ++end;
-    stored = static_cast<int32_t>(end - at);
+    stored = static_cast<int32_t>(lineEndIn(block, at, reach) - at);
     return reinterpret_cast<const unsigned char*>(block.bytes + (at - block.start));
 }
 
@@ -197,11 +183,41 @@ bool filterRowKept(const FilterRule& rule, const FindBlock& block, FileOffset at
     return rowMatches(*rule.matcher, *rule.scratch, bytes, stored) == rule.keepMatching;
 }
 
+namespace
+{
+
+// Where the row at `at` ends and whether it is kept; a row of bytes is bounded once and a
+// UTF-16 row decoded once, for both.
+bool rowEndAndVerdict(const FilterRule& rule, const FindBlock& block, FileOffset at,
+                      FileOffset& end, bool& kept)
+{
+    if (isUtf16(rule.encoding)) {
+        Utf16Row row{};
+        if (!decodeUtf16Row(rule, block, at, row))
+            return false;
+        end = at + static_cast<FileOffset>(row.length);
+        const auto* text = reinterpret_cast<const unsigned char*>(rule.scratch->decoded);
+        kept = rule.keepAll ||
+               rowMatches(*rule.matcher, *rule.scratch, text, row.stored) == rule.keepMatching;
+        return true;
+    }
+    int32_t stored = 0;
+    if (!byteRowEnd(rule, block, at, end, stored))
+        return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes + (at - block.start));
+    kept = rule.keepAll ||
+           rowMatches(*rule.matcher, *rule.scratch, bytes, stored) == rule.keepMatching;
+    return true;
+}
+
+} // namespace
+
 FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOffset at,
                           FileOffset below, FileOffset* kept, int32_t keptMost)
 {
     FilterScan scan{at, 0, false, at};
     const FileOffset stop = std::min(below, rule.fileEnd);
+    bool rowKept = false;
     while (scan.kept < keptMost) {
         if (scan.next >= stop) {
             scan.next = std::max(scan.next, stop);
@@ -215,8 +231,7 @@ FilterScan scanFilterRows(const FilterRule& rule, const FindBlock& block, FileOf
             continue;
         }
         FileOffset end = 0;
-        bool rowKept = false;
-        if (!decideRow(rule, block, scan.next, end, rowKept))
+        if (!rowEndAndVerdict(rule, block, scan.next, end, rowKept))
             return scan;
         if (rowKept)
             kept[scan.kept++] = scan.next;

@@ -1,63 +1,54 @@
-// The skip's chunks: a worker reads a chunk with a byte before it and the tail of a match
-// after it, finds where the first match starts and the last line start before that; the
-// message loop takes the answers in file order and moves the gathering's scan over them.
+// The skip's chunks: a worker reads a chunk with a byte before it and a tail after it, walks
+// the rows from its first line start up to the first line start after it with the one row
+// rule (filter_scan.h) and says which of them the view keeps; the message loop takes the
+// answers in the goal's order and moves the gathering's scan over the chunks that keep none.
 #include "search/filter_skip.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "search/find_scan.h"
+#include "search/block_line_starts.h"
+#include "search/filter_scan.h"
 #include "search/matcher.h"
 #include "search/matching.h"
 #include "search/scan_workers.h"
-#include "state/line_ends.h"
 #include "state/ticks.h"
 
 namespace
 {
 
 constexpr int64_t WaitMostMicroseconds = 1000;
+constexpr int32_t KeptRowsMost = 64; // kept rows a worker takes from one walk of rows
+
+// Past a chunk: the rest of the line that crosses its end (at least two rows and a line end)
+// and the next line start.
+constexpr FileOffset DefaultTailBytes = 2 * ScanMarginBytes;
+static_assert(2 * RowBytes + 3 < DefaultTailBytes, "a chunk's last rows fit its tail");
 
 FilterSkip& skip()
 {
     return viewer().filter.skip;
 }
 
-int byteOf(const FindBlock& block, FileOffset offset)
-{
-    const auto index = static_cast<size_t>(offset - block.start);
-    if (index < block.length)
-        return static_cast<unsigned char>(block.bytes[index]);
-    return index == block.length ? block.after : NoByte;
-}
-
-// The last line start in from..last (the block holds the byte before from): after the last
-// LF or CR before it that ends a line (a CR before an LF does not), or the file's start.
-bool lastLineStart(const FindBlock& block, FileOffset from, FileOffset last, FileOffset& lineStart)
-{
-    const FileOffset low = from > block.start ? from - 1 : block.start;
-    for (FileOffset end = last; end > low; --end) {
-        const int b = byteOf(block, end - 1);
-        if ((b == '\n' || b == '\r') && startsLine(b, byteOf(block, end))) {
-            lineStart = end;
-            return true;
-        }
-    }
-    lineStart = 0;
-    return from == 0;
-}
-
 FilterSkipJob jobOf(int64_t index)
 {
     const FilterSkip& k = skip();
-    const FileOffset start = k.pool.from + static_cast<FileOffset>(index) * k.chunkBytes;
-    return FilterSkipJob{start, std::min(start + k.chunkBytes, k.fileEnd)};
+    const FileOffset step = static_cast<FileOffset>(index) * k.chunkBytes;
+    const FileOffset tail = k.tailBytes > 0 ? k.tailBytes : DefaultTailBytes;
+    if (k.backward) {
+        const FileOffset end = k.pool.from - step;
+        return FilterSkipJob{end > k.chunkBytes ? end - k.chunkBytes : 0, end,
+                             std::min(end + tail, k.fileEnd), k.pool.from};
+    }
+    const FileOffset start = k.pool.from + step;
+    const FileOffset end = std::min(start + k.chunkBytes, k.fileEnd);
+    return FilterSkipJob{start, end, std::min(end + tail, k.fileEnd), k.fileEnd};
 }
 
-// Begins the skip's scan at scanAt; false when the pool cannot take it.
-bool beginSkip()
+// Begins the skip's scan from scanAt, forward or upwards; false when the pool cannot take it.
+bool beginSkip(bool backward)
 {
-    const FilterState& f = viewer().filter;
+    const ViewerState& s = viewer();
+    const FilterState& f = s.filter;
     FilterSkip& k = skip();
     // The workers of the scan before may still read this record: none may be left on it.
     cancelScan();
@@ -65,23 +56,92 @@ bool beginSkip()
     k.matcher = searchMatcher();
     k.anchor = f.anchor;
     k.partner = f.partner;
-    k.pool.from = f.scanAt;
+    k.rowBytes = f.rowBytes;
+    k.keepMatching = f.view != FilterView::Opposite;
+    k.encoding = s.document.encoding;
+    k.backward = backward;
     k.fileEnd = f.fileEnd;
-    k.pool.count =
-        static_cast<int64_t>((k.fileEnd - k.pool.from + k.chunkBytes - 1) / k.chunkBytes);
+    k.pool.from = std::min(f.scanAt, k.fileEnd);
+    const FileOffset span = backward ? k.pool.from : k.fileEnd - k.pool.from;
+    k.pool.count = static_cast<int64_t>((span + k.chunkBytes - 1) / k.chunkBytes);
     k.pool.posted = 0;
     k.pool.taken = 0;
-    k.scannedTo = k.pool.from;
-    k.pool.scan = beginScan(viewer().document.file, runFilterSkipChunk, &k);
+    k.waiting = false;
+    k.pool.scan = beginScan(s.document.file, runFilterSkipChunk, &k);
     return k.pool.scan != 0;
 }
 
-// Moves the gathering's scan to a line start the skip found past it.
-void moveScanTo(FileOffset lineStart)
+// Whether the skip's chunks run for this goal: begun again from scanAt when another scan took
+// the pool, or not begun yet; false once every chunk was taken or the pool cannot take them.
+bool skipRunning(bool backward)
+{
+    const FilterSkip& k = skip();
+    if (k.pool.scan != 0 && scanRunning(k.pool.scan))
+        return true;
+    if (k.pool.scan != 0 && k.pool.taken >= k.pool.count)
+        return false;
+    return beginSkip(backward);
+}
+
+// Takes the next answer into skip().answer, posting the chunks ahead; false with the step to
+// take instead: Waiting for it, or Scan once every chunk was taken.
+bool takeAnswer(int64_t sliceEnd, FilterSkipStep& instead)
+{
+    FilterSkip& k = skip();
+    postChunksAhead(k.pool, jobOf);
+    instead = FilterSkipStep::Scan;
+    if (k.pool.taken >= k.pool.count)
+        return false;
+    instead = FilterSkipStep::Waiting;
+    if (ticksNow() >= sliceEnd)
+        return false;
+    ScanReply reply{};
+    if (!takeScanReply(k.pool.slots[k.pool.taken % ScanSlots], reply, WaitMostMicroseconds))
+        return false;
+    ++k.pool.taken;
+    k.answer = recordOf<FilterSkipReply>(reply);
+    k.waiting = true;
+    return true;
+}
+
+// The file shrank under a chunk: the goal's own scan meets the new end or start itself.
+void goAlone()
+{
+    endFilterSkip();
+    skip().alone = true;
+}
+
+// Moves the forward scan to a row start the skip found past it, no row before it kept.
+void moveScanTo(FileOffset rowStart)
 {
     FilterState& f = viewer().filter;
-    if (lineStart > f.scanAt)
-        f.scanAt = f.afterLast = lineStart;
+    if (rowStart > f.scanAt)
+        f.scanAt = f.afterLast = rowStart;
+}
+
+// Walks the chunk's rows from answer.firstLine up to `below` and writes what it found.
+void walkRows(const FilterRule& rule, const FindBlock& block, FileOffset below,
+              FilterSkipReply& answer)
+{
+    FileOffset kept[KeptRowsMost];
+    for (FileOffset at = answer.firstLine;;) {
+        const FilterScan scan = scanFilterRows(rule, block, at, below, kept, KeptRowsMost);
+        if (scan.kept > 0) {
+            if (!answer.keptFound)
+                answer.firstKept = kept[0];
+            answer.keptFound = true;
+            answer.lastKept = kept[scan.kept - 1];
+        }
+        // Rows go on where a skip past `below` landed, a row start.
+        if (scan.finished) {
+            answer.walkedTo = std::max(scan.next, scan.resume);
+            return;
+        }
+        answer.walkedTo = scan.next;
+        if (scan.kept < KeptRowsMost)
+            return; // a row the block cannot end: a long line goes on past the tail
+        at = scan.next;
+    }
 }
 
 } // namespace
@@ -90,49 +150,71 @@ bool filterSkipUsable()
 {
     const ViewerState& s = viewer();
     const FilterState& f = s.filter;
-    return f.skip.chunkBytes != 0 && !isUtf16(s.document.encoding) &&
-           f.view == FilterView::Matching && searchLength() > 0 && f.anchorChosen &&
-           f.anchor >= 0 && !f.originNeeded &&
-           (f.goal == FilterGoal::Fill || f.goal == FilterGoal::Down);
+    if (f.skip.chunkBytes == 0 || f.skip.alone || f.view == FilterView::Off ||
+        searchLength() == 0 || !f.anchorChosen)
+        return false;
+    if (f.goal == FilterGoal::Up)
+        return f.upPhase == FilterUpPhase::Seek;
+    return (f.goal == FilterGoal::Fill || f.goal == FilterGoal::Down) && !f.originNeeded;
 }
 
 FilterSkipStep skipFilterScan(int64_t sliceEnd)
 {
+    const FilterState& f = viewer().filter;
+    FilterSkip& k = skip();
+    if (!skipRunning(false))
+        return FilterSkipStep::Scan;
+    for (;;) {
+        FilterSkipStep instead{};
+        if (!k.waiting && !takeAnswer(sliceEnd, instead))
+            return instead;
+        const FilterSkipReply& a = k.answer;
+        if (a.shortRead) {
+            goAlone();
+            return FilterSkipStep::Scan;
+        }
+        if (!a.noLineStart && f.scanAt < a.firstLine)
+            return FilterSkipStep::Scan; // the scan's own rows reach the chunk's first
+        k.waiting = false;
+        if (a.noLineStart)
+            continue; // its rows are the chunk's where their line starts
+        // No row kept from scanAt on: on past the rows walked (nothing, once scanAt passed them).
+        if (!a.keptFound || a.lastKept < f.scanAt) {
+            moveScanTo(a.walkedTo);
+            continue;
+        }
+        moveScanTo(a.firstKept);
+        return FilterSkipStep::Scan;
+    }
+}
+
+FilterSkipStep skipFilterUp(int64_t sliceEnd, FileOffset& regionFrom)
+{
     FilterState& f = viewer().filter;
     FilterSkip& k = skip();
-    if (f.scanAt < k.scannedTo)
+    if (!skipRunning(true))
         return FilterSkipStep::Scan;
-    if (k.pool.scan == 0 || !scanRunning(k.pool.scan)) {
-        if (k.pool.scan != 0 && k.pool.taken >= k.pool.count)
-            return FilterSkipStep::Scan; // every chunk taken: the rest is the scan's own
-        if (!beginSkip())
-            return FilterSkipStep::Scan;
-    }
     for (;;) {
-        postChunksAhead(k.pool, jobOf);
-        if (k.pool.taken >= k.pool.count || f.scanAt < k.scannedTo)
-            return FilterSkipStep::Scan;
-        if (ticksNow() >= sliceEnd)
-            return FilterSkipStep::Waiting;
-        ScanReply answer{};
-        if (!takeScanReply(k.pool.slots[k.pool.taken % ScanSlots], answer, WaitMostMicroseconds))
-            return FilterSkipStep::Waiting;
-        const auto reply = recordOf<FilterSkipReply>(answer);
-        const FilterSkipJob chunk = jobOf(k.pool.taken);
-        ++k.pool.taken;
-        if (chunk.end <= f.scanAt)
-            continue; // the gathering's own scan has passed it
-        if (reply.shortRead) {
-            endFilterSkip();
-            k.scannedTo = k.fileEnd; // the scan meets the file's new end itself
+        FilterSkipStep instead{};
+        if (!k.waiting && !takeAnswer(sliceEnd, instead))
+            return instead;
+        const FilterSkipReply a = k.answer;
+        k.waiting = false;
+        if (a.shortRead) {
+            goAlone();
             return FilterSkipStep::Scan;
         }
-        if (reply.lineStartFound)
-            moveScanTo(reply.lineStart);
-        if (reply.matchFound) {
-            k.scannedTo = chunk.end;
-            return FilterSkipStep::Scan;
+        if (a.noLineStart || a.firstLine >= f.scanAt)
+            continue; // its rows are another chunk's, or a region has passed them
+        const bool keptAbove = a.keptFound && a.firstKept < f.scanAt;
+        if (!keptAbove && a.walkedTo >= f.scanAt) {
+            f.scanAt = a.firstLine;
+            if (f.scanAt == 0)
+                return FilterSkipStep::Scan; // the seek meets the file's start
+            continue;
         }
+        regionFrom = a.firstLine;
+        return FilterSkipStep::Region;
     }
 }
 
@@ -142,6 +224,8 @@ void endFilterSkip()
     if (k.pool.scan != 0 && scanRunning(k.pool.scan))
         cancelScan();
     k.pool.scan = 0;
+    k.waiting = false;
+    k.alone = false;
 }
 
 void runFilterSkipChunk(const void* context, const ScanJob& job, int32_t worker, char* buffer,
@@ -149,11 +233,11 @@ void runFilterSkipChunk(const void* context, const ScanJob& job, int32_t worker,
 {
     const auto& k = *static_cast<const FilterSkip*>(context);
     const auto chunk = recordOf<FilterSkipJob>(job);
-    // A byte before the chunk (a line may start at its first byte), the bytes a match that
-    // starts in it may take, and the byte after them.
+    // A byte before the chunk (a line may start at its first byte), the rest of the line that
+    // crosses its end with the next line start, and the byte after them.
     const FileOffset start = chunk.start > 0 ? chunk.start - 1 : 0;
-    const FileOffset end =
-        std::min(chunk.end + static_cast<FileOffset>(k.matcher.longestMatch) - 1, k.fileEnd);
+    // Rows the buffer cannot hold are undecided, the gathering's own.
+    const FileOffset end = std::min(chunk.readEnd, start + ScanBufferBytes - 1);
     const auto wanted = static_cast<size_t>(end - start);
     const size_t got = readScanFile(start, buffer, wanted + (end < k.fileEnd ? 1 : 0));
     FilterSkipReply answer{};
@@ -161,12 +245,23 @@ void runFilterSkipChunk(const void* context, const ScanJob& job, int32_t worker,
     if (!answer.shortRead) {
         const int after = got > wanted ? static_cast<unsigned char>(buffer[wanted]) : NoByte;
         const FindBlock block{buffer, start, wanted, after};
-        const FindText text{&k.matcher, k.anchor, k.partner, &workerScratch(worker)};
-        const FileOffset match =
-            firstMatchStart(text, block, RowRule{0, k.fileEnd}, chunk.start, chunk.end);
-        answer.matchFound = match != NoMatchStart;
-        const FileOffset last = std::min(answer.matchFound ? match : chunk.end, k.fileEnd - 1);
-        answer.lineStartFound = lastLineStart(block, chunk.start, last, answer.lineStart);
+        answer.firstLine = firstLineStartIn(block, chunk.start, chunk.end, k.encoding);
+        answer.noLineStart = answer.firstLine >= chunk.end;
+        if (!answer.noLineStart) {
+            const FilterRule rule{.matcher = &k.matcher,
+                                  .rowBytes = k.rowBytes,
+                                  .fileEnd = k.fileEnd,
+                                  .keepMatching = k.keepMatching,
+                                  .keepAll = false,
+                                  .anchor = k.anchor,
+                                  .partner = k.partner,
+                                  .scratch = &workerScratch(worker),
+                                  .encoding = k.encoding};
+            // The next chunk's rows begin at its first line start; without one in the tail
+            // the walk stops where the block cannot end a row.
+            const FileOffset next = firstLineStartIn(block, chunk.end, end, k.encoding);
+            walkRows(rule, block, std::min(next, chunk.limit), answer);
+        }
     }
     replyWith(answer, reply);
 }

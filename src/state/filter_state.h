@@ -10,6 +10,7 @@
 #include "state/matcher_record.h"
 #include "state/scan_records.h"
 #include "state/status_note.h"
+#include "state/text_encoding.h"
 
 using FileOffset = uint64_t;
 
@@ -106,31 +107,50 @@ struct WholeExportState {
     ExportChunks chunks;
 };
 
-// A chunk of the filter's skip on the scan pool: the file bytes start..end - 1.
+// A chunk of the filter's skip on the scan pool: the file bytes start..end - 1, read with its
+// tail up to readEnd, whose rows are asked about up to `limit` (the file's end forward; the
+// page's first row upwards).
 struct FilterSkipJob {
     FileOffset start;
     FileOffset end;
+    FileOffset readEnd;
+    FileOffset limit;
 };
 
-// What a chunk tells the skip: whether a match starts in it, and the last line start in it
-// at or before the first such start (at or before its end without one).
+// What a chunk tells the gathering about its rows: those the loader stores from its first line
+// start (firstLine) up to the first line start after its end (rows of a line that crosses the
+// end are the chunk's where the line starts) or `limit`, walked up to walkedTo, a row start
+// (short of that end when the chunk's tail does not hold a long line's end); whether one of
+// them is kept, and the first and last kept row. noLineStart: no line starts in the chunk;
+// shortRead: the file ended before the chunk did (it shrank).
 struct FilterSkipReply {
-    FileOffset lineStart;
-    bool lineStartFound;
-    bool matchFound;
-    bool shortRead; // the file ended before the chunk did (it shrank)
+    FileOffset firstLine;
+    FileOffset walkedTo;
+    FileOffset firstKept;
+    FileOffset lastKept;
+    bool keptFound;
+    bool noLineStart;
+    bool shortRead;
 };
 
-// The matching view's forward gathering skips, on the scan pool, the chunks in which no match
-// starts: no row there is kept. Chunk k covers chunkBytes from `from`, posted ahead and taken
-// in file order; after a chunk where a match starts, the gathering's own scan reads on until
-// it has passed scannedTo, that chunk's end, before the next answer is taken. The matcher and
-// literal bytes are the workers' copy, unchanged while they run.
+// Every gathering of the view (forward from afterLast, upwards from the page's first row)
+// skips, on the scan pool, the chunks of the file in which no row is kept. Chunk k covers
+// chunkBytes from `from`, going down from it when `backward`; chunks are posted ahead and
+// taken in that order, and an answer is used once the gathering's own scan has reached its
+// rows (`waiting` holds it until then). The matcher, literal bytes and row rule are the
+// workers' copy, unchanged while they run.
 struct FilterSkip {
     FileOffset chunkBytes; // 0: the gathering scans alone
+    FileOffset tailBytes;  // read past a chunk for the rows of its last line; 0: the default
     PooledChunks pool;
+    bool backward;
+    bool alone;   // the rest of this goal is scanned without the pool (the file shrank)
+    bool waiting; // `answer` is taken and not yet used
+    FilterSkipReply answer;
     FileOffset fileEnd;
-    FileOffset scannedTo;
+    int32_t rowBytes;
+    bool keepMatching;
+    TextEncoding encoding;
     Matcher matcher;
     int32_t anchor;
     int32_t partner;

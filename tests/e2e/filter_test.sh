@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Linux program under Xvfb: F4 shows only the matching rows, Enter exports them,
-# Ctrl+Page Down shows the last ones, F4 off returns to their context and Ctrl+Enter writes
-# every match of a 100 MB log (tests/e2e/filter.sh).
+# Ctrl+Page Down shows the last ones, F4 off returns to their context, Ctrl+Enter writes
+# every match of a 100 MB log, Page Up after the last page and the opposite view far into it
+# show the rows a scan without the pool shows (tests/e2e/filter.sh).
 # Usage: filter_test.sh PATH_TO_TAVRUNE
 set -u
 # shellcheck source=tests/e2e/linux_lib.sh

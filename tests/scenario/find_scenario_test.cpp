@@ -2,15 +2,12 @@
 // find lands on and their colours, "not found", the keys and actions that end a running find,
 // keys and paints served while a long find runs, a key answered within 20 ms while the scan
 // pool's workers scan, and finds in the help text and after a drop.
-#include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "app/entry.h"
 #include "display/status_bar.h"
@@ -18,6 +15,7 @@
 #include "document/follow_wake.h"
 #include "search/find_progress.h"
 #include "search/find_running.h"
+#include "scenario/key_wait_support.h"
 #include "scenario/scenario_support.h"
 #include "state/status_note.h"
 
@@ -155,33 +153,6 @@ TEST_F(FindScenario, KeysAndPaintsAreServedWhileALongFindRuns)
     EXPECT_FALSE(statusInk(cellLeft(note), cellLeft(note + 8))) << "the progress is gone";
 }
 
-// One turn of the message loop while a find runs, as runMessageLoop takes it: a waiting
-// message, or else a slice of the find.
-void loopTurn()
-{
-    MSG message{};
-    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) {
-        runFindSlice();
-        return;
-    }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-}
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The nth part of times when sorted: 0.5 the median.
-double share(std::vector<double> times, double part)
-{
-    std::sort(times.begin(), times.end());
-    return times[static_cast<size_t>(part * static_cast<double>(times.size() - 1))];
-}
-
 // While the workers scan gigabytes, the loop waits for their answers a slice at a time, so a
 // key that comes at any moment waits at most one slice: turns end within 20 ms, and keys fed
 // between turns are answered within 20 ms while the find goes on. A machine whose cores other
@@ -194,25 +165,11 @@ TEST_F(FindScenario, AKeyIsAnsweredWithin20MsWhileTheWorkersScan)
     type("needle");
     press(VK_F3);
     ASSERT_TRUE(viewer().find.chunks.running) << "the scan pool takes the find";
-    std::vector<double> turns;
-    std::vector<double> answers;
-    while (findRunning() && turns.size() < 100000) {
-        Clock::time_point start = Clock::now();
-        loopTurn();
-        turns.push_back(millisecondsSince(start));
-        if (turns.size() % 4 != 0 || answers.size() == 5)
-            continue;
-        start = Clock::now();
-        headlessKeyPress(VK_INSERT);
-        const int32_t shown = viewer().layout.cursorRow == 16 ? -1 : 16;
-        while (viewer().layout.cursorRow != shown)
-            loopTurn();
-        answers.push_back(millisecondsSince(start));
-        EXPECT_TRUE(findRunning()) << "the key lets the find go on";
-    }
-    ASSERT_EQ(answers.size(), 5u) << "the find outlasts the keys";
-    EXPECT_LT(share(turns, 0.5), 20.0);
-    EXPECT_LT(share(answers, 0.5), 20.0);
+    const KeyWaits waits = keyWaitsWhile(findRunning);
+    EXPECT_TRUE(waits.keptRunning) << "the keys let the find go on";
+    ASSERT_EQ(waits.answers.size(), 5u) << "the find outlasts the keys";
+    EXPECT_LT(share(waits.turns, 0.5), 20.0);
+    EXPECT_LT(share(waits.answers, 0.5), 20.0);
     EXPECT_EQ(viewer().page.pageStart, Size - 11) << "the find lands on the needle";
 }
 

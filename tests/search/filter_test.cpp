@@ -120,13 +120,13 @@ std::string freshRandomLog(std::mt19937& random)
     return randomLog(random);
 }
 
-// The log as a UTF-16LE file with its mark, each x a wide 東 (3 bytes of UTF-8 in a row).
-std::string asUtf16(const std::string& text)
+// The log as a UTF-16 file with its mark, each x a wide 東 (3 bytes of UTF-8 in a row).
+std::string asUtf16(const std::string& text, bool bigEndian)
 {
     std::u16string units;
     for (const char c : text)
         units += c == 'x' ? u'\u6771' : static_cast<char16_t>(static_cast<unsigned char>(c));
-    return "\xFF\xFE" + utf16Bytes(units);
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + utf16Bytes(units, bigEndian);
 }
 
 // A search text with each x as 東 in UTF-8, for the UTF-16 rounds.
@@ -145,31 +145,39 @@ enum class Move { Down, Up, PageDown, PageUp, Start, End };
 TEST_F(FilterTest, EveryPageAfterEveryMoveIsARunOfTheReferenceRows)
 {
     std::mt19937 random(20);
-    const char* const texts[] = {"ab", "a", "b", "xa", "", "AB", "b a"};
+    // The last three are regular expressions, two without a literal the skip could look for.
+    const char* const texts[] = {"ab", "a", "b", "xa", "", "AB", "b a", "a\\s*b", "a|x", "^$"};
+    constexpr size_t FirstRegex = 7;
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ViewerState& s = viewer();
-        // Every third round is a UTF-16 log, whose rows the loader and the filter read in
-        // code units.
+        // Every third round is a UTF-16 log, little- and big-endian in turn, whose rows the
+        // loader and the filter read in code units.
         const bool utf16 = round % 3 == 2;
+        const bool bigEndian = round % 6 == 5;
         const std::string log = freshRandomLog(random);
-        showFile(temp.write("random.log", utf16 ? asUtf16(log) : log));
+        showFile(temp.write("random.log", utf16 ? asUtf16(log, bigEndian) : log));
         if (utf16) {
-            s.document.encoding = TextEncoding::Utf16Le;
+            s.document.encoding = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
             s.document.utf8 = true;
         }
         s.layout.lineLimit = 32 + static_cast<int32_t>(random() % 80);
         s.layout.rowCount = 1 + static_cast<int32_t>(random() % 9);
         s.layout.columnCount = 80;
         s.search.anyCase = random() % 2 == 0;
-        const std::string searched = texts[random() % (sizeof texts / sizeof texts[0])];
-        setSearch(utf16 ? withTokyo(searched) : searched);
+        const size_t text = random() % (sizeof texts / sizeof texts[0]);
+        s.search.regex = text >= FirstRegex;
+        setSearch(utf16 ? withTokyo(texts[text]) : texts[text]);
         const int32_t reads[] = {1, 300, 0}; // the least, a few rows, the reads of the program
         s.filter.readBytes = reads[random() % 3];
-        // The matching view's skip on the pool, in chunks down to a byte, or none.
+        // The skip on the pool, in chunks down to a byte, or none; with tails too short for
+        // some lines, whose rest the gathering then walks itself.
         const FileOffset skipChunks[] = {0, 1, 7, 64};
+        const FileOffset tails[] = {0, 3, 40};
         s.filter.skip.chunkBytes = skipChunks[round % 4];
-        SCOPED_TRACE("skip chunks of " + std::to_string(s.filter.skip.chunkBytes));
+        s.filter.skip.tailBytes = tails[random() % 3];
+        SCOPED_TRACE("skip chunks of " + std::to_string(s.filter.skip.chunkBytes) + ", tails of " +
+                     std::to_string(s.filter.skip.tailBytes));
         const FilterView view = random() % 2 == 0 ? FilterView::Matching : FilterView::Opposite;
         const std::vector<ReferenceRow> reference = referenceRows(view);
         const size_t rows = static_cast<size_t>(s.layout.rowCount);
@@ -343,6 +351,16 @@ TEST_F(FilterTest, ALineEndAtEveryReadEdgeKeepsTheLoadersRows)
                 s.filter.readBytes = reads;
                 expectEveryPage(expected, c.view);
             }
+            // On the scan pool every line end meets a chunk's edge and a tail's end.
+            s.filter.readBytes = 64;
+            for (const FileOffset chunkBytes : {1, 2, 7, 64})
+                for (const FileOffset tailBytes : {0, 1, 5}) {
+                    SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunkBytes) +
+                                 ", tails of " + std::to_string(tailBytes));
+                    s.filter.skip.chunkBytes = chunkBytes;
+                    s.filter.skip.tailBytes = tailBytes;
+                    expectEveryPage(expected, c.view);
+                }
         }
     }
 }
