@@ -129,6 +129,17 @@ void BM_Find4GiBUtf16(benchmark::State& state, const char* text)
     BM_FindAgainstCat(state, utf16Log(), text);
 }
 
+// The same log with any case (F6) and with the regular expression without a literal (F7).
+void BM_Find4GiBUtf16AnyCase(benchmark::State& state, const char* text)
+{
+    BM_FindAgainstCat(state, utf16Log(), text, true);
+}
+
+void BM_Find4GiBUtf16Regex(benchmark::State& state, const char* pattern)
+{
+    BM_FindAgainstCat(state, utf16Log(), pattern, false, true);
+}
+
 // The text as a regular expression through the whole log.
 void BM_Find8GiBRegex(benchmark::State& state, const char* pattern)
 {
@@ -140,15 +151,18 @@ void BM_Find1GiBWide(benchmark::State& state)
     BM_FindAgainstCat(state, wideLog().path, RareText);
 }
 
-// Shift+F3 from the hit line back through the whole 8 GiB log, which holds no earlier hit.
-void BM_FindBackwardThrough8GiB(benchmark::State& state)
+// Shift+F3 from the hit line (from HitFromEnd before the end, at or before its start) back
+// through the whole log, which holds no earlier hit; the time against `cat` in the same run.
+void BM_FindBackward(benchmark::State& state, const std::string& (*log)())
 {
-    const std::string& path = realLog();
+    const std::string& path = log();
     const uint64_t size = sizeOf(path);
     const FileOffset from = size - HitFromEnd;
     catSeconds(path);
     double total = 0;
+    double catTotal = 0;
     for (auto _ : state) {
+        catTotal += catSeconds(path);
         if (!startOn(path, RareText)) {
             state.SkipWithError("the viewer did not start");
             return;
@@ -171,6 +185,8 @@ void BM_FindBackwardThrough8GiB(benchmark::State& state)
     }
     state.counters["find_GBps"] =
         static_cast<double>(from) * static_cast<double>(state.iterations()) / total / 1e9;
+    state.counters["find_per_cat"] =
+        catTotal * static_cast<double>(from) / static_cast<double>(size) / total;
 }
 
 // A hit 1 MB below the page: the time from F3 to the landed page, the first slice alone.
@@ -242,6 +258,16 @@ BENCHMARK_CAPTURE(BM_Find4GiBUtf16, common, CommonText)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find4GiBUtf16AnyCase, rare, RareTextInCapitals)
+    ->Name("find/4GiB-utf16/rare/anycase")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Find4GiBUtf16Regex, no_literal, NoLiteralPattern)
+    ->Name("find/4GiB-utf16/regex/no-literal")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_Find8GiBRegex, no_literal, NoLiteralPattern)
     ->Name("find/8GiB/regex/no-literal")
     ->UseManualTime()
@@ -252,8 +278,13 @@ BENCHMARK(BM_Find1GiBWide)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(BM_FindBackwardThrough8GiB)
+BENCHMARK_CAPTURE(BM_FindBackward, real, realLog)
     ->Name("find/8GiB/backward")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FindBackward, utf16, utf16Log)
+    ->Name("find/4GiB-utf16/backward")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

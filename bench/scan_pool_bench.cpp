@@ -1,8 +1,8 @@
-// Scan pool benchmarks over the 8 GiB real log of find_bench.cpp, each case in one run beside
-// `cat` and beside a plain loop of pread and memchr on the same pool threads: F3 with 1, 2,
-// 4 and 8 workers and with the pool's own count, the single scan in the message loop, the
-// whole line count and Ctrl+Enter of 1% of the lines the same ways, and the find and the count
-// with the log evicted from the page cache before every read of it.
+// Scan pool benchmarks over the 8 GiB real log and the 4 GiB UTF-16LE log of find_bench.cpp,
+// each case in one run beside `cat` and beside a plain loop of pread and memchr on the same
+// pool threads: F3 with 1, 2, 4 and 8 workers and with the pool's own count, the single scan
+// in the message loop, the whole line count and Ctrl+Enter of 1% of the lines the same ways,
+// and the find and the count with the log evicted from the page cache before every read of it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -25,7 +25,8 @@ using bench_logs::catSeconds;
 using bench_logs::Clock;
 using bench_logs::secondsSince;
 
-constexpr const char* LogPath = "/tmp/tavrune-bench/real-8g.log"; // made by find_bench.cpp
+constexpr const char* LogPath = "/tmp/tavrune-bench/real-8g.log";       // made by find_bench.cpp
+constexpr const char* Utf16LogPath = "/tmp/tavrune-bench/utf16-4g.log"; // by find_bench.cpp too
 constexpr const char* RareText = "segfault at";
 constexpr const char* CommonText = "upstreamed";
 constexpr const char* RareTextInCapitals = "SEGFAULT AT";
@@ -41,6 +42,18 @@ void evict(const std::string& path)
         return;
     posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
     close(descriptor);
+}
+
+// The size of the file at path, 0 when it cannot be opened.
+uint64_t fileBytes(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return 0;
+    std::fseek(file, 0, SEEK_END);
+    const auto size = static_cast<uint64_t>(std::ftell(file));
+    std::fclose(file);
+    return size;
 }
 
 // The pread + memchr loop's job: a chunk, read whole and searched for a byte the log lacks.
@@ -63,11 +76,10 @@ void loopWork(const void* /*context*/, const ScanJob& job, int32_t /*worker*/, c
 // in file order, as the find takes them; its seconds, or 0 when it could not run.
 double loopSeconds(const std::string& path)
 {
+    const uint64_t size = fileBytes(path);
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr)
         return 0;
-    std::fseek(file, 0, SEEK_END);
-    const auto size = static_cast<uint64_t>(std::ftell(file));
     const Clock::time_point start = Clock::now();
     if (!beginScan(file, loopWork, nullptr)) {
         std::fclose(file);
@@ -150,6 +162,7 @@ struct ScanCase {
     const char* text; // the find's or the export's
     bool anyCase;
     bool evicted;
+    const char* path = LogPath;
 };
 
 double scanSeconds(const std::string& path, const ScanCase& scan, int32_t workers)
@@ -170,7 +183,7 @@ double scanSeconds(const std::string& path, const ScanCase& scan, int32_t worker
 // Counters: scan_per_cat, loop_per_cat and scan_per_loop over the iterations, and the GB/s.
 void BM_Scan(benchmark::State& state, ScanCase scan)
 {
-    const std::string path = LogPath;
+    const std::string path = scan.path;
     const auto workers = static_cast<int32_t>(state.range(0));
     if (!startScanWorkers(workers == SingleScan ? DefaultWorkers : workers)) {
         state.SkipWithError("no worker started");
@@ -192,13 +205,14 @@ void BM_Scan(benchmark::State& state, ScanCase scan)
             evict(path);
         const double seconds = scanSeconds(path, scan, workers);
         if (seconds == 0 || cat == 0 || loop == 0) {
-            state.SkipWithError("a run failed (is the 8 GiB log made? run find/ first)");
+            state.SkipWithError("a run failed (are the logs made? run find/ first)");
             return;
         }
         find += seconds;
         state.SetIterationTime(seconds);
     }
-    const double bytes = 8589934592.0 * static_cast<double>(state.iterations());
+    const double bytes =
+        static_cast<double>(fileBytes(path)) * static_cast<double>(state.iterations());
     state.counters["workers"] = scanWorkerCount();
     state.counters["scan_GBps"] = bytes / find / 1e9;
     state.counters["scan_per_cat"] = cat / find;
@@ -256,5 +270,33 @@ BENCHMARK_CAPTURE(BM_Scan, evicted, ScanCase{ScanKind::Find, RareText, false, tr
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Scan, utf16Rare,
+                  ScanCase{ScanKind::Find, RareText, false, false, Utf16LogPath})
+    ->Name("scan/4GiB-utf16/rare/workers")
+    ->Apply(workerCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Scan, utf16Common,
+                  ScanCase{ScanKind::Find, CommonText, false, false, Utf16LogPath})
+    ->Name("scan/4GiB-utf16/common/workers")
+    ->Apply(workerCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Scan, utf16AnyCase,
+                  ScanCase{ScanKind::Find, RareTextInCapitals, true, false, Utf16LogPath})
+    ->Name("scan/4GiB-utf16/rare-anycase/workers")
+    ->Apply(workerCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Scan, utf16Count,
+                  ScanCase{ScanKind::Count, nullptr, false, false, Utf16LogPath})
+    ->Name("scan/4GiB-utf16/count/workers")
+    ->Apply(workerCounts)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -21,9 +21,9 @@ cmake --preset linux-package >/dev/null
 cmake --build --preset linux-package -j "$jobs"
 (cd build-package && cpack -G DEB >/dev/null)
 
-# The scan pool's threads under ThreadSanitizer: its own tests, the finds', the count's, the
-# filter's and Ctrl+Enter's (the preset's filter; the timed answer to a key is left to the
-# other builds), from a build of the two test programs alone.
+# The scan pool's threads under ThreadSanitizer: its own tests, the finds' (UTF-16 ones too),
+# the count's, the filter's and Ctrl+Enter's (the preset's filter; the timed answer to a key
+# is left to the other builds), from a build of the two test programs alone.
 cmake --preset linux-threads >/dev/null
 cmake --build --preset linux-threads -j "$jobs"
 ctest --preset linux-threads -j "$jobs"

@@ -3,11 +3,13 @@
 // line when it is an LF or a lone CR, and whether a CR is lone takes the byte after it. The
 // bytes are taken sixteen at a time (eight in the searches for the n-th line end), each line
 // end giving a one in its lane, and the lanes summed before they can overflow. A UTF-16
-// block is taken a code unit at a time.
+// block is counted eight code units at a time the same way, and searched a unit at a time.
 #include "paging/line_count.h"
 
+#include <bit>
 #include <cstring>
 
+#include "state/byte_lanes.h"
 #include "state/line_ends.h"
 #include "state/utf16_decoding.h"
 
@@ -19,11 +21,8 @@ constexpr unsigned char CarriageReturn = 0x0D;
 constexpr uint64_t LowBytes = 0x0101010101010101ULL;
 constexpr uint64_t LowSeven = 0x7F7F7F7F7F7F7F7FULL;
 constexpr uint64_t EvenLanes = 0x00FF00FF00FF00FFULL;
-constexpr int LaneLimit = 255; // rounds counted in byte lanes before the lanes are summed
-
-// Sixteen bytes compared at once (the compiler's vector extension: SSE2 on x86-64).
-using Lanes = unsigned char __attribute__((vector_size(16)));
-constexpr size_t LaneCount = sizeof(Lanes);
+constexpr int LaneLimit = 255;      // rounds counted in byte lanes before the lanes are summed
+constexpr int UnitLaneLimit = 4096; // rounds counted in unit lanes before they are summed
 
 // The byte at k of the block, or next past its end.
 int byteOf(const char* bytes, size_t length, size_t k, int next)
@@ -82,10 +81,31 @@ bool unitEndsLineAt(const char* bytes, size_t length, size_t k, int next, TextEn
                       unitOf(bytes, length, k + 2, next, encoding));
 }
 
+// Eight units at a time while the unit after them lies in the block too, each line end a one
+// in its lane, the lanes summed before they can overflow; then a unit at a time.
 uint64_t countUnitLineEnds(const char* bytes, size_t length, int next, TextEncoding encoding)
 {
+    const bool swapped =
+        (encoding == TextEncoding::Utf16Be) != (std::endian::native == std::endian::big);
+    const UnitLanes lineFeeds = UnitLanes{} + LineFeed;
+    const UnitLanes carriageReturns = UnitLanes{} + CarriageReturn;
     uint64_t ends = 0;
-    for (size_t k = 0; k + 1 < length; k += 2)
+    size_t k = 0;
+    while (k + LaneCount + 2 <= length) {
+        UnitLanes counts{};
+        for (int rounds = 0; rounds < UnitLaneLimit && k + LaneCount + 2 <= length;
+             ++rounds, k += LaneCount) {
+            const UnitLanes units = unitLanesAt(bytes, k, swapped);
+            const UnitLanes following = unitLanesAt(bytes, k + 2, swapped);
+            counts -= reinterpret_cast<UnitLanes>(
+                (units == lineFeeds) | ((units == carriageReturns) & (following != lineFeeds)));
+        }
+        uint16_t lanes[LaneCount / 2];
+        std::memcpy(lanes, &counts, sizeof lanes);
+        for (const uint16_t lane : lanes)
+            ends += lane;
+    }
+    for (; k + 1 < length; k += 2)
         ends += unitEndsLineAt(bytes, length, k, next, encoding) ? 1 : 0;
     return ends;
 }
@@ -125,10 +145,8 @@ uint64_t countLineEnds(const char* bytes, size_t length, int next, TextEncoding 
         Lanes counts{};
         for (int rounds = 0; rounds < LaneLimit && k + LaneCount < length;
              ++rounds, k += LaneCount) {
-            Lanes block;
-            Lanes following;
-            std::memcpy(&block, bytes + k, LaneCount);
-            std::memcpy(&following, bytes + k + 1, LaneCount);
+            const Lanes block = lanesAt(bytes, k);
+            const Lanes following = lanesAt(bytes, k + 1);
             counts -= reinterpret_cast<Lanes>(
                 (block == lineFeeds) | ((block == carriageReturns) & (following != lineFeeds)));
         }

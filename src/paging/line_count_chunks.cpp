@@ -1,5 +1,6 @@
 // A chunk of the line count: the count rule over its bytes, and the pool worker's job that
-// reads them with one byte more, which tells whether a CR at the chunk's end is lone.
+// reads them with the byte after them (in a UTF-16 file the code unit after them), which tells
+// whether a CR at the chunk's end is lone.
 #include "paging/line_count_chunks.h"
 
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "paging/line_count.h"
 #include "state/line_ends.h"
 #include "state/scan_records.h"
+#include "state/utf16_decoding.h"
 
 CountChunkReply countedChunk(const char* bytes, size_t wanted, size_t got, int next,
                              TextEncoding encoding)
@@ -28,8 +30,15 @@ void runCountChunk(const void* /*context*/, const ScanJob& job, int32_t /*worker
 {
     const auto chunk = recordOf<CountChunkJob>(job);
     const auto wanted = static_cast<size_t>(chunk.end - chunk.start);
-    const size_t got = readScanFile(chunk.start, buffer, wanted + 1);
-    const int next = got > wanted ? static_cast<unsigned char>(buffer[wanted]) : NoByte;
+    // The byte after the chunk, or in a UTF-16 file the code unit after it.
+    const bool units = isUtf16(chunk.encoding);
+    const size_t got = readScanFile(chunk.start, buffer, wanted + (units ? 2 : 1));
+    const auto* after = reinterpret_cast<const unsigned char*>(buffer + wanted);
+    int next = NoByte;
+    if (units && got >= wanted + 2)
+        next = utf16Unit(after, chunk.encoding == TextEncoding::Utf16Be);
+    else if (!units && got > wanted)
+        next = *after;
     const CountChunkReply answer = countedChunk(buffer, wanted, got, next, chunk.encoding);
     replyWith(answer, reply);
 }

@@ -15,6 +15,7 @@ CountChunkReply countedChunk(const char* bytes, size_t wanted, size_t got, int n
                              TextEncoding encoding);
 
 // The scan pool's work for a job of the count: the job a CountChunkJob (at most
-// ScanBufferBytes - 1 bytes), the reply a CountChunkReply; context and worker are not used.
+// ScanBufferBytes - 2 bytes, of whole code units in a UTF-16 file but at its end), the reply
+// a CountChunkReply; context and worker are not used.
 void runCountChunk(const void* context, const ScanJob& job, int32_t worker, char* buffer,
                    ScanReply& reply);

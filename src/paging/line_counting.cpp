@@ -1,6 +1,7 @@
 // The line count's driver: chunks of BlockBytes bytes read into the scan buffer, or with the
 // scan pool chunks of chunkBytes read and counted by its workers and taken back in file order,
-// each ending at a multiple of its size so that every checkpoint falls on a chunk's end.
+// each ending at a multiple of its size so that every checkpoint falls on a chunk's end (in a
+// UTF-16 file a size of whole code units, so every chunk but the file's last ends on one).
 // Touches LineCountState, and the page only through a waiting jump's landing.
 #include "paging/line_counting.h"
 
@@ -26,7 +27,7 @@ constexpr int32_t SliceReads = 64;
 constexpr int64_t ProgressShownPerSecond = 2; // a repaint for the progress at most this often
 constexpr FileOffset ChunkBytes = BlockBytes;
 static_assert(FirstCheckpointSpacing % ScanChunkBytesMost == 0, "checkpoints on chunk ends");
-static_assert(ScanChunkBytesMost < ScanBufferBytes, "a chunk and the byte after it fit");
+static_assert(ScanChunkBytesMost + 2 <= ScanBufferBytes, "a chunk and the code unit after it fit");
 
 // Keeps every other checkpoint and doubles the spacing, so the table has room again.
 void thinCheckpoints()
@@ -121,12 +122,21 @@ bool countScanRunning()
     return c.scan != 0;
 }
 
+// The bytes of the pool's chunks: chunkBytes, in a UTF-16 file rounded down to whole code
+// units (at least one), which still divides the checkpoints' spacing.
+FileOffset pooledChunkBytes()
+{
+    const FileOffset bytes = viewer().lineCount.chunks.chunkBytes;
+    return isUtf16(viewer().document.encoding) ? std::max<FileOffset>(bytes & ~FileOffset{1}, 2)
+                                               : bytes;
+}
+
 // Keeps two chunks a worker posted ahead of the one taken next, up to the file's end.
 void postCountAhead()
 {
     LineCountChunks& c = viewer().lineCount.chunks;
     while (c.postedTo < viewer().document.fileSize && c.posted - c.taken < chunksAhead()) {
-        const CountChunkJob chunk{c.postedTo, chunkEndAfter(c.postedTo, c.chunkBytes),
+        const CountChunkJob chunk{c.postedTo, chunkEndAfter(c.postedTo, pooledChunkBytes()),
                                   viewer().document.encoding};
         const int32_t slot = postRecord(chunk, false);
         if (slot < 0)
@@ -309,9 +319,7 @@ void runLineCountSlice()
     const FileOffset countedBefore = s.lineCount.counted;
     const bool jumpWaits = s.lineCount.pendingLine != 0;
     const int64_t sliceEnd = ticksAfter(jumpWaits ? JumpSliceMicroseconds : IdleSliceMicroseconds);
-    // A UTF-16 file is counted in the loop: its chunks would have to end on code units.
-    const bool pooled = s.lineCount.chunks.chunkBytes != 0 && !isUtf16(s.document.encoding) &&
-                        runPooledSlice(sliceEnd, jumpWaits);
+    const bool pooled = s.lineCount.chunks.chunkBytes != 0 && runPooledSlice(sliceEnd, jumpWaits);
     for (int32_t reads = 0; !pooled && reads < SliceReads && ticksNow() < sliceEnd; ++reads) {
         if (!lineCountRunning() || !countChunk())
             break;

@@ -22,10 +22,13 @@ FindChunks& chunks()
 }
 
 // Backward chunks end at the last candidate the find may take: a row that starts before the
-// page may reach rowBytes - 1 bytes into it.
+// page may reach rowBytes - 1 bytes into it. In a UTF-16 file a chunk's rows are those that
+// start in it, so they end at the page.
 FileOffset backwardTop()
 {
     const FindState& find = viewer().find;
+    if (isUtf16(find.encoding))
+        return find.startOffset;
     return std::min(find.startOffset + static_cast<FileOffset>(find.rowBytes), find.fileEnd);
 }
 
@@ -137,6 +140,9 @@ bool beginChunkedFind()
     if (c.chunkBytes == 0)
         return false;
     c.chunkBytes = std::min(c.chunkBytes, chunkBytesMost(find, ScanBufferBytes));
+    // A UTF-16 file's chunks start and end on code units.
+    if (isUtf16(find.encoding))
+        c.chunkBytes = std::max<FileOffset>(c.chunkBytes / 2 * 2, 2);
     c.pool.scan = beginScan(viewer().document.file, runFindChunk, &find);
     if (c.pool.scan == 0)
         return false;

@@ -9,6 +9,7 @@
 
 #include "search/find_scan.h"
 #include "search/scan_workers.h"
+#include "search/utf16_chunks.h"
 #include "state/line_ends.h"
 #include "state/scan_records.h"
 
@@ -160,6 +161,8 @@ FindChunkReply backwardChunk(const FindState& find, const FindChunkJob& job, Mat
 
 FileOffset chunkBytesMost(const FindState& find, size_t capacity)
 {
+    if (isUtf16(find.encoding))
+        return static_cast<FileOffset>(capacity - utf16ChunkMargins(find)) / 2 * 2;
     const auto margins =
         static_cast<size_t>(find.rowBytes) + static_cast<size_t>(find.matcher.longestMatch) + 1;
     return static_cast<FileOffset>(capacity - margins);
@@ -168,6 +171,8 @@ FileOffset chunkBytesMost(const FindState& find, size_t capacity)
 FindChunkReply findInChunk(const FindState& find, const FindChunkJob& job, MatchScratch& scratch,
                            ChunkRead read, char* buffer, size_t capacity)
 {
+    if (isUtf16(find.encoding))
+        return findInUtf16Chunk(find, job, scratch, ChunkBuffer{read, buffer, capacity});
     if (find.direction == FindDirection::Forward)
         return forwardChunk(find, job, scratch, read, buffer);
     return backwardChunk(find, job, scratch, read, buffer, capacity);

@@ -12,15 +12,23 @@
 // Reads count bytes at offset into buffer; the bytes read (fewer at the end or when cancelled).
 using ChunkRead = size_t (*)(uint64_t offset, char* buffer, size_t count);
 
+// A chunk's reads: the read and the buffer it reads into, of capacity bytes.
+struct ChunkBuffer {
+    ChunkRead read;
+    char* bytes;
+    size_t capacity;
+};
+
 // The most bytes one chunk may cover with the find's row rule and matcher, so that its block
-// fits a buffer of capacity bytes.
+// fits a buffer of capacity bytes; whole code units in a UTF-16 file.
 FileOffset chunkBytesMost(const FindState& find, size_t capacity);
 
 // The chunk's answer (FindChunkReply): forward the first hit in the chunk, counting rows from
 // job.origin or, when it is not known, from just past the chunk's first line end; backward
 // the last hit, with the origin of the chunk's first line searched below it when a candidate
-// needs it. The chunk must be at most chunkBytesMost bytes; a regular expression's rows are
-// asked with scratch, the caller's own.
+// needs it; in a UTF-16 file by the rows that start in the chunk (utf16_chunks.h). The chunk
+// must be at most chunkBytesMost bytes; a regular expression's rows are asked with scratch,
+// the caller's own.
 FindChunkReply findInChunk(const FindState& find, const FindChunkJob& job, MatchScratch& scratch,
                            ChunkRead read, char* buffer, size_t capacity);
 

@@ -16,6 +16,7 @@
 #include "search/matching.h"
 #include "search/scan_blocks.h"
 #include "search/utf16_needle.h"
+#include "search/utf16_row_walk.h"
 #include "search/slice_clock.h"
 #include "state/redraw.h"
 #include "state/ticks.h"
@@ -28,7 +29,6 @@ constexpr const char* StoppedNote = "find stopped";
 
 constexpr size_t AnchorSampleBytes = size_t{64}
                                      << 10; // the bytes the needle's anchor is picked from
-constexpr int LineFeed = 0x0A;
 
 enum class Step { Going, Found, Done };
 
@@ -45,14 +45,16 @@ RowRule rowRule()
 }
 
 // The bytes of one read: room for the look-back of a row and two matches (in a UTF-16 file
-// for two rows' reads), at most the buffer less the byte after the block.
+// for two rows' reads), at most the buffer less the byte after the block; in a UTF-16 file
+// whole code units and the unit after them, so a read that starts on a unit ends on one.
 FileOffset readSize()
 {
     const FindState& find = viewer().find;
-    const int32_t least =
-        isUtf16(viewer().document.encoding)
-            ? 2 * utf16RowReadBytes(find.rowBytes)
-            : find.rowBytes + 2 * std::max(MatchBytesMost, find.matcher.longestMatch);
+    if (isUtf16(find.encoding))
+        return static_cast<FileOffset>(
+            std::clamp(find.readBytes, 2 * utf16RowReadBytes(find.rowBytes), FindBufferBytes - 2) /
+            2 * 2);
+    const int32_t least = find.rowBytes + 2 * std::max(MatchBytesMost, find.matcher.longestMatch);
     return static_cast<FileOffset>(std::clamp(find.readBytes, least, FindBufferBytes - 1));
 }
 
@@ -142,72 +144,25 @@ FilterRule utf16Rule(FileOffset fileEnd)
                       .encoding = viewer().document.encoding};
 }
 
-// The line start after the last line feed unit of a UTF-16 block that lies in from..to - 1
-// (file offsets inside the block, from even); false for none.
-bool lastLineStartIn(const FindBlock& block, FileOffset from, FileOffset to, FileOffset& origin)
-{
-    const bool bigEndian = viewer().document.encoding == TextEncoding::Utf16Be;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(block.bytes);
-    const size_t first = from - block.start;
-    for (size_t k = (to - block.start) / 2 * 2; k >= first + 2; k -= 2) {
-        if (utf16Unit(bytes + k - 2, bigEndian) == LineFeed) {
-            origin = block.start + k;
-            return true;
-        }
-    }
-    return false;
-}
-
 // Forward in a UTF-16 file: the first matching row from cursor.next (a row start) on, the
-// find's own first row left out. With a needle, the lines before its next place are passed
-// unasked and the rows of the line that holds it are asked, up to that place.
+// find's own first row left out, by the walk of utf16_row_walk.h over one read.
 Step utf16ForwardStep(ScanResult& result)
 {
     FindState& find = viewer().find;
     ForwardCursor& cursor = find.forward;
-    Utf16Needle& needle = find.utf16Needle;
     if (cursor.next >= find.fileEnd)
         return Step::Done;
-    const bool firstRead = !find.anchorChosen;
     const FindBlock block = readBlock(cursor.next, find.fileEnd);
     const bool shortRead = block.length < std::min(find.fileEnd - cursor.next, readSize());
     const FileOffset fileEnd = shortRead ? block.start + block.length : find.fileEnd;
-    const FileOffset blockEnd = block.start + block.length;
-    if (firstRead && needle.length > 0)
-        chooseUtf16Anchor(needle, block.bytes, std::min(block.length, AnchorSampleBytes));
-    FileOffset walkFrom = cursor.next;
-    FileOffset below = fileEnd;
-    if (needle.length > 0) {
-        const size_t at = nextUtf16Needle(needle, block.bytes, 0, block.length);
-        if (at == block.length) {
-            if (blockEnd >= fileEnd)
-                return Step::Done;
-            // No row before the last line start that a needle across the block's end could
-            // reach holds one.
-            FileOffset origin = 0;
-            const FileOffset reach = blockEnd - static_cast<FileOffset>(needle.length);
-            if (lastLineStartIn(block, cursor.next, reach, origin) && origin > cursor.next) {
-                cursor.next = origin;
-                return Step::Going;
-            }
-        } else {
-            const FileOffset place = block.start + at;
-            FileOffset origin = 0;
-            walkFrom = lastLineStartIn(block, cursor.next, place, origin) ? origin : cursor.next;
-            below = place + 1;
-        }
+    const Utf16Walk walk = walkUtf16Rows(utf16Rule(fileEnd), find.utf16Needle, block, cursor.next,
+                                         fileEnd, cursor.firstRow, false);
+    if (walk.found) {
+        result = ScanResult{ScanOutcome::Found, walk.row, walk.row};
+        return Step::Found;
     }
-    FileOffset kept[2] = {};
-    const FilterScan scan = scanFilterRows(utf16Rule(fileEnd), block, walkFrom, below, kept, 2);
-    for (int32_t k = 0; k < scan.kept; ++k) {
-        if (kept[k] != cursor.firstRow) {
-            result = ScanResult{ScanOutcome::Found, kept[k], kept[k]};
-            return Step::Found;
-        }
-    }
-    cursor.next = scan.next;
-    const bool atEnd = scan.finished && below >= fileEnd;
-    return atEnd || shortRead ? Step::Done : Step::Going;
+    cursor.next = walk.next;
+    return walk.finished || shortRead ? Step::Done : Step::Going;
 }
 
 // Backward in a UTF-16 file, one read a step: the rows before cursor.below are walked from a
@@ -231,7 +186,7 @@ Step utf16BackwardStep(ScanResult& result)
             return Step::Done;
         FileOffset origin = 0;
         const bool found = find.phase == FindPhase::BackwardOrigin
-                               ? lastLineStartIn(block, start, end, origin)
+                               ? lastLineFeedStart(block, start, end, encoding, origin)
                                : lineOriginFrom(block, start + 1, encoding, origin) && origin < end;
         if (!found && start > 0) {
             find.phase = FindPhase::BackwardOrigin;
@@ -325,6 +280,7 @@ void prepareFind(FindDirection direction)
     find.readBytes = FindBufferBytes;
     find.fileEnd = s.document.fileSize;
     find.startOffset = s.page.pageStart;
+    find.encoding = s.document.encoding;
     find.forward = ForwardCursor{s.page.pageStart, s.page.pageStart, s.page.pageStart};
     // A row that starts above the page may reach rowBytes - 1 bytes into it.
     const FileOffset reach = s.page.pageStart + static_cast<FileOffset>(find.rowBytes);
@@ -371,10 +327,7 @@ void startFind(FindDirection direction)
         return;
     }
     prepareFind(direction);
-    // A UTF-16 file is searched in the loop: its chunks would have to end on code units.
-    if (isUtf16(s.document.encoding))
-        return;
-    // The byte to look for is picked from the bytes where the scan begins, then the chunks go
+    // The bytes to look for are picked from the bytes where the scan begins, then the chunks go
     // to the workers; without them the single scan reads on in the slices.
     const FindState& find = s.find;
     const FileOffset sampleEnd =
@@ -385,7 +338,9 @@ void startFind(FindDirection direction)
         direction == FindDirection::Forward
             ? find.startOffset
             : sampleEnd - std::min<FileOffset>(sampleEnd, AnchorSampleBytes);
-    readBlock(sampleStart, sampleEnd);
+    const FindBlock sample = readBlock(sampleStart, sampleEnd);
+    if (s.find.utf16Needle.length > 0)
+        chooseUtf16Anchor(s.find.utf16Needle, sample.bytes, sample.length);
     beginChunkedFind();
 }
 

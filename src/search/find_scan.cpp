@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "search/matcher.h"
+#include "state/byte_lanes.h"
 #include "state/line_ends.h"
 
 namespace
@@ -70,11 +71,6 @@ size_t lastLineEnd(const FindBlock& block, size_t from, size_t to)
     return carriageReturn == NoIndex || lineFeed > carriageReturn ? lineFeed : carriageReturn;
 }
 
-// Sixteen bytes compared at once (the compiler's vector extension: SSE2 on x86-64).
-using Lanes = unsigned char __attribute__((vector_size(16)));
-using LaneMask = signed char __attribute__((vector_size(16))); // all ones where lanes equal
-constexpr size_t LaneCount = sizeof(Lanes);
-
 const LiteralByte& literalByte(const FindText& text, int32_t index)
 {
     return text.matcher->literal.bytes[index];
@@ -95,20 +91,6 @@ bool holds(unsigned char b, const LiteralByte& literal)
         if (b == literal.values[k])
             return true;
     return false;
-}
-
-Lanes lanesAt(const FindBlock& block, size_t at)
-{
-    Lanes lanes;
-    std::memcpy(&lanes, block.bytes + at, LaneCount);
-    return lanes;
-}
-
-bool anyLane(const LaneMask& lanes)
-{
-    uint64_t halves[2];
-    std::memcpy(halves, &lanes, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
 }
 
 // The first lane a mask marks, or LaneCount.
@@ -157,8 +139,8 @@ size_t nextFilterCandidate(const FindBlock& block, size_t from, size_t last, con
     return firstMarked(
         from, last,
         [&](size_t at) {
-            return holding(lanesAt(block, at + anchorAt), anchor) &
-                   holding(lanesAt(block, at + partnerAt), partner);
+            return holding(lanesAt(block.bytes, at + anchorAt), anchor) &
+                   holding(lanesAt(block.bytes, at + partnerAt), partner);
         },
         [&](size_t at) {
             return holds(byteAt(block.bytes, at + anchorAt), anchor) &&
@@ -181,8 +163,8 @@ size_t nextPairCandidate(const FindBlock& block, size_t from, size_t last, const
     return firstMarked(
         from, last,
         [&](size_t at) {
-            return ((lanesAt(block, at + anchorAt) | anchorMask) == wantedAnchor) &
-                   ((lanesAt(block, at + partnerAt) | partnerMask) == wantedPartner);
+            return ((lanesAt(block.bytes, at + anchorAt) | anchorMask) == wantedAnchor) &
+                   ((lanesAt(block.bytes, at + partnerAt) | partnerMask) == wantedPartner);
         },
         [&](size_t at) {
             return (byteAt(block.bytes, at + anchorAt) | anchor.mask) == anchor.masked &&

@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "search/find_scan.h"
+#include "state/byte_lanes.h"
+#include "state/utf16_decoding.h"
 #include "state/utf8_decoding.h"
 
 namespace
@@ -15,18 +17,8 @@ namespace
 
 constexpr char32_t Blank = 0x20;
 
-using Lanes = unsigned char __attribute__((vector_size(16)));
-using LaneMask = signed char __attribute__((vector_size(16))); // all ones where lanes equal
-constexpr size_t LaneCount = sizeof(Lanes);
 // Lanes at even places from an even index: a needle starts only at a unit.
 constexpr LaneMask EvenLanes = {-1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0, -1, 0};
-
-Lanes lanesAt(const char* bytes, size_t at)
-{
-    Lanes lanes;
-    std::memcpy(&lanes, bytes + at, LaneCount);
-    return lanes;
-}
 
 bool holdsAt(const Utf16Needle& needle, const char* bytes, size_t start)
 {
@@ -48,9 +40,7 @@ LaneMask pairedLanes(const Utf16Needle& needle, const char* bytes, size_t start)
 constexpr size_t NoStart = static_cast<size_t>(-1);
 size_t wholeAtMarked(const Utf16Needle& needle, const char* bytes, size_t start, LaneMask marked)
 {
-    uint64_t halves[2];
-    std::memcpy(halves, &marked, sizeof halves);
-    if ((halves[0] | halves[1]) == 0)
+    if (!anyLane(marked))
         return NoStart;
     for (size_t lane = 0; lane < LaneCount; lane += 2)
         if (marked[lane] != 0 && holdsAt(needle, bytes, start + lane))
@@ -68,10 +58,7 @@ size_t nextPairedNeedle(const Utf16Needle& needle, const char* bytes, size_t fro
     for (; start + 2 * LaneCount - 1 <= last; start += 2 * LaneCount) {
         const LaneMask low = pairedLanes(needle, bytes, start);
         const LaneMask high = pairedLanes(needle, bytes, start + LaneCount);
-        uint64_t halves[2];
-        const LaneMask either = low | high;
-        std::memcpy(halves, &either, sizeof halves);
-        if ((halves[0] | halves[1]) == 0)
+        if (!anyLane(low | high))
             continue;
         size_t found = wholeAtMarked(needle, bytes, start, low);
         if (found == NoStart)
@@ -116,6 +103,11 @@ void utf16NeedleOf(const Matcher& matcher, bool bigEndian, Utf16Needle& needle)
     for (int32_t at = 0; at <= length;) {
         const DecodedCharacter c =
             at < length ? decodeUtf8(text + at, length - at) : DecodedCharacter{Blank, 1, true};
+        // A row holds U+FFFD for every invalid unit, which the file does not hold as FFFD.
+        if (c.code == ReplacementCharacter) {
+            needle.length = 0;
+            return;
+        }
         if (c.code == Blank) {
             if (runLength > needle.length) {
                 std::memcpy(needle.bytes, run, static_cast<size_t>(runLength));

@@ -11,7 +11,8 @@
 // The needle of a matcher: for an exact literal text, the UTF-16 units (in the byte order
 // asked) of its longest run of characters without a blank (a blank also matches a tab, which
 // the file holds as another unit); length 0 for any case, a regular expression, or a text of
-// blanks. The anchor is the needle's first byte that is not 0.
+// blanks, or one holding U+FFFD (a row's form of an invalid unit or a last odd byte). The
+// anchor is the needle's first byte that is not 0.
 void utf16NeedleOf(const Matcher& matcher, bool bigEndian, Utf16Needle& needle);
 
 // The anchor changed to the needle's byte that is rarest in the sample (the file's first

@@ -11,6 +11,7 @@
 #include "state/matcher_record.h"
 #include "state/scan_records.h"
 #include "state/status_note.h"
+#include "state/text_encoding.h"
 
 using FileOffset = uint64_t;
 
@@ -55,7 +56,9 @@ struct Utf16Needle {
 
 // A job of the chunked find over the file bytes start..end - 1; a forward job knows the origin
 // at start for the first chunk, and for a chunk's first line rescanned once the chunks before
-// it have given theirs.
+// it have given theirs. In a UTF-16 file the origin handed on is a row start from which the
+// rows at start are walked (the first at or past the end of the last chunk walked), and a
+// chunk's rows are those that start in it.
 struct FindChunkJob {
     FileOffset start;
     FileOffset end;
@@ -70,7 +73,8 @@ struct FindChunkReply {
     FileOffset rowStart; // found: the row that holds the hit
     FileOffset hit;
     FileOffset settled; // forward, origin unknown: where the decided part starts
-    FileOffset origin;  // forward, originFound: the origin at the chunk's end
+    FileOffset origin;  // forward, originFound: the origin at the chunk's end (UTF-16: the
+                        // first row start at or past it; not found without a line start)
     bool found;
     bool undecided;   // forward: a match starts before settled, its rows not yet known
     bool originFound; // forward: origin holds
@@ -101,6 +105,7 @@ struct FindState {
     int32_t readBytes;      // bytes of one read, at most FindBufferBytes
     FileOffset fileEnd;     // fileSize at the start
     FileOffset startOffset; // pageStart at the start
+    TextEncoding encoding;  // the file's at the start: a UTF-16 file's rows are walked in units
     ForwardCursor forward;
     BackwardCursor backward;
     FindChunks chunks;

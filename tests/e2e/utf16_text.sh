@@ -5,7 +5,10 @@
 # the first page, Enter exports the rows that hold it as UTF-8 after a header that says so,
 # F8 cycles the encodings back to the detected one, Ctrl+Enter writes the same rows of a 6 MB
 # UTF-16LE log on the scan pool as on one core, and Ctrl+G by time lands on a timestamped line
-# of a UTF-16LE log. Sourced after the program's library; the script calls
+# of a UTF-16LE log. On a UTF-16LE log of 4.6 MB, five of the scan pool's 1 MiB chunks with a
+# CR LF split by the first chunk's edge, F3 and Shift+F3 land on the one row that holds the
+# text and the line count gives its lines exactly (Ctrl+G to the last line lands on it).
+# Sourced after the program's library; the script calls
 # utf16_text_checks.
 
 folder="$E2E_WORK/logs"
@@ -25,6 +28,17 @@ same_utf8_log="$folder/same.log"
     iconv -f UTF-8 -t UTF-16LE "$same_utf8_log"
 } >"$utf16_log"
 utf16_export="$folder/Tavrune.txt"
+# The mark, a line of 21 units with its CR LF, then 120000 lines "line NNNNNN plain" of 19
+# units (38 bytes) with CR LF; line k (from 0) of those starts at 2 + 42 + 38 k, so the CR of
+# line 27592 is the unit at 1048574 and its LF the first of the second chunk. Line 100000
+# says "kiwi!": it starts at 3800044, in the fourth chunk. The file holds 120001 lines; the
+# last starts at 2 + 42 + 38 x 119999 = 4560006.
+utf16_pooled_log="$folder/pooled16.log"
+{
+    printf '\xff\xfe'
+    awk 'BEGIN { printf "pad line 0123456789\r\n"; for (k = 0; k < 120000; k++)
+        printf "line %06d %s\r\n", k, k == 100000 ? "kiwi!" : "plain" }' | iconv -f UTF-8 -t UTF-16LE
+} >"$utf16_pooled_log"
 # A line a second from 2026-12-24 10:00:00, each "2026-12-24 HH:MM:SS Zürich NNNNN" and CR LF,
 # 34 units or 68 bytes after the 2 of the mark: 11:00:00 is line 3601, at 2 + 68 x 3600 = 244802.
 utf16_times_log="$folder/times16.log"
@@ -174,10 +188,42 @@ utf16_cycle_checks() {
     expect_escape_ends_viewer
 }
 
+# F3 from the top and Shift+F3 from the end of the pooled log land on the row that holds
+# kiwi, and the count finds line 120001 where it starts.
+utf16_pool_checks() {
+    local saved
+    open_window "$utf16_pooled_log" 900 619
+    point_at 450 300
+    # The search text the last run saved goes first.
+    press BackSpace BackSpace BackSpace BackSpace k i w i F3
+    sleep 0.5
+    screenshot utf16-pooled-found
+    expect_pixel "F3 on the pool: row 0 holds kiwi" 880 "$(row_y 0)" F2AA19
+    press Escape
+    wait_for_exit 5 || check_failed "Esc did not end the process within 5 s"
+    saved=$(file_line "$E2E_WORK/program/data/config.txt" 6)
+    [ "$saved" = 3800044 ] || check_failed "F3 on the pool landed on $saved, not 3800044"
+    # The page and the text come back; from the end Shift+F3 finds the same row.
+    open_window "$utf16_pooled_log" 900 619
+    point_at 450 300
+    press ctrl+End shift+F3
+    sleep 0.5
+    screenshot utf16-pooled-found-back
+    expect_pixel "Shift+F3 on the pool: row 0 holds kiwi" 880 "$(row_y 0)" F2AA19
+    press Escape
+    wait_for_exit 5 || check_failed "Esc did not end the process within 5 s"
+    saved=$(file_line "$E2E_WORK/program/data/config.txt" 6)
+    [ "$saved" = 3800044 ] || check_failed "Shift+F3 on the pool landed on $saved, not 3800044"
+    # One line end too many (a CR LF across the chunks' edge taken twice) would land a line
+    # early, one too few on the page before (3800044, with a note).
+    go_to "$utf16_pooled_log" "1 2 0 0 0 1" 4560006
+}
+
 utf16_text_checks() {
     utf16_render_checks
     utf16_find_export_checks
     utf16_cycle_checks
     utf16_whole_export_checks
     go_to "$utf16_times_log" "1 1 colon 0 0" 244802
+    utf16_pool_checks
 }

@@ -61,8 +61,9 @@ const CountCase CountCases[] = {
 };
 
 // How the count runs: in the message loop alone (0), or on the scan pool in chunks of this
-// many bytes, down to one, so that every line end meets a chunk's edge.
-constexpr FileOffset CountWays[] = {0, 1, 2, 64, ScanChunkBytesMost};
+// many bytes, down to one (one code unit, 2 bytes, in a UTF-16 file), so that every line end
+// meets a chunk's edge.
+constexpr FileOffset CountWays[] = {0, 1, 2, 4, 64, ScanChunkBytesMost};
 
 // Appends text to the file, as a writer of the followed log does.
 void appendTo(const fs::path& file, const char* text)
@@ -211,19 +212,93 @@ TEST(LineCountRule, FindsTheIndexAfterTheWantedLineEndFromTheEnd)
     }
 }
 
-// Every case in the message loop and on the pool in chunks down to a byte: a CR LF split by a
-// chunk's edge is one line end, a lone CR at a chunk's end is one.
+// How a case's bytes are written: as they are, or each byte as a UTF-16 code unit (in a
+// UTF-16 file a chunk's edge falls between the units of a CR LF, never inside a unit).
+struct CaseForm {
+    const char* name;
+    TextEncoding encoding;
+    bool mark;    // a byte-order mark first: a unit that ends no line, and makes an empty
+                  // case's file one line
+    bool oddByte; // one byte more at the end: half a unit, which ends no line
+};
+constexpr CaseForm CaseForms[] = {
+    {"bytes", TextEncoding::Utf8, false, false},
+    {"UTF-16LE", TextEncoding::Utf16Le, false, false},
+    {"UTF-16BE with a mark", TextEncoding::Utf16Be, true, false},
+    {"UTF-16LE with an odd last byte", TextEncoding::Utf16Le, false, true},
+};
+
+std::string inForm(const std::string& bytes, const CaseForm& form)
+{
+    if (!isUtf16(form.encoding))
+        return bytes;
+    std::u16string units = form.mark ? u"\uFEFF" : u"";
+    for (const char c : bytes)
+        units += static_cast<char16_t>(static_cast<unsigned char>(c));
+    return utf16Bytes(units, form.encoding == TextEncoding::Utf16Be) + (form.oddByte ? "x" : "");
+}
+
+// Every case in the message loop and on the pool in chunks down to a byte (a unit in a UTF-16
+// file): a CR LF split by a chunk's edge is one line end, a lone CR at a chunk's end is one.
 TEST_F(LineCountTest, CountsEachFileAsTheRuleSays)
 {
     viewer().layout.lineLimit = 4096;
-    for (const CountCase& c : CountCases) {
+    for (const CaseForm& form : CaseForms) {
+        for (const CountCase& c : CountCases) {
+            for (const FileOffset chunkBytes : CountWays) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << " as " << form.name << ", chunks of " << chunkBytes);
+                open(temp.write("count.log", inForm(c.bytes, form)), chunkBytes);
+                viewer().document.encoding = form.encoding;
+                countAll();
+                EXPECT_TRUE(lineCountComplete());
+                EXPECT_EQ(viewer().lineCount.lineEnds, c.lineEnds);
+                // Half a unit is no line of its own: the count takes whole units.
+                if (!form.oddByte) {
+                    EXPECT_EQ(countedLines(), form.mark && c.bytes.empty() ? 1 : c.lines);
+                }
+                std::fclose(viewer().document.file);
+                viewer().document.file = nullptr;
+            }
+        }
+    }
+}
+
+// The line ends of a UTF-16 text by the rule, unit by unit: an LF, or a CR that no LF follows.
+uint64_t unitLineEnds(const std::u16string& text)
+{
+    uint64_t ends = 0;
+    for (size_t k = 0; k < text.size(); ++k)
+        ends += text[k] == u'\n' ||
+                (text[k] == u'\r' && (k + 1 == text.size() || text[k + 1] != u'\n'));
+    return ends;
+}
+
+// Random UTF-16 text (surrogate pairs, CR LF and lone CRs everywhere, lines longer than a
+// chunk), LE and BE, with a mark and without, some with an odd last byte: the pool's chunks
+// down to one unit count what the single count and the rule count.
+TEST_F(LineCountTest, CountsRandomUtf16TextInChunksAsTheRuleSays)
+{
+    uint32_t seed = 17;
+    for (int round = 0; round < 120; ++round) {
+        std::u16string text = round % 3 == 0 ? u"\uFEFF" : u"";
+        text += randomUtf16Text(seed, 1 + seed % 300);
+        if (round % 4 == 1)
+            text += std::u16string(200 + seed % 100, u'\u6771') + u"\r";
+        const bool bigEndian = round % 2 == 1;
+        const std::string bytes = utf16Bytes(text, bigEndian) + (round % 5 == 2 ? "\x0A" : "");
+        const uint64_t ends = unitLineEnds(text);
+        const bool lastEnds = text.back() == u'\n' || text.back() == u'\r';
         for (const FileOffset chunkBytes : CountWays) {
-            SCOPED_TRACE(testing::Message() << c.name << ", chunks of " << chunkBytes);
-            open(temp.write("count.log", c.bytes), chunkBytes);
+            SCOPED_TRACE(testing::Message() << "round " << round << ", chunks of " << chunkBytes);
+            open(temp.write("random.log", bytes), chunkBytes);
+            viewer().document.encoding = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
             countAll();
             EXPECT_TRUE(lineCountComplete());
-            EXPECT_EQ(viewer().lineCount.lineEnds, c.lineEnds);
-            EXPECT_EQ(countedLines(), c.lines);
+            EXPECT_EQ(viewer().lineCount.lineEnds, ends);
+            if (round % 5 != 2) {
+                EXPECT_EQ(countedLines(), lastEnds ? ends : ends + 1);
+            }
             std::fclose(viewer().document.file);
             viewer().document.file = nullptr;
         }

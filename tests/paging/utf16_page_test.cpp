@@ -182,21 +182,6 @@ TEST_F(Utf16Page, StepsUpPastLongLinesByTheirRows)
     }
 }
 
-// Random text of ASCII, Latin, CJK and a character past the basic plane, ended by LF, CR LF
-// and lone CRs.
-std::u16string randomText(uint32_t& seed, size_t length)
-{
-    static const char16_t* const pieces[] = {u"a",  u"bc",        u"\u00FC", u"\u6771\u4EAC",
-                                             u"\r", u"\n",        u"\r\n",   u"abcdefghijklmnop",
-                                             u" ",  u"\U0001F600"};
-    std::u16string text;
-    while (text.size() < length) {
-        seed = seed * 1664525u + 1013904223u;
-        text += pieces[(seed >> 8) % 10];
-    }
-    return text;
-}
-
 // The rows of the shown file from the first page down, one step at a time.
 std::vector<std::string> rowsDown()
 {
@@ -232,7 +217,7 @@ TEST_F(Utf16Page, AgreesWithTheUtf8PageRuleOnRandomText)
     uint32_t seed = 5;
     int compared = 0;
     for (int round = 0; round < 200; ++round) {
-        const std::u16string text = randomText(seed, 1 + seed % 150);
+        const std::u16string text = randomUtf16Text(seed, 1 + seed % 150);
         freshState();
         showFile(temp.write("utf8.log", utf8Of(text)));
         readAs(TextEncoding::Utf8);

@@ -65,9 +65,7 @@ class FindTest : public ViewerTest
         startFind(direction);
         if (readBytes != FindBufferBytes)
             s.find.readBytes = readBytes;
-        // A UTF-16 file is searched in the loop whatever the chunks.
-        EXPECT_EQ(s.find.chunks.running,
-                  chunkBytes != SingleScan && findRunning() && !isUtf16(s.document.encoding));
+        EXPECT_EQ(s.find.chunks.running, chunkBytes != SingleScan && findRunning());
         for (int slices = 0; findRunning() && slices < 1000000; ++slices)
             runFindSlice();
         EXPECT_FALSE(findRunning());
@@ -241,36 +239,70 @@ TEST_F(FindTest, AgreesWithTheLoaderInEveryMode)
     }
 }
 
-// The same agreement over UTF-16 files: random pieces as UTF-16LE or BE (the lone lead byte
-// left out), found in their UTF-8 form row by row, from a page start aligned to a unit.
+// Texts for the UTF-16 rounds: those of every mode, a character past the basic plane, U+FFFD
+// (a row's form of an unpaired surrogate or an odd last byte), and patterns for the rounds of
+// regular expressions, with anchors at the rows' ends.
+static const char* const Utf16Texts[] = {"\xF0\x9F\x98\x80"
+                                         "b",
+                                         "\xEF\xBF\xBD",
+                                         "^a",
+                                         "b$",
+                                         "a.b",
+                                         "ab"};
+constexpr int Utf16TextCount = sizeof Utf16Texts / sizeof Utf16Texts[0];
+
+// Random pieces as UTF-16 units (the lone lead byte left out), with surrogate pairs and
+// unpaired surrogates among them; with sparse line ends most LFs and CRs are left out, so
+// lines run over many rows and chunks.
+std::u16string randomUnits(uint32_t& seed, size_t count, bool sparseLineEnds)
+{
+    std::u16string units;
+    const std::string pieces = randomPieces(seed, count);
+    for (size_t k = 0; k < pieces.size();) {
+        const auto* at = reinterpret_cast<const unsigned char*>(pieces.data() + k);
+        const DecodedCharacter c = decodeUtf8(at, static_cast<int32_t>(pieces.size() - k));
+        k += static_cast<size_t>(c.bytes);
+        seed = seed * 1664525u + 1013904223u;
+        const uint32_t r = seed >> 8;
+        if (!c.valid || (sparseLineEnds && (c.code == '\n' || c.code == '\r') && r % 8 != 0))
+            continue;
+        units += static_cast<char16_t>(c.code);
+        if (r % 23 == 0)
+            units += u"\U0001F600";
+        else if (r % 41 == 0)
+            units += r % 2 == 0 ? u'\xD83D' : u'\xDE00';
+    }
+    return units;
+}
+
+// The same agreement over UTF-16 files: random pieces as UTF-16LE or BE, some after a mark,
+// some with an odd last byte, found in their UTF-8 form row by row (exact, any case and
+// regular expressions), from a page start aligned to a unit; the pool's chunks are whole
+// units (1 and 7 bytes run as 2 and 6), so every line end and surrogate pair meets an edge.
 TEST_F(FindTest, AgreesWithTheLoaderInUtf16Files)
 {
     uint32_t seed = 13;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 360; ++round) {
         freshState();
         viewer().layout.lineLimit = round % 2 == 0 ? 32 : 40;
-        std::u16string units;
-        const std::string pieces = randomPieces(seed, 1 + seed % 200);
-        for (size_t k = 0; k < pieces.size();) {
-            const auto* at = reinterpret_cast<const unsigned char*>(pieces.data() + k);
-            const DecodedCharacter c = decodeUtf8(at, static_cast<int32_t>(pieces.size() - k));
-            if (c.valid)
-                units += static_cast<char16_t>(c.code);
-            k += static_cast<size_t>(c.bytes);
-        }
+        std::u16string units = round % 5 == 0 ? u"\uFEFF" : u"";
+        units += randomUnits(seed, 1 + seed % 200, round % 4 == 2);
         const bool bigEndian = round % 3 == 1;
-        const std::string bytes = utf16Bytes(units, bigEndian);
+        const std::string bytes = utf16Bytes(units, bigEndian) + (round % 7 == 3 ? "a" : "");
         showFile(temp.write("random.log", bytes));
         viewer().document.encoding = bigEndian ? TextEncoding::Utf16Be : TextEncoding::Utf16Le;
         viewer().document.utf8 = true;
-        viewer().search.anyCase = round % 2 == 1;
-        setSearch(ModeTexts[round % ModeTextCount]);
+        viewer().search.anyCase = round % 6 == 1 || round % 6 == 4;
+        viewer().search.regex = round % 6 >= 3;
+        setSearch(round % 3 == 0 ? Utf16Texts[round / 6 % Utf16TextCount]
+                                 : ModeTexts[round % ModeTextCount]);
         expectAgreement(round, static_cast<FileOffset>(seed % (bytes.size() + 1)) & ~1ull);
     }
 }
 
-// A UTF-16 file many reads long, with a line longer than a row: finds both ways cross the
-// reads' edges and land on the loader's rows.
+// A UTF-16 file many reads and chunks long, with a mark and a line of dots: finds both ways,
+// exact (the needle) and any case (every row asked), cross the reads' and the chunks' edges
+// and land on the loader's rows.
 TEST_F(FindTest, Utf16FindsCrossManyReads)
 {
     std::u16string text = u"\uFEFF";
@@ -289,14 +321,51 @@ TEST_F(FindTest, Utf16FindsCrossManyReads)
     // the line of dots (102 units) after line 2000.
     const FileOffset seventh = 2 + 7 * 30;
     const FileOffset last = 2 + 3990 * 30 + 8 + 204;
-    for (const int32_t reads : {FindBufferBytes, SmallestReads}) {
-        SCOPED_TRACE(reads);
-        EXPECT_EQ(find(Forward, 0, reads), static_cast<int64_t>(seventh));
-        EXPECT_EQ(find(Forward, seventh, reads), static_cast<int64_t>(last));
-        EXPECT_EQ(find(Backward, viewer().document.fileSize - 30, reads),
-                  static_cast<int64_t>(last));
-        EXPECT_EQ(find(Backward, last, reads), static_cast<int64_t>(seventh));
-        EXPECT_EQ(find(Backward, seventh, reads), NotFound);
+    // Chunks of 64 bytes: about 1900 of them, each line and the line of dots across edges.
+    constexpr ScanWay ways[] = {{FindBufferBytes, SingleScan},
+                                {SmallestReads, SingleScan},
+                                {FindBufferBytes, 64},
+                                {FindBufferBytes, ScanChunkBytesMost}};
+    for (const bool anyCase : {false, true}) {
+        viewer().search.anyCase = anyCase;
+        for (const ScanWay way : ways) {
+            SCOPED_TRACE(testing::Message() << "reads of " << way.readBytes << ", chunks of "
+                                            << way.chunkBytes << (anyCase ? ", any case" : ""));
+            const int32_t reads = way.readBytes;
+            const FileOffset chunks = way.chunkBytes;
+            EXPECT_EQ(find(Forward, 0, reads, chunks), static_cast<int64_t>(seventh));
+            EXPECT_EQ(find(Forward, seventh, reads, chunks), static_cast<int64_t>(last));
+            EXPECT_EQ(find(Backward, viewer().document.fileSize - 30, reads, chunks),
+                      static_cast<int64_t>(last));
+            EXPECT_EQ(find(Backward, last, reads, chunks), static_cast<int64_t>(seventh));
+            EXPECT_EQ(find(Backward, seventh, reads, chunks), NotFound);
+        }
+    }
+}
+
+// A UTF-16 line of 3 MB, longer than two of the pool's chunks, with its hit near its end: a
+// chunk without a line start takes the row start at its start from the chunks before it, and
+// its reads stay within a worker's buffer.
+TEST_F(FindTest, Utf16FindsInALineLongerThanChunks)
+{
+    std::u16string line(1500000, u'.');
+    line.replace(1400000, 3, u"abc");
+    showFile(temp.write("long.log", utf16Bytes(u"head\n" + line + u"\ntail\n")));
+    viewer().document.encoding = TextEncoding::Utf16Le;
+    viewer().document.utf8 = true;
+    setSearch("abc");
+    // The line starts at byte 10; its rows of 4095 units start 8190 bytes apart, and the hit's
+    // unit 1400000 of the line lies in row 341.
+    const int64_t hitRow = 10 + 341 * 8190;
+    const FileOffset tail = 10 + 2 * 1500000 + 2;
+    for (const bool anyCase : {false, true}) {
+        viewer().search.anyCase = anyCase;
+        for (const FileOffset chunks : {SingleScan, ScanChunkBytesMost}) {
+            SCOPED_TRACE(testing::Message()
+                         << "chunks of " << chunks << (anyCase ? ", any case" : ""));
+            EXPECT_EQ(find(Forward, 0, FindBufferBytes, chunks), hitRow);
+            EXPECT_EQ(find(Backward, tail, FindBufferBytes, chunks), hitRow);
+        }
     }
 }
 

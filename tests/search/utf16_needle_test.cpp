@@ -35,6 +35,8 @@ TEST(Utf16Needle, IsTheLongestBlankFreeRunOfAnExactLiteral)
     EXPECT_EQ(needleOf("   ", Exact, Literal, false), "") << "blanks also match tabs";
     EXPECT_EQ(needleOf("segfault", AnyCase, Literal, false), "");
     EXPECT_EQ(needleOf("seg.ault", Exact, Regex, false), "");
+    EXPECT_EQ(needleOf("ab\xEF\xBF\xBD", Exact, Literal, false), "")
+        << "U+FFFD, which a row holds for an unpaired surrogate";
 }
 
 TEST(Utf16Needle, LiesOnlyAtAUnitsPlace)

@@ -1,7 +1,8 @@
-// UTF-16 bytes of a test's text, in either byte order, and its UTF-8 twin, for the UTF-16
-// fixtures.
+// UTF-16 bytes of a test's text, in either byte order, its UTF-8 twin and random UTF-16 text,
+// for the UTF-16 fixtures.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,4 +33,19 @@ inline std::string utf8Of(std::u16string_view text)
         bytes.append(reinterpret_cast<char*>(out), static_cast<size_t>(encodeUtf8(code, out)));
     }
     return bytes;
+}
+
+// Random text of ASCII, Latin, CJK and a character past the basic plane (a surrogate pair),
+// ended by LF, CR LF and lone CRs, at least `length` units long.
+inline std::u16string randomUtf16Text(uint32_t& seed, size_t length)
+{
+    static const char16_t* const pieces[] = {u"a",  u"bc",        u"\u00FC", u"\u6771\u4EAC",
+                                             u"\r", u"\n",        u"\r\n",   u"abcdefghijklmnop",
+                                             u" ",  u"\U0001F600"};
+    std::u16string text;
+    while (text.size() < length) {
+        seed = seed * 1664525u + 1013904223u;
+        text += pieces[(seed >> 8) % 10];
+    }
+    return text;
 }
