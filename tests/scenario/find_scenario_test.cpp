@@ -57,6 +57,23 @@ fs::path writeSparse(const TempFolder& temp, FileOffset size = SparseSize)
     return writeHoledLog(temp, "sparse.log", "first line\n", size, "\nthe needle\n");
 }
 
+// Runs the loop's turns until the running find ends: the workers' answer may come after the
+// slice the find's key runs itself (a loaded machine, ThreadSanitizer's slower threads).
+void finishFind()
+{
+    for (int32_t turn = 0; findRunning() && turn < 1000000; ++turn) {
+        headlessPump();
+        runFindSlice();
+    }
+}
+
+// A find key, and the find run to its end.
+void pressFind(int virtualKey)
+{
+    press(virtualKey);
+    finishFind();
+}
+
 } // namespace
 
 using FindScenario = ScenarioTest;
@@ -69,7 +86,7 @@ TEST_F(FindScenario, F3AndShiftF3LandOnTheRowsAndColumnsOfTheHits)
     ASSERT_TRUE(startOn(temp.write("lines.log", text)));
     type("error");
 
-    press(VK_F3);
+    pressFind(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, Line50);
     EXPECT_EQ(viewer().layout.columnOffset, 0);
     EXPECT_EQ(rowBackground(0, 86), MatchBackground);
@@ -77,7 +94,7 @@ TEST_F(FindScenario, F3AndShiftF3LandOnTheRowsAndColumnsOfTheHits)
     EXPECT_TRUE(cellHas(0, 9, Red));
     EXPECT_FALSE(cellHas(0, 4, Red));
 
-    press(VK_F3);
+    pressFind(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, Line70);
     // Column 250 would go a third into the view (offset 221), but the widest row of the page
     // (300 bytes) ends at the right edge first: the offset is 300 - 89.
@@ -88,6 +105,7 @@ TEST_F(FindScenario, F3AndShiftF3LandOnTheRowsAndColumnsOfTheHits)
     EXPECT_FALSE(cellHas(0, 44, Red));
 
     pressWith(VK_SHIFT, VK_F3);
+    finishFind();
     EXPECT_EQ(viewer().page.pageStart, Line50);
     EXPECT_EQ(viewer().layout.columnOffset, 0);
     EXPECT_TRUE(cellHas(0, 5, Red));
@@ -103,7 +121,7 @@ TEST_F(FindScenario, NotFoundLeavesThePageAndSaysSoUntilTheNextKey)
     press(VK_NEXT);
     const FileOffset page = viewer().page.pageStart;
     type("zebra");
-    press(VK_F3);
+    pressFind(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, page);
     EXPECT_STREQ(statusNote(), NotFoundNote);
     const int32_t note = statusNoteColumn(89);
@@ -114,6 +132,7 @@ TEST_F(FindScenario, NotFoundLeavesThePageAndSaysSoUntilTheNextKey)
     EXPECT_FALSE(statusInk(cellLeft(note), cellLeft(note + 9)));
 
     pressWith(VK_SHIFT, VK_F3);
+    finishFind();
     EXPECT_STREQ(statusNote(), NotFoundNote) << "backward too";
 }
 
@@ -321,7 +340,7 @@ TEST_F(FindScenario, F3FindsInTheHelpText)
     ASSERT_NE(hit, std::string::npos);
     const size_t lineStart = help.rfind('\n', hit) + 1;
     type("export");
-    press(VK_F3);
+    pressFind(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, lineStart);
     EXPECT_EQ(rowBackground(0, 86), MatchBackground);
 }
@@ -335,7 +354,7 @@ TEST_F(FindScenario, F3FindsInADroppedFile)
     ASSERT_TRUE(headlessDropFiles(paths, 1));
     headlessPump();
     type("error");
-    press(VK_F3);
+    pressFind(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, Line50);
     EXPECT_EQ(rowBackground(0, 86), MatchBackground);
 }
@@ -348,7 +367,7 @@ TEST_F(FindScenario, TextAfterALoneCrIsShownAndFound)
     EXPECT_EQ(rowText(1), "progress 10%");
     EXPECT_EQ(rowText(2), "error: disk full");
     type("error");
-    press(VK_F3);
+    pressFind(VK_F3);
     EXPECT_EQ(viewer().page.pageStart, 19u);
     EXPECT_TRUE(cellHas(0, 0, Red));
     EXPECT_STREQ(statusNote(), "");
@@ -368,7 +387,7 @@ TEST_F(FindScenario, ACrOnlyFileShowsEveryRecord)
     press(VK_PRIOR);
     EXPECT_EQ(rowText(rows - 1), numberedLine(199 - rows, "record ", 3));
     type("needle");
-    press(VK_F3);
+    pressFind(VK_F3);
     EXPECT_EQ(rowText(0), "the needle");
     EXPECT_EQ(viewer().page.pageStart, 150u * 11);
 }
@@ -388,6 +407,7 @@ TEST_F(FindScenario, AFindOrAMoveAfterTheFileShrankShowsItsLastPage)
         if (byFind) {
             type("zebra");
             pressWith(VK_SHIFT, VK_F3);
+            finishFind();
             EXPECT_STREQ(statusNote(), NotFoundNote);
         } else {
             press(VK_PRIOR);
