@@ -43,7 +43,8 @@ FindBlock readPiece(const ChunkWalk& w, char* buffer, FileOffset from, bool& las
     const FileOffset pieceEnd =
         last ? w.limitEnd : std::min(from + PieceBytes, w.chunk.end - w.unit);
     const auto wanted = static_cast<size_t>(pieceEnd - from);
-    const size_t got = readScanFile(from, buffer, wanted + (pieceEnd < w.chunks.fileEnd ? 1 : 0));
+    const size_t got =
+        readScanFile(from, buffer, wanted + (pieceEnd < w.chunks.rule.fileEnd ? 1 : 0));
     shortRead = got < wanted;
     if (shortRead)
         return FindBlock{buffer, from, 0, NoByte};
@@ -116,7 +117,7 @@ FindBlock findFirstRow(const ChunkWalk& w, char* buffer, bool& last, ExportChunk
 FileOffset rowsEnd(const ChunkWalk& w, const FindBlock& last)
 {
     const FileOffset windowEnd =
-        std::min({w.chunk.end + LineStartWindow, last.start + last.length, w.chunks.fileEnd});
+        std::min({w.chunk.end + LineStartWindow, last.start + last.length, w.chunks.rule.fileEnd});
     if (w.chunk.end >= windowEnd)
         return w.chunk.end;
     const FileOffset below = firstLineStartIn(last, w.chunk.end, windowEnd, w.rule.encoding);
@@ -157,18 +158,10 @@ void runExportChunk(const void* context, const ScanJob& job, int32_t worker, cha
                     ScanReply& reply)
 {
     const auto& c = *static_cast<const ExportChunks*>(context);
-    const FilterRule rule{.matcher = &c.matcher,
-                          .rowBytes = c.rowBytes,
-                          .fileEnd = c.fileEnd,
-                          .keepMatching = c.keepMatching,
-                          .keepAll = c.keepAll,
-                          .anchor = c.anchor,
-                          .partner = c.partner,
-                          .scratch = &workerScratch(worker),
-                          .encoding = c.encoding};
+    const FilterRule rule = workerRowRule(c.rule, worker);
     const auto chunk = recordOf<ExportChunkJob>(job);
-    const ChunkWalk walk{c, rule, chunk, isUtf16(c.encoding) ? FileOffset{2} : FileOffset{1},
-                         std::min(chunk.end + ExportTailBytes, c.fileEnd)};
+    const ChunkWalk walk{c, rule, chunk, isUtf16(c.rule.encoding) ? FileOffset{2} : FileOffset{1},
+                         std::min(chunk.end + ExportTailBytes, c.rule.fileEnd)};
     replyWith(walkChunk(walk, buffer), reply);
 }
 

@@ -37,11 +37,11 @@ FilterSkipJob jobOf(int64_t index)
     if (k.backward) {
         const FileOffset end = k.pool.from - step;
         return FilterSkipJob{end > k.chunkBytes ? end - k.chunkBytes : 0, end,
-                             std::min(end + tail, k.fileEnd), k.pool.from};
+                             std::min(end + tail, k.rule.fileEnd), k.pool.from};
     }
     const FileOffset start = k.pool.from + step;
-    const FileOffset end = std::min(start + k.chunkBytes, k.fileEnd);
-    return FilterSkipJob{start, end, std::min(end + tail, k.fileEnd), k.fileEnd};
+    const FileOffset end = std::min(start + k.chunkBytes, k.rule.fileEnd);
+    return FilterSkipJob{start, end, std::min(end + tail, k.rule.fileEnd), k.rule.fileEnd};
 }
 
 // Begins the skip's scan from scanAt, forward or upwards; false when the pool cannot take it.
@@ -53,16 +53,18 @@ bool beginSkip(bool backward)
     // The workers of the scan before may still read this record: none may be left on it.
     cancelScan();
     settleScan();
-    k.matcher = searchMatcher();
-    k.anchor = f.anchor;
-    k.partner = f.partner;
-    k.rowBytes = f.rowBytes;
-    k.keepMatching = f.view != FilterView::Opposite;
-    k.encoding = s.document.encoding;
+    // The skip runs with a search text only: no view keeps every row.
+    k.rule = PooledRowRule{.matcher = searchMatcher(),
+                           .rowBytes = f.rowBytes,
+                           .fileEnd = f.fileEnd,
+                           .keepMatching = f.view != FilterView::Opposite,
+                           .keepAll = false,
+                           .anchor = f.anchor,
+                           .partner = f.partner,
+                           .encoding = s.document.encoding};
     k.backward = backward;
-    k.fileEnd = f.fileEnd;
-    k.pool.from = std::min(f.scanAt, k.fileEnd);
-    const FileOffset span = backward ? k.pool.from : k.fileEnd - k.pool.from;
+    k.pool.from = std::min(f.scanAt, k.rule.fileEnd);
+    const FileOffset span = backward ? k.pool.from : k.rule.fileEnd - k.pool.from;
     k.pool.count = static_cast<int64_t>((span + k.chunkBytes - 1) / k.chunkBytes);
     k.pool.posted = 0;
     k.pool.taken = 0;
@@ -239,27 +241,19 @@ void runFilterSkipChunk(const void* context, const ScanJob& job, int32_t worker,
     // Rows the buffer cannot hold are undecided, the gathering's own.
     const FileOffset end = std::min(chunk.readEnd, start + ScanBufferBytes - 1);
     const auto wanted = static_cast<size_t>(end - start);
-    const size_t got = readScanFile(start, buffer, wanted + (end < k.fileEnd ? 1 : 0));
+    const size_t got = readScanFile(start, buffer, wanted + (end < k.rule.fileEnd ? 1 : 0));
     FilterSkipReply answer{};
     answer.shortRead = got < wanted;
     if (!answer.shortRead) {
         const int after = got > wanted ? static_cast<unsigned char>(buffer[wanted]) : NoByte;
         const FindBlock block{buffer, start, wanted, after};
-        answer.firstLine = firstLineStartIn(block, chunk.start, chunk.end, k.encoding);
+        answer.firstLine = firstLineStartIn(block, chunk.start, chunk.end, k.rule.encoding);
         answer.noLineStart = answer.firstLine >= chunk.end;
         if (!answer.noLineStart) {
-            const FilterRule rule{.matcher = &k.matcher,
-                                  .rowBytes = k.rowBytes,
-                                  .fileEnd = k.fileEnd,
-                                  .keepMatching = k.keepMatching,
-                                  .keepAll = false,
-                                  .anchor = k.anchor,
-                                  .partner = k.partner,
-                                  .scratch = &workerScratch(worker),
-                                  .encoding = k.encoding};
+            const FilterRule rule = workerRowRule(k.rule, worker);
             // The next chunk's rows begin at its first line start; without one in the tail
             // the walk stops where the block cannot end a row.
-            const FileOffset next = firstLineStartIn(block, chunk.end, end, k.encoding);
+            const FileOffset next = firstLineStartIn(block, chunk.end, end, k.rule.encoding);
             walkRows(rule, block, std::min(next, chunk.limit), answer);
         }
     }

@@ -25,6 +25,19 @@ MatchScratch& workerScratch(int32_t worker)
     return viewer().workerScratch[worker];
 }
 
+FilterRule workerRowRule(const PooledRowRule& rule, int32_t worker)
+{
+    return FilterRule{.matcher = &rule.matcher,
+                      .rowBytes = rule.rowBytes,
+                      .fileEnd = rule.fileEnd,
+                      .keepMatching = rule.keepMatching,
+                      .keepAll = rule.keepAll,
+                      .anchor = rule.anchor,
+                      .partner = rule.partner,
+                      .scratch = &workerScratch(worker),
+                      .encoding = rule.encoding};
+}
+
 bool startScanWorkers(int32_t workers)
 {
     return startScanPool(workers, faultInScratch);

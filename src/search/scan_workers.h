@@ -5,10 +5,14 @@
 
 #include <cstdint>
 
+#include "search/filter_scan.h"
 #include "state/viewer_state.h"
 
 // The matcher's scratch of worker (0 to ScanWorkersMost - 1), for that worker's thread alone.
 MatchScratch& workerScratch(int32_t worker);
+
+// The row rule of worker's chunks: the core's copy it reads, with that worker's own scratch.
+FilterRule workerRowRule(const PooledRowRule& rule, int32_t worker);
 
 // Starts the scan pool with `workers` workers (0: by the cores, as startScanPool) whose start
 // faults in their scratch and Ctrl+Enter's areas, off the caller's thread; false when none

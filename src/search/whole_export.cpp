@@ -203,14 +203,14 @@ bool beginChunks()
     // The workers of the scan before may still read this record: none may be left on it.
     cancelScan();
     settleScan();
-    c.matcher = searchMatcher();
-    c.rowBytes = e.rowBytes;
-    c.fileEnd = e.fileEnd;
-    c.keepMatching = e.keepMatching;
-    c.keepAll = searchLength() == 0;
-    c.anchor = e.anchor;
-    c.partner = e.partner;
-    c.encoding = viewer().document.encoding;
+    c.rule = PooledRowRule{.matcher = searchMatcher(),
+                           .rowBytes = e.rowBytes,
+                           .fileEnd = e.fileEnd,
+                           .keepMatching = e.keepMatching,
+                           .keepAll = searchLength() == 0,
+                           .anchor = e.anchor,
+                           .partner = e.partner,
+                           .encoding = viewer().document.encoding};
     c.nextBytes = std::min(c.chunkBytes, ExportChunkFirstBytes);
     c.pool.from = e.scanAt;
     c.pool.posted = 0;
@@ -231,10 +231,10 @@ FileOffset postedEnd()
 FileOffset chunkEndFrom(FileOffset start)
 {
     const ExportChunks& c = wholeExport().chunks;
-    const FileOffset unit = isUtf16(c.encoding) ? 2 : 1;
+    const FileOffset unit = isUtf16(c.rule.encoding) ? 2 : 1;
     const FileOffset end =
-        alignedOffset(start + std::max(c.nextBytes, unit) + unit - 1, c.encoding);
-    return std::min(end, c.fileEnd);
+        alignedOffset(start + std::max(c.nextBytes, unit) + unit - 1, c.rule.encoding);
+    return std::min(end, c.rule.fileEnd);
 }
 
 // The chunks of the scan: those posted, and those that cover the rest at nextBytes each.
@@ -242,7 +242,8 @@ void countChunks()
 {
     ExportChunks& c = wholeExport().chunks;
     int64_t count = c.pool.posted;
-    for (FileOffset at = postedEnd(); at < c.fileEnd && count < c.pool.posted + ScanSlots; ++count)
+    for (FileOffset at = postedEnd(); at < c.rule.fileEnd && count < c.pool.posted + ScanSlots;
+         ++count)
         at = chunkEndFrom(at);
     c.pool.count = count;
 }

@@ -71,6 +71,19 @@ struct ExportChunkReply {
 // The chunks posted ahead and taken in file order; a chunk's rows are written once the
 // export's own scan, which takes the part of a line before a chunk's first line start, has
 // reached them. The matcher, literal bytes and encoding are the workers' copy.
+// The row rule a scan's workers walk rows by (the filter's skip, Ctrl+Enter's chunks): the
+// core's own copy, written only after settleScan, so the workers only read it.
+struct PooledRowRule {
+    Matcher matcher;
+    int32_t rowBytes;
+    FileOffset fileEnd;
+    bool keepMatching;
+    bool keepAll;
+    int32_t anchor;
+    int32_t partner;
+    TextEncoding encoding; // a UTF-16 file's chunks start and end on its code units
+};
+
 struct ExportChunks {
     FileOffset chunkBytes; // the most a chunk takes; 0: the export scans alone
     FileOffset nextBytes;  // what the next chunk posted takes
@@ -81,14 +94,7 @@ struct ExportChunks {
     bool waiting; // waitingReply is taken and waits for the scan to reach its first row
     ExportChunkReply waitingReply;
     int32_t waitingArea;
-    Matcher matcher;
-    int32_t rowBytes;
-    FileOffset fileEnd;
-    bool keepMatching;
-    bool keepAll;
-    int32_t anchor;
-    int32_t partner;
-    TextEncoding encoding; // a UTF-16 file's chunks start and end on its code units
+    PooledRowRule rule;
     char areas[ExportAreas][ExportAreaBytes];
 };
 
@@ -155,13 +161,7 @@ struct FilterSkip {
     bool alone;   // the rest of this goal is scanned without the pool (the file shrank)
     bool waiting; // `answer` is taken and not yet used
     FilterSkipReply answer;
-    FileOffset fileEnd;
-    int32_t rowBytes;
-    bool keepMatching;
-    TextEncoding encoding;
-    Matcher matcher;
-    int32_t anchor;
-    int32_t partner;
+    PooledRowRule rule;
 };
 
 struct FilterState {
